@@ -1,0 +1,24 @@
+#include "app/fatal.h"
+
+#include <cstdio>
+
+#include "app/console.h"
+
+namespace app {
+
+std::string fatalLine(const LocalTime& t, std::string_view message) {
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
+  std::string line = stamp;
+  line += message;
+  if (line.back() != '\n') line += '\n';
+  return line;
+}
+
+void fatal(std::string_view message) {
+  writeErr(fatalLine(localTimeNow(), message));
+  exitNow(1);
+}
+
+}  // namespace app

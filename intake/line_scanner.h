@@ -1,0 +1,40 @@
+// Cuts a byte stream into lines.
+//
+// A line ends at LF; the LF and one CR right before it are dropped. When the source fails, ends,
+// or stays empty for 101 reads in a row, the bytes still held are delivered first (complete lines,
+// then the rest as a final line without LF), and only then does next() give nothing.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "intake/byte_source.h"
+
+namespace intake {
+
+inline constexpr std::size_t kMaxBuffer = 65536;  // a line together with its LF
+inline constexpr int kMaxEmptyReads = 100;        // tolerated in a row; the next one ends intake
+
+class LineScanner {
+ public:
+  explicit LineScanner(ByteSource& source, std::size_t maxBuffer = kMaxBuffer);
+
+  // The next line, valid until the next call; nothing once intake has ended.
+  std::optional<std::string_view> next();
+
+  // After next() gave nothing: the error that ended intake, or none when the stream ended.
+  const std::optional<navtap::Error>& error() const { return error_; }
+
+ private:
+  ByteSource& source_;
+  std::vector<char> buffer_;
+  std::size_t start_ = 0;  // first byte not yet handed out
+  std::size_t end_ = 0;    // one past the last byte received
+  bool ended_ = false;     // an error or end of stream is recorded
+  std::optional<navtap::Error> error_;
+};
+
+}  // namespace intake

@@ -1,0 +1,16 @@
+// A latitude or longitude from its number field and hemisphere field.
+#pragma once
+
+#include <string_view>
+
+#include "base/result.h"
+
+namespace nmea {
+
+// Signed decimal degrees (north and east positive) from the NMEA form (4916.45 N) or the
+// degrees-minutes-seconds form (49°16'27"), range-checked by the hemisphere letter. The error's
+// message is the reason alone, e.g. "cannot parse [4916.45 ], unknown format"; the caller puts
+// it into the field error.
+navtap::Result<double> parseCoordinate(std::string_view number, std::string_view hemisphere);
+
+}  // namespace nmea

@@ -1,0 +1,66 @@
+// Typed reads of a sentence's data fields, numbered from 1, for the decoders.
+//
+// The reader keeps the first error only: once a read has failed, every later read gives an empty
+// or zero value and records nothing, so a decoder reads its fields in order and returns error()
+// at the end. A field beyond the field count fails with "index out of range".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+#include "nmea/field_list.h"
+#include "nmea/values.h"
+
+namespace nmea {
+
+class FieldReader {
+ public:
+  FieldReader(std::string_view prefix, const FieldList& fields) : prefix_(prefix), fields_(fields) {}
+
+  std::size_t count() const { return fields_.size(); }
+  bool has(std::size_t n) const { return n <= fields_.size(); }
+  std::string_view prefix() const { return prefix_; }
+
+  // Any text, the empty one included.
+  std::string_view text(std::size_t n, std::string_view description);
+  // The whole text must be one of allowed, byte for byte; empty passes.
+  std::string_view enumeration(std::size_t n, std::string_view description,
+                               std::initializer_list<std::string_view> allowed);
+  // Optional sign and decimal digits within 64 bits; empty gives 0.
+  std::int64_t integer(std::size_t n, std::string_view description);
+  // As integer, but an empty field is absent rather than 0.
+  std::optional<std::int64_t> optionalInteger(std::size_t n, std::string_view description);
+  // Decimal, hexadecimal with binary exponent, NaN, Inf; empty gives 0.
+  double number(std::size_t n, std::string_view description);
+  Time time(std::size_t n, std::string_view description);
+  Date date(std::size_t n, std::string_view description);
+  // Fields n and n + 1: the number and its hemisphere letter; signed decimal degrees.
+  double coordinate(std::size_t n, std::string_view description);
+  // Every character must be one of allowed; empty passes.
+  std::string_view characterSet(std::size_t n, std::string_view description,
+                                std::string_view allowed);
+
+  // Records a whole message (the conversion forms of PGN and CDIN) unless an error is kept.
+  void fail(std::string message);
+  // Records "nmea: <prefix> invalid <description>: <what>" unless an error is kept.
+  void failField(std::string_view description, std::string_view what);
+
+  bool failed() const { return error_.has_value(); }
+  const std::optional<navtap::Error>& error() const { return error_; }
+
+  // The field's text, or nothing (with "index out of range" recorded) when it is missing or an
+  // error is already kept.
+  std::optional<std::string_view> fetch(std::size_t n, std::string_view description);
+
+ private:
+  std::string_view prefix_;
+  const FieldList& fields_;
+  std::optional<navtap::Error> error_;
+};
+
+}  // namespace nmea

@@ -1,0 +1,11 @@
+// navtap's NMEA 0183 sentence parser: the one header a program includes.
+//
+//   const nmea::Parser& parser = nmea::processParser();
+//   auto sentence = parser.parse(line);
+//   if (!sentence) { use(sentence.error().message); }
+//   else if (auto* gga = std::get_if<nmea::Gga>(&sentence->value)) { use(gga->latitude); }
+#pragma once
+
+#include "nmea/parser.h"
+#include "nmea/records.h"
+#include "nmea/sentence.h"

@@ -1,0 +1,67 @@
+// Decoded values of each accepted sentence type. Text values are views into the parsed line and
+// live as long as it does.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "nmea/values.h"
+
+namespace nmea {
+
+// $--Q: a query, "$CCGPQ,GGA" asks talker GP for its GGA.
+struct Query {
+  std::string_view destinationTalker;  // GP
+  std::string_view requestedSentence;  // GGA
+};
+
+// $PMTK001: MediaTek's acknowledgement of a command.
+struct Mtk001 {
+  std::optional<std::int64_t> command;
+  std::optional<std::int64_t> flag;
+};
+
+// $--GGA: global positioning system fix data.
+struct Gga {
+  Time time;
+  double latitude = 0;   // signed decimal degrees, north positive
+  double longitude = 0;  // signed decimal degrees, east positive
+  std::string_view fixQuality;
+  std::int64_t numSatellites = 0;
+  double hdop = 0;
+  double altitude = 0;
+  double separation = 0;
+  std::string_view dgpsAge;
+  std::string_view dgpsId;
+};
+
+// $--GLL: geographic position.
+struct Gll {
+  double latitude = 0;
+  double longitude = 0;
+  Time time;
+  std::string_view validity;
+  std::string_view faaMode;
+};
+
+// $--RMC: recommended minimum specific GNSS data.
+struct Rmc {
+  Time time;
+  std::string_view validity;
+  double latitude = 0;
+  double longitude = 0;
+  double speed = 0;   // knots
+  double course = 0;  // degrees
+  Date date;
+  double variation = 0;  // negative when the direction is W
+  std::string_view variationDirection;
+  std::string_view faaMode;
+  std::string_view navigationStatus;
+};
+
+// Every decoded form a sentence can carry; std::monostate for a type that keeps only its fields.
+using Decoded = std::variant<std::monostate, Query, Mtk001, Gga, Gll, Rmc>;
+
+}  // namespace nmea

@@ -1,0 +1,36 @@
+// A parsed NMEA 0183 sentence. Every view points into the line handed to the parser: a sentence
+// is valid only while that line is, and nothing of it needs to outlive the line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "nmea/field_list.h"
+#include "nmea/records.h"
+
+namespace nmea {
+
+// IEC 61162-450 tag block values; zero or empty when absent.
+struct TagBlock {
+  std::int64_t time = 0;          // c
+  std::string_view destination;   // d
+  std::string_view grouping;      // g
+  std::int64_t lineCount = 0;     // n
+  std::int64_t relativeTime = 0;  // r
+  std::string_view source;        // s
+  std::string_view text;          // t
+};
+
+struct Sentence {
+  char start = '$';          // '$' or '!'
+  std::string_view address;  // the address field as received: GPGGA, CCGPQ, PMTK001
+  std::string_view talker;   // GP; "P" for proprietary; empty for other lengths
+  std::string_view type;     // GGA, Q, MTK001
+  std::string prefix;        // talker and type: GPGGA, CCQ; names the sentence in messages
+  FieldList fields;          // data fields, fields[0] is field 1
+  TagBlock tagBlock;
+  Decoded value;
+};
+
+}  // namespace nmea

@@ -1,0 +1,16 @@
+// Time (hhmmss[.s...]) and date (ddmmyy) fields.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "nmea/values.h"
+
+namespace nmea {
+
+// A valid time, or nothing when the text is not six digits with an optional fraction.
+std::optional<Time> parseTime(std::string_view text);
+// A valid date, or nothing when the text is not three two-character integers.
+std::optional<Date> parseDate(std::string_view text);
+
+}  // namespace nmea

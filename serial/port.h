@@ -1,0 +1,59 @@
+// The serial port: open a device by name with navtap's fixed line settings, then read it.
+//
+// One header for every platform; it names no OS type. The backend (port_posix.cpp or
+// port_win32.cpp) is chosen by CMake and implements all of it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "base/result.h"
+
+namespace serial {
+
+struct Settings {
+  std::string deviceName;                    // COM3, ttyUSB0, /dev/ttyUSB0, ...
+  std::int64_t baudRate = 4800;              // only its low 32 bits reach the driver
+  std::int64_t readTimeoutNs = 300'000'000'000;  // longest wait of one read
+  std::uint8_t dataBits = 8;
+  char parity = 'N';
+  std::uint8_t stopBits = 1;
+};
+
+// What one read gave: bytes at the front of the buffer, and the error that came with them.
+// A count of 0 with no error means the read time-out ran out with nothing received.
+struct ReadResult {
+  std::size_t count = 0;
+  std::optional<navtap::Error> error;
+};
+
+class Port {
+ public:
+  // Opens and configures the device. The error holds the system's text for the step that failed;
+  // a failed open never leaves the device held.
+  static navtap::Result<Port> open(const Settings& settings);
+
+  Port(Port&& other) noexcept;
+  Port& operator=(Port&& other) noexcept;
+  Port(const Port&) = delete;
+  Port& operator=(const Port&) = delete;
+  ~Port();
+
+  // Waits at most the read time-out for bytes and returns as soon as any have arrived, with all
+  // that are waiting up to buffer.size(). Never reports end of stream: a hang-up is an error.
+  ReadResult read(std::span<char> buffer);
+
+ private:
+  Port(std::intptr_t handle, std::int64_t readTimeoutNs) : handle_(handle), timeoutNs_(readTimeoutNs) {}
+
+  std::intptr_t handle_;  // file descriptor or HANDLE, by backend
+  std::int64_t timeoutNs_;
+};
+
+// The operating system's own message for an error code (errno or GetLastError value).
+std::string systemErrorText(long code);
+
+}  // namespace serial
