@@ -1,0 +1,13 @@
+// Decoders of the position sentences GGA, GLL and RMC.
+#pragma once
+
+#include "nmea/field_reader.h"
+#include "nmea/sentence.h"
+
+namespace nmea {
+
+Decoded decodeGga(FieldReader& fields, const Sentence& sentence);
+Decoded decodeGll(FieldReader& fields, const Sentence& sentence);
+Decoded decodeRmc(FieldReader& fields, const Sentence& sentence);
+
+}  // namespace nmea

@@ -1,0 +1,22 @@
+// The built-in data types: which start character each follows, and its decoder.
+#pragma once
+
+#include <string_view>
+
+#include "nmea/field_reader.h"
+#include "nmea/sentence.h"
+
+namespace nmea {
+
+using DecodeFn = Decoded (*)(FieldReader&, const Sentence&);
+
+struct TypeEntry {
+  std::string_view type;  // GGA, CDIN, SKPDPT, VDM, Q
+  char start;             // '$' or '!'
+  DecodeFn decode;
+};
+
+// The entry for type after the start character, or nullptr when it is not accepted there.
+const TypeEntry* findType(std::string_view type, char start);
+
+}  // namespace nmea
