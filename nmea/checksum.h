@@ -1,0 +1,29 @@
+// The XOR checksum of NMEA sentences and tag blocks, and its two-digit text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace nmea {
+
+inline std::uint8_t xorChecksum(std::string_view text) {
+  std::uint8_t sum = 0;
+  for (char c : text) sum ^= static_cast<std::uint8_t>(c);
+  return sum;
+}
+
+// Two upper-case hexadecimal digits, a leading zero where needed: 10 is "0A".
+inline std::array<char, 2> checksumText(std::uint8_t sum) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  return {kHex[sum >> 4], kHex[sum & 0xF]};
+}
+
+// True when text, upper-cased, is exactly the checksum's two digits.
+inline bool checksumMatches(std::string_view text, std::uint8_t sum) {
+  auto want = checksumText(sum);
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return text.size() == 2 && upper(text[0]) == want[0] && upper(text[1]) == want[1];
+}
+
+}  // namespace nmea

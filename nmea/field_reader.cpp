@@ -1,0 +1,120 @@
+#include "nmea/field_reader.h"
+
+#include <algorithm>
+
+#include "nmea/coordinate.h"
+#include "nmea/integer.h"
+#include "nmea/number.h"
+#include "nmea/time_date.h"
+
+namespace nmea {
+
+void FieldReader::fail(std::string message) {
+  if (!error_) error_ = navtap::Error{std::move(message)};
+}
+
+void FieldReader::failField(std::string_view description, std::string_view what) {
+  if (error_) return;
+  std::string message = "nmea: ";
+  message.append(prefix_).append(" invalid ").append(description).append(": ").append(what);
+  error_ = navtap::Error{std::move(message)};
+}
+
+std::optional<std::string_view> FieldReader::fetch(std::size_t n, std::string_view description) {
+  if (error_) return std::nullopt;
+  if (n < 1 || n > fields_.size()) {
+    failField(description, "index out of range");
+    return std::nullopt;
+  }
+  return fields_[n - 1];
+}
+
+std::string_view FieldReader::text(std::size_t n, std::string_view description) {
+  return fetch(n, description).value_or(std::string_view{});
+}
+
+std::string_view FieldReader::enumeration(std::size_t n, std::string_view description,
+                                          std::initializer_list<std::string_view> allowed) {
+  auto field = fetch(n, description);
+  if (!field || field->empty()) return {};
+  if (std::find(allowed.begin(), allowed.end(), *field) == allowed.end()) {
+    failField(description, *field);
+    return {};
+  }
+  return *field;
+}
+
+std::optional<std::int64_t> FieldReader::optionalInteger(std::size_t n,
+                                                         std::string_view description) {
+  auto field = fetch(n, description);
+  if (!field || field->empty()) return std::nullopt;
+  auto value = parseInteger(*field);
+  if (!value) failField(description, *field);
+  return value;
+}
+
+std::int64_t FieldReader::integer(std::size_t n, std::string_view description) {
+  return optionalInteger(n, description).value_or(0);
+}
+
+double FieldReader::number(std::size_t n, std::string_view description) {
+  auto field = fetch(n, description);
+  if (!field || field->empty()) return 0;
+  auto value = parseNumber(*field);
+  if (!value) {
+    failField(description, *field);
+    return 0;
+  }
+  return *value;
+}
+
+Time FieldReader::time(std::size_t n, std::string_view description) {
+  auto field = fetch(n, description);
+  if (!field || field->empty()) return {};
+  auto value = parseTime(*field);
+  if (!value) {
+    failField(description, *field);
+    return {};
+  }
+  return *value;
+}
+
+Date FieldReader::date(std::size_t n, std::string_view description) {
+  auto field = fetch(n, description);
+  if (!field || field->empty()) return {};
+  auto value = parseDate(*field);
+  if (!value) {
+    failField(description, *field);
+    return {};
+  }
+  return *value;
+}
+
+double FieldReader::coordinate(std::size_t n, std::string_view description) {
+  // Both fields are fetched before anything is converted, so a sentence that ends after the
+  // number field fails under this pair's description.
+  auto number = fetch(n, description);
+  auto hemisphere = fetch(n + 1, description);
+  if (!number || !hemisphere) return 0;
+  auto value = parseCoordinate(*number, *hemisphere);
+  if (!value) {
+    failField(description, value.error().message);
+    return 0;
+  }
+  return *value;
+}
+
+std::string_view FieldReader::characterSet(std::size_t n, std::string_view description,
+                                           std::string_view allowed) {
+  auto field = fetch(n, description);
+  if (!field) return {};
+  for (char c : *field) {
+    if (allowed.find(c) == std::string_view::npos) {
+      failField(description, *field);
+      return {};
+    }
+  }
+  return *field;
+}
+
+}  // namespace nmea

@@ -1,0 +1,119 @@
+#include "nmea/parser.h"
+
+#include "nmea/checksum.h"
+#include "nmea/core_decoders.h"
+#include "nmea/tag_block.h"
+#include "nmea/text.h"
+#include "nmea/type_table.h"
+#include "nmea/unicode.h"
+
+namespace nmea {
+namespace {
+
+navtap::Error error(std::string_view message) { return navtap::Error{std::string(message)}; }
+
+// Splits the address field into talker and data type, and sets the sentence prefix.
+void readAddress(Sentence& s) {
+  std::string_view a = s.address;
+  if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
+    s.talker = a.substr(0, 1);
+    s.type = a.substr(1);
+  } else if (a.size() == 5 && a[4] == 'Q') {  // query: CCGPQ, CC asks GP
+    s.talker = a.substr(0, 2);
+    s.type = a.substr(4);
+  } else if (a.size() == 5) {
+    s.talker = a.substr(0, 2);
+    s.type = a.substr(2);
+  } else {
+    s.talker = {};
+    s.type = a;
+  }
+  s.prefix.assign(s.talker);
+  s.prefix.append(s.type);
+}
+
+}  // namespace
+
+Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
+
+navtap::Result<Sentence> Parser::parse(std::string_view line) const {
+  std::lock_guard lock(mutex_);
+
+  std::string_view text = trimSpace(line);
+  if (text.empty()) return error("nmea: can not parse empty input");
+
+  Sentence s;
+  auto firstBackslash = text.find('\\');
+  if (firstBackslash != std::string_view::npos) {
+    auto lastBackslash = text.rfind('\\');
+    if (lastBackslash == firstBackslash) {
+      return error("nmea: sentence tag block is missing '\\' at the end");
+    }
+    auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
+    if (auto failure = parseTagBlock(tag, s.tagBlock)) return *failure;
+    text = text.substr(lastBackslash + 1);
+  }
+
+  if (text.empty() || (text[0] != '$' && text[0] != '!')) {
+    return error("nmea: sentence does not start with a '$' or '!'");
+  }
+  s.start = text[0];
+
+  std::string_view body = text.substr(1);
+  std::string_view checksum;
+  if (auto star = body.find('*'); star != std::string_view::npos) {
+    checksum = body.substr(star + 1);
+    body = body.substr(0, star);
+  }
+
+  auto comma = body.find(',');
+  s.address = body.substr(0, comma);
+  while (comma != std::string_view::npos) {
+    auto next = body.find(',', comma + 1);
+    s.fields.push_back(
+        body.substr(comma + 1, next == std::string_view::npos ? next : next - comma - 1));
+    comma = next;
+  }
+
+  if (s.address.empty()) return error("nmea: sentence prefix is empty");
+  readAddress(s);
+
+  if (checksum.empty()) return error("nmea: sentence does not contain checksum separator");
+  std::uint8_t sum = xorChecksum(body);
+  if (!checksumMatches(checksum, sum)) {
+    auto want = checksumText(sum);
+    std::string message = "nmea: sentence checksum mismatch [";
+    message.append(want.data(), 2).append(" != ").append(upperCase(checksum)).append("]");
+    return navtap::Error{std::move(message)};
+  }
+
+  FieldReader reader(s.prefix, s.fields);
+  Decoded value;
+  bool found = false;
+  for (const auto& added : added_) {
+    if (added.type == s.type) {
+      value = added.decode(reader, s);
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    const TypeEntry* entry = findType(s.type, s.start);
+    if (!entry) {
+      std::string message = "nmea: sentence prefix '";
+      message.append(s.prefix).append("' not supported");
+      return navtap::Error{std::move(message)};
+    }
+    value = entry->decode(reader, s);
+  }
+  if (reader.error()) return *reader.error();
+  s.value = std::move(value);
+  return s;
+}
+
+const Parser& processParser() {
+  static const Parser parser({AddedType{"MTK001", decodeMtk001}});
+  return parser;
+}
+
+}  // namespace nmea

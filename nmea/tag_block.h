@@ -1,0 +1,16 @@
+// IEC 61162-450 tag blocks: "\c:1700000000,s:AIS01*5B\" in front of a sentence.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "base/result.h"
+#include "nmea/sentence.h"
+
+namespace nmea {
+
+// Reads the text between the backslashes (without them) into tagBlock. The error is the whole
+// parser message.
+std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagBlock);
+
+}  // namespace nmea

@@ -1,0 +1,185 @@
+// Recognition of whole lines: what is accepted, and the message of the first failing check.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nmea/nmea.h"
+#include "support/checksum.h"
+
+namespace {
+
+using test::sealed;
+
+struct LineCase {
+  std::string line;
+  std::string wantError;  // empty: accepted
+  std::string wantPrefix = {};
+  std::string wantTalker = {};
+  std::string wantType = {};
+  std::vector<std::string> wantFields = {};
+};
+
+const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+const std::string kLong = [] {
+  std::string s = "$GPTXT,01,01,02,";
+  s.append(60000, 'x');
+  return sealed(s);
+}();
+
+const LineCase kLines[] = {
+    // Accepted, with the address rules.
+    {kGga, "", "GPGGA", "GP", "GGA",
+     {"123519", "4807.038", "N", "01131.000", "E", "1", "08", "0.9", "545.4", "M", "46.9", "M", "", ""}},
+    {"  \t" + kGga + "\r\n", "", "GPGGA", "GP", "GGA"},
+    {"\u00a0" + kGga + "\u3000", "", "GPGGA"},  // Unicode white space is trimmed too
+    {"$CCGPQ,GGA*2B", "", "CCQ", "CC", "Q", {"GGA"}},
+    {"$PMTK001,604,3*32", "", "PMTK001", "P", "MTK001", {"604", "3"}},
+    {"!PMTK001,604,3*32", "", "PMTK001", "P", "MTK001"},
+    {sealed("$GGA,,,,,,0,00,99.99,,,,,,"), "", "GGA", "", "GGA"},
+    {sealed("!AIVDM,1,1,,B,,0"), "", "AIVDM", "AI", "VDM"},
+    {"$PGRMZ,246,f,3*1b", "nmea: sentence prefix 'PGRMZ' not supported"},  // lower-case digits
+    {kLong, "", "GPTXT"},  // no sentence length limit
+    // Order of the checks.
+    {"", "nmea: can not parse empty input"},
+    {" \t\r\n\u2028", "nmea: can not parse empty input"},
+    {"4807.038,N,01131.000,E,1,08,0.9*47", "nmea: sentence does not start with a '$' or '!'"},
+    {"$", "nmea: sentence prefix is empty"},
+    {"$,1,2", "nmea: sentence prefix is empty"},
+    {"$*00", "nmea: sentence prefix is empty"},
+    {"$GPGGA,1,2", "nmea: sentence does not contain checksum separator"},
+    {"$GPGGA,1,2*", "nmea: sentence does not contain checksum separator"},
+    {"$PUBX,00*33", "nmea: sentence prefix 'PUBX' not supported"},
+    {"$PGRMZ,246,f,3*1B", "nmea: sentence prefix 'PGRMZ' not supported"},
+    {"$PUBX,00*3", "nmea: sentence checksum mismatch [33 != 3]"},
+    {"$PUBX,00*333", "nmea: sentence checksum mismatch [33 != 333]"},
+    {"$PUBX,00*33 x", "nmea: sentence checksum mismatch [33 != 33 X]"},
+    {"$PUBX,00*00", "nmea: sentence checksum mismatch [33 != 00]"},  // checksum before type
+    {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4a",
+     "nmea: sentence checksum mismatch [47 != 4A]"},
+    {sealed("$GPGGAX,1"), "nmea: sentence prefix 'GPGGAX' not supported"},
+    {sealed("$gpgga,1"), "nmea: sentence prefix 'gpgga' not supported"},
+    {sealed("!GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"),
+     "nmea: sentence prefix 'GPGGA' not supported"},
+    {sealed("$AIVDM,1,1,,B,,0"), "nmea: sentence prefix 'AIVDM' not supported"},
+    {sealed("$P"), "nmea: sentence prefix 'P' not supported"},
+    // Tag blocks.
+    {"\\c:1*68\\" + kGga, "", "GPGGA"},
+    {"junk\\c:1*68\\" + kGga, "", "GPGGA"},  // before the first backslash is disregarded
+    {"\\c:x*21\\" + kGga, "nmea: tagblock unable to parse uint64 [x]"},
+    {"\\*00\\" + kGga, "nmea: tagblock field is malformed (should be <key>:<value>) []"},
+    {"\\c:1\\" + kGga, "nmea: tagblock does not contain checksum separator"},
+    {"\\c:1*69\\" + kGga, "nmea: tagblock checksum mismatch [68 != 69]"},
+    {"\\c:1*\\" + kGga, "nmea: tagblock checksum mismatch [68 != ]"},
+    {"\\c:1*68\\ " + kGga, "nmea: sentence does not start with a '$' or '!'"},
+    {"\\c:1*68\\", "nmea: sentence does not start with a '$' or '!'"},
+    {"\\" + kGga, "nmea: sentence tag block is missing '\\' at the end"},
+    {sealed("$GPTXT,01,01,02,a\\b"), "nmea: sentence tag block is missing '\\' at the end"},
+    // Query and MTK001 fields.
+    {sealed("$CCGPQ"), "nmea: CCQ invalid requested sentence: index out of range"},
+    {sealed("$PMTK001,604"), "nmea: PMTK001 invalid flag: index out of range"},
+    {sealed("$PMTK001,6x4,3"), "nmea: PMTK001 invalid command: 6x4"},
+    {sealed("$PMTK001,,"), "", "PMTK001"},
+};
+
+TEST(Parser, RecognisesLines) {
+  for (const auto& c : kLines) {
+    SCOPED_TRACE(c.line.substr(0, 80));
+    auto s = nmea::processParser().parse(c.line);
+    if (!c.wantError.empty()) {
+      ASSERT_FALSE(s.has_value());
+      EXPECT_EQ(s.error().message, c.wantError);
+      continue;
+    }
+    ASSERT_TRUE(s.has_value()) << s.error().message;
+    if (!c.wantPrefix.empty()) EXPECT_EQ(s->prefix, c.wantPrefix);
+    if (!c.wantTalker.empty()) EXPECT_EQ(s->talker, c.wantTalker);
+    if (!c.wantType.empty()) EXPECT_EQ(s->type, c.wantType);
+    if (!c.wantFields.empty()) {
+      EXPECT_EQ(std::vector<std::string>(s->fields.begin(), s->fields.end()), c.wantFields);
+    }
+  }
+}
+
+TEST(Parser, ReadsTagBlockValues) {
+  std::string content = "c:-5,d:dst:x,g:1-2-3,n:+12,r:7,s:src,t:hello,x:ignored,cc:ignored,c:99";
+  std::string line = "\\" + content + "*" +
+                     std::string(nmea::checksumText(nmea::xorChecksum(content)).data(), 2) + "\\" +
+                     kGga;
+  auto s = nmea::processParser().parse(line);
+  ASSERT_TRUE(s.has_value()) << s.error().message;
+  EXPECT_EQ(s->tagBlock.time, 99);  // a repeated code keeps its last value
+  EXPECT_EQ(s->tagBlock.destination, "dst:x");
+  EXPECT_EQ(s->tagBlock.grouping, "1-2-3");
+  EXPECT_EQ(s->tagBlock.lineCount, 12);
+  EXPECT_EQ(s->tagBlock.relativeTime, 7);
+  EXPECT_EQ(s->tagBlock.source, "src");
+  EXPECT_EQ(s->tagBlock.text, "hello");
+}
+
+TEST(Parser, DecodesQueryAndMtk001) {
+  auto q = nmea::processParser().parse("$CCGPQ,GGA*2B");
+  ASSERT_TRUE(q.has_value());
+  auto* query = std::get_if<nmea::Query>(&q->value);
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(query->destinationTalker, "GP");
+  EXPECT_EQ(query->requestedSentence, "GGA");
+
+  auto m = nmea::processParser().parse("$PMTK001,604,3*32");
+  ASSERT_TRUE(m.has_value());
+  auto* ack = std::get_if<nmea::Mtk001>(&m->value);
+  ASSERT_NE(ack, nullptr);
+  EXPECT_EQ(ack->command, 604);
+  EXPECT_EQ(ack->flag, 3);
+
+  auto empty = nmea::processParser().parse(sealed("$PMTK001,,"));
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_FALSE(std::get<nmea::Mtk001>(empty->value).command.has_value());
+}
+
+TEST(Parser, AddedTypesComeFirstAfterEitherStart) {
+  nmea::Parser parser({nmea::AddedType{"GGA", [](nmea::FieldReader& f, const nmea::Sentence&) {
+                                          f.text(99, "ninety-nine");
+                                          return nmea::Decoded{};
+                                        }}});
+  auto s = parser.parse(kGga);
+  ASSERT_FALSE(s.has_value());
+  EXPECT_EQ(s.error().message, "nmea: GPGGA invalid ninety-nine: index out of range");
+  // Without the added entry, MTK001 is not a known type.
+  EXPECT_EQ(nmea::Parser().parse("$PMTK001,604,3*32").error().message,
+            "nmea: sentence prefix 'PMTK001' not supported");
+}
+
+TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
+  const char* dollar[] = {
+      "AAM", "ACK", "ACN", "ALA", "ALC", "ALF", "ALR", "APB", "ARC", "BEC", "BOD", "BWC",
+      "BWR", "BWW", "DBK", "DBS", "DBT", "DOR", "DPT", "DSC", "DSE", "DTM", "EVE", "FIR",
+      "GGA", "GLL", "GNS", "GSA", "GSV", "HBT", "HDG", "HDM", "HDT", "HSC", "MDA", "MTA",
+      "MTW", "MWD", "MWV", "OSD", "PGN", "RMB", "RMC", "ROT", "RPM", "RSA", "RSD", "RTE",
+      "THS", "TLB", "TLL", "TTM", "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD", "VTG",
+      "VWR", "VWT", "WPL", "XDR", "XTE", "ZDA"};
+  const char* proprietary[] = {"PCDIN", "PGRME", "PHTRO", "PRDID", "PSKPDPT", "PSONCMS"};
+  const char* bang[] = {"ABM", "BBM", "TTD", "VDM", "VDO"};
+  auto notSupported = [](const std::string& line) {
+    auto s = nmea::processParser().parse(line);
+    return !s.has_value() && s.error().message.find("not supported") != std::string::npos;
+  };
+  // A sentence with no fields is refused by its decoder (a missing field), never as unknown.
+  for (const char* t : dollar) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(notSupported(sealed(std::string("$GP") + t)));
+    EXPECT_TRUE(notSupported(sealed(std::string("!GP") + t)));
+  }
+  for (const char* a : proprietary) {
+    SCOPED_TRACE(a);
+    EXPECT_FALSE(notSupported(sealed(std::string("$") + a)));
+    EXPECT_TRUE(notSupported(sealed(std::string("!") + a)));
+  }
+  for (const char* t : bang) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(notSupported(sealed(std::string("!AI") + t)));
+    EXPECT_TRUE(notSupported(sealed(std::string("$AI") + t)));
+  }
+}
+
+}  // namespace
