@@ -1,0 +1,81 @@
+#include "app/integer_value.h"
+
+#include <limits>
+
+namespace app {
+namespace {
+
+navtap::Error parseError() { return {"parse error"}; }
+navtap::Error outOfRange() { return {"value out of range"}; }
+
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+navtap::Result<std::int64_t> parseIntegerValue(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return parseError();
+
+  unsigned base = 10;
+  // Whether an underscore may come next: after a digit, or right after an explicit prefix.
+  bool underscoreMayFollow = false;
+  if (text[0] == '0' && text.size() >= 3 &&
+      (lower(text[1]) == 'x' || lower(text[1]) == 'b' || lower(text[1]) == 'o')) {
+    base = lower(text[1]) == 'x' ? 16 : lower(text[1]) == 'b' ? 2 : 8;
+    text.remove_prefix(2);
+    underscoreMayFollow = true;
+  } else if (text[0] == '0' && text.size() >= 2) {
+    // The leading 0 is itself a digit, so 0_7 is octal 7 and 0_ is refused.
+    base = 8;
+  }
+
+  // The whole text is checked before any range verdict, so 99999999999999999999x is a parse
+  // error, not out of range.
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t magnitude = 0;
+  bool overflow = false;
+  bool sawDigit = false;
+  bool lastWasUnderscore = false;
+  for (char c : text) {
+    if (c == '_') {
+      if (!underscoreMayFollow) return parseError();
+      underscoreMayFollow = false;
+      lastWasUnderscore = true;
+      continue;
+    }
+    unsigned d = static_cast<unsigned>(digitValue(c));
+    if (d >= base) return parseError();
+    sawDigit = true;
+    underscoreMayFollow = true;
+    lastWasUnderscore = false;
+    if (magnitude > (kMax - d) / base) {
+      overflow = true;
+    } else {
+      magnitude = magnitude * base + d;
+    }
+  }
+  if (!sawDigit || lastWasUnderscore) return parseError();
+  if (overflow) return outOfRange();
+
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;  // |INT64_MIN|
+  if (negative) {
+    if (magnitude > kLimit) return outOfRange();
+    // -(2^63) itself has no positive int64 twin; build it from unsigned arithmetic.
+    return static_cast<std::int64_t>(~magnitude + 1);
+  }
+  if (magnitude >= kLimit) return outOfRange();
+  return static_cast<std::int64_t>(magnitude);
+}
+
+}  // namespace app
