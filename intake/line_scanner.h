@@ -29,6 +29,12 @@ class LineScanner {
   const std::optional<navtap::Error>& error() const { return error_; }
 
  private:
+  // Reads until bytes arrive or intake ends, after moving the bytes held to the front; gives the
+  // offset up to which the bytes held are known to have no LF.
+  std::size_t fill();
+  // Records the error that ends intake, unless one is recorded already.
+  void record(navtap::Error error);
+
   ByteSource& source_;
   std::vector<char> buffer_;
   std::size_t start_ = 0;  // first byte not yet handed out

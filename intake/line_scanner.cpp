@@ -1,0 +1,84 @@
+#include "intake/line_scanner.h"
+
+#include <cstring>
+
+namespace intake {
+namespace {
+
+// The line without one CR at its end.
+std::string_view dropCr(const char* first, std::size_t size) {
+  if (size > 0 && first[size - 1] == '\r') --size;
+  return {first, size};
+}
+
+}  // namespace
+
+LineScanner::LineScanner(ByteSource& source, std::size_t maxBuffer)
+    : source_(source), buffer_(maxBuffer) {}
+
+std::optional<std::string_view> LineScanner::next() {
+  // Bytes before searchFrom are known to hold no LF, so a long line that trickles in over many
+  // reads is searched once, not once per read.
+  std::size_t searchFrom = start_;
+  while (true) {
+    const char* base = buffer_.data();
+    if (const void* lf = std::memchr(base + searchFrom, '\n', end_ - searchFrom)) {
+      std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - base);
+      std::string_view line = dropCr(base + start_, at - start_);
+      start_ = at + 1;
+      return line;
+    }
+    if (ended_) {
+      if (start_ == end_) return std::nullopt;
+      // The final line, which has no LF.
+      std::string_view line = dropCr(base + start_, end_ - start_);
+      start_ = end_;
+      return line;
+    }
+    if (end_ - start_ >= buffer_.size()) {
+      // A full buffer and no LF: the bytes held are dropped, never delivered.
+      error_ = navtap::Error{"line scanner: token too long"};
+      ended_ = true;
+      start_ = end_ = 0;
+      return std::nullopt;
+    }
+    searchFrom = fill();
+  }
+}
+
+std::size_t LineScanner::fill() {
+  // Move what is left to the front, so that the read is offered all the free room.
+  if (start_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+    end_ -= start_;
+    start_ = 0;
+  }
+  const std::size_t searched = end_;
+  std::span<char> room(buffer_.data() + end_, buffer_.size() - end_);
+  for (int empty = 0;;) {
+    Chunk c = source_.read(room);
+    if (c.count > room.size()) {
+      record(navtap::Error{"line scanner: read returned an impossible count"});
+      return searched;
+    }
+    end_ += c.count;
+    if (c.error) {
+      record(std::move(*c.error));
+    } else if (c.endOfStream) {
+      ended_ = true;
+    }
+    if (c.count > 0 || ended_) return searched;
+    if (++empty > kMaxEmptyReads) {
+      record(navtap::Error{"multiple Read calls return no data or error"});
+      return searched;
+    }
+  }
+}
+
+void LineScanner::record(navtap::Error error) {
+  // The first error stays; only end of stream (recorded as no error) gives way to a real one.
+  if (!error_) error_ = std::move(error);
+  ended_ = true;
+}
+
+}  // namespace intake
