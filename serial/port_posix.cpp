@@ -1,0 +1,216 @@
+// The serial port on Linux: termios2 for the line settings, poll for the read time-out.
+//
+// The kernel's own termios2 interface (<asm/termbits.h>) is used for every rate, standard or not,
+// so that one ioctl puts the whole setting in force. That header cannot be combined with
+// <termios.h>, which this file therefore does not include.
+#include <asm/termbits.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
+
+#include "serial/port.h"
+
+namespace serial {
+namespace {
+
+navtap::Error errorFor(int code) { return navtap::Error{systemErrorText(code)}; }
+
+// ttyUSB0 means /dev/ttyUSB0; a name with a slash in it is a path already.
+std::string devicePath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  return "/dev/" + name;
+}
+
+struct Speed {
+  std::uint32_t rate;
+  tcflag_t code;
+};
+
+// The rates the classic speed codes name. Any other rate goes through BOTHER.
+constexpr Speed kStandardSpeeds[] = {
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},
+    {150, B150},         {200, B200},         {300, B300},         {600, B600},
+    {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+    {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+    {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
+    {3500000, B3500000}, {4000000, B4000000},
+};
+
+tcflag_t speedCode(std::uint32_t rate) {
+  for (const Speed& s : kStandardSpeeds) {
+    if (s.rate == rate) return s.code;
+  }
+  return BOTHER;
+}
+
+// Raw 8N1 at rate, receiver on, modem status lines ignored, no flow control, and no input or
+// output processing at all: every byte, CR, NUL, 0xFF and a break's NUL included, arrives as sent.
+void makeRaw(termios2& t, std::uint32_t rate) {
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | IGNPAR | PARMRK | INPCK | ISTRIP | INLCR |
+                                      IGNCR | ICRNL | IUCLC | IXON | IXANY | IXOFF | IMAXBEL |
+                                      IUTF8);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL |
+                                      ECHOPRT | ECHOKE | IEXTEN | TOSTOP | XCASE);
+  // HUPCL is left as the driver has it: DTR is asserted while the port is open, and what happens
+  // to it when the process ends is not navtap's setting.
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | CBAUD |
+                                      CIBAUD);
+  t.c_cflag |= CS8 | CREAD | CLOCAL | speedCode(rate);
+  // With CIBAUD zero the input rate follows the output rate.
+  t.c_ispeed = rate;
+  t.c_ospeed = rate;
+  // A blocking read would return once one byte is there; reads here are non-blocking after a
+  // poll, so they return whatever is waiting.
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+}
+
+// Sets a modem control line (TIOCMBIS) or clears it (TIOCMBIC). A device without modem lines,
+// such as a pseudo-terminal, refuses with ENOTTY or EINVAL; that is no reason to fail the open.
+int setModemLine(int fd, unsigned long request, int line) {
+  if (::ioctl(fd, request, &line) == 0) return 0;
+  if (errno == ENOTTY || errno == EINVAL) return 0;
+  return errno;
+}
+
+// Every step of the open after the device itself; the errno of the first that fails, or 0.
+int configure(int fd, std::uint32_t rate) {
+  // Exclusive use. TIOCEXCL makes further opens fail with EBUSY, but not for root; the advisory
+  // lock stops every program that takes it, root included. A held lock is reported as EBUSY too,
+  // whose text ("Device or resource busy") says what happened better than EWOULDBLOCK's.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? EBUSY : errno;
+  if (::ioctl(fd, TIOCEXCL) != 0) return errno;
+
+  termios2 t{};
+  if (::ioctl(fd, TCGETS2, &t) != 0) return errno;
+  makeRaw(t, rate);
+  if (::ioctl(fd, TCSETS2, &t) != 0) return errno;
+  // Drivers do not fail a rate they cannot make: they put another in force (often the old one,
+  // or 9600) and write it back. A line silently at the wrong speed is a refused setting.
+  termios2 now{};
+  if (::ioctl(fd, TCGETS2, &now) != 0) return errno;
+  if (now.c_ospeed != rate) return EINVAL;
+
+  if (int e = setModemLine(fd, TIOCMBIS, TIOCM_DTR)) return e;
+  if (int e = setModemLine(fd, TIOCMBIC, TIOCM_RTS)) return e;
+
+  // Reads stay non-blocking: the wait is poll's, so a read that follows it takes what is there
+  // and nothing else can make it block.
+  return 0;
+}
+
+// poll's time-out in milliseconds for the nanoseconds left, rounded up so that a wait never ends
+// early; -1 (no limit) for a negative setting.
+int pollTimeout(std::int64_t leftNs, bool unlimited) {
+  if (unlimited) return -1;
+  if (leftNs <= 0) return 0;
+  std::int64_t ms = (leftNs + 999'999) / 1'000'000;
+  return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+
+}  // namespace
+
+navtap::Result<Port> Port::open(const Settings& settings) {
+  // The rate is the low 32 bits taken as unsigned, so -1 asks the driver for 4294967295. A rate
+  // of 0 is refused: B0 means "hang up", which would drop DTR instead of setting a speed.
+  auto rate = static_cast<std::uint32_t>(static_cast<std::uint64_t>(settings.baudRate));
+  if (rate == 0) return errorFor(EINVAL);
+
+  // O_NONBLOCK: the open must not wait for carrier detect. Never O_CREAT.
+  int fd = ::open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errorFor(errno);
+  if (int e = configure(fd, rate)) {
+    ::close(fd);
+    return errorFor(e);
+  }
+  return Port(fd, settings.readTimeoutNs);
+}
+
+Port::Port(Port&& other) noexcept : handle_(other.handle_), timeoutNs_(other.timeoutNs_) {
+  other.handle_ = -1;
+}
+
+Port& Port::operator=(Port&& other) noexcept {
+  if (this != &other) {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    handle_ = other.handle_;
+    timeoutNs_ = other.timeoutNs_;
+    other.handle_ = -1;
+  }
+  return *this;
+}
+
+Port::~Port() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+// A negative read time-out waits without limit.
+ReadResult Port::read(std::span<char> buffer) {
+  using Clock = std::chrono::steady_clock;
+  const int fd = static_cast<int>(handle_);
+  const auto start = Clock::now();
+  // A time-out too long for the clock to reach is no limit either.
+  const bool unlimited =
+      timeoutNs_ < 0 || std::chrono::nanoseconds(timeoutNs_) > Clock::time_point::max() - start;
+  const auto deadline = start + std::chrono::nanoseconds(unlimited ? 0 : timeoutNs_);
+
+  while (true) {
+    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+    pollfd p{fd, POLLIN, 0};
+    int ready = ::poll(&p, 1, pollTimeout(left.count(), unlimited));
+    if (ready < 0) {
+      if (errno == EINTR) continue;  // a signal is no failure; wait out the time that is left
+      return {0, errorFor(errno)};
+    }
+    if (ready == 0) {
+      // poll rounds to milliseconds and may wake a little early; only a deadline really passed
+      // makes an empty read.
+      if (!unlimited && Clock::now() >= deadline) return {};
+      continue;
+    }
+    if (p.revents & POLLNVAL) return {0, errorFor(EBADF)};
+
+    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n > 0) return {static_cast<std::size_t>(n), std::nullopt};
+    // A terminal that was hung up (the device unplugged, the far end of a pseudo-terminal
+    // closed) reads as 0 for ever, or fails with EIO. Either way the port is gone; say so once
+    // instead of giving a stream of empty reads.
+    if (n == 0) return {0, errorFor(EIO)};
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (p.revents & (POLLHUP | POLLERR)) return {0, errorFor(EIO)};
+      continue;  // readable a moment ago, taken or flushed since: keep waiting
+    }
+    return {0, errorFor(errno)};
+  }
+}
+
+namespace {
+
+// strerror_r comes in two forms: GNU's returns the text, the XSI one fills the buffer and returns
+// a status. These overloads take whichever the C library declares.
+[[maybe_unused]] const char* pickText(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* pickText(int status, const char* buffer) {
+  return status == 0 ? buffer : nullptr;
+}
+
+}  // namespace
+
+std::string systemErrorText(long code) {
+  char buffer[256] = {};
+  const char* text = pickText(::strerror_r(static_cast<int>(code), buffer, sizeof buffer), buffer);
+  if (text == nullptr || *text == '\0') return "system error #" + std::to_string(code);
+  return text;
+}
+
+}  // namespace serial
