@@ -7,6 +7,12 @@
 #include <string_view>
 #include <variant>
 
+#include "nmea/records_ais.h"
+#include "nmea/records_alerts.h"
+#include "nmea/records_gnss.h"
+#include "nmea/records_instruments.h"
+#include "nmea/records_navigation.h"
+#include "nmea/records_nmea2000.h"
 #include "nmea/values.h"
 
 namespace nmea {
@@ -62,6 +68,13 @@ struct Rmc {
 };
 
 // Every decoded form a sentence can carry; std::monostate for a type that keeps only its fields.
-using Decoded = std::variant<std::monostate, Query, Mtk001, Gga, Gll, Rmc>;
+// Every accepted data type has its own record (types that share a layout share a base record).
+using Decoded = std::variant<std::monostate, Query, Mtk001, Gga, Gll, Rmc,  //
+                             Gsa, Gsv, Vtg, Zda, Txt, Gns,                  //
+                             Aam, Abm, Ack, Acn, Ala, Alc, Alf, Alr, Apb, Arc, Bbm, Bec, Bod, Bwc,
+                             Bwr, Bww, Cdin, Dbk, Dbs, Dbt, Dor, Dpt, Dsc, Dse, Dtm, Eve, Fir, Grme,
+                             Hbt, Hdg, Hdm, Hdt, Hsc, Htro, Mda, Mta, Mtw, Mwd, Mwv, Osd, Pgn, Rdid,
+                             Rmb, Rot, Rpm, Rsa, Rsd, Rte, Skpdpt, Soncms, Ths, Tlb, Tll, Ttd, Ttm,
+                             Vbw, Vdm, Vdo, Vdr, Vhw, Vlw, Vpw, Vsd, Vwr, Vwt, Wpl, Xdr, Xte>;
 
 }  // namespace nmea

@@ -1,0 +1,68 @@
+#include "nmea/gnss_decoders.h"
+
+#include "nmea/layout.h"
+
+namespace nmea {
+namespace {
+
+// The four fields of a GSV satellite block, numbered within the block.
+constexpr auto kGsvBlock = layout::fields<GsvBlock>({
+    layout::integer(1, "SV prn number", &GsvBlock::prn),
+    layout::integer(2, "elevation", &GsvBlock::elevation),
+    layout::integer(3, "azimuth", &GsvBlock::azimuth),
+    layout::integer(4, "SNR", &GsvBlock::snr),
+});
+
+}  // namespace
+
+// $--GSA,a,x,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,x.x,x.x,x.x[,h]
+Decoded decodeGsa(FieldReader& f, const Sentence&) {
+  Gsa gsa;
+  gsa.selectionMode = f.enumeration(1, "selection mode", {"A", "M"});
+  gsa.fixType = f.enumeration(2, "fix type", {"1", "2", "3"});
+  for (std::size_t n = 3; n <= 14; ++n) {
+    std::string_view satellite = f.text(n, "satellite in view");
+    if (!satellite.empty()) gsa.satellites[gsa.satelliteCount++] = satellite;
+  }
+  gsa.pdop = f.number(15, "pdop");
+  gsa.hdop = f.number(16, "hdop");
+  gsa.vdop = f.number(17, "vdop");
+  if (f.count() >= 18) gsa.systemId = f.integer(18, "system ID");
+  return gsa;
+}
+
+// $--GSV,x,x,xx,xx,xx,xxx,xx,...[,h]: blocks of satellite, elevation, azimuth and SNR.
+Decoded decodeGsv(FieldReader& f, const Sentence&) {
+  Gsv gsv;
+  gsv.totalMessages = f.integer(1, "total number of messages");
+  gsv.messageNumber = f.integer(2, "message number");
+  gsv.numberSVsInView = f.integer(3, "number of SVs in view");
+  // Block k takes fields 4 + 4k to 7 + 4k and is read only when all four are there.
+  while (gsv.blockCount < gsv.blocks.size() && f.count() >= 7 + 4 * gsv.blockCount) {
+    layout::read(f, kGsvBlock, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
+    ++gsv.blockCount;
+  }
+  // NMEA 4.10 adds the system identifier as the one field after the last whole block; any
+  // other leftover (an incomplete block, or fields after a fourth block) is ignored.
+  std::size_t systemIdField = 4 + 4 * gsv.blockCount;
+  if (f.count() == systemIdField) gsv.systemId = f.integer(systemIdField, "system ID");
+  return gsv;
+}
+
+// $--TXT,xx,xx,xx,c--c: the text may itself hold commas, which split it into several fields.
+Decoded decodeTxt(FieldReader& f, const Sentence& s) {
+  Txt txt;
+  txt.totalSentences = f.integer(1, "total number of sentences");
+  txt.sentenceNumber = f.integer(2, "sentence number");
+  txt.sentenceId = f.integer(3, "sentence identifier");
+  if (f.failed() || s.fields.size() < 4) return txt;
+  // The fields are views of one body, in order, so fields 4 to the last span the text exactly
+  // as it was sent, commas included.
+  const char* first = s.fields[3].data();
+  std::string_view last = s.fields[s.fields.size() - 1];
+  txt.message =
+      std::string_view(first, static_cast<std::size_t>(last.data() + last.size() - first));
+  return txt;
+}
+
+}  // namespace nmea

@@ -1,0 +1,18 @@
+// Decoders of the GNSS sentences whose fields are more than a plain sequence: GSA's satellite
+// list, GSV's satellite blocks and system identifier, TXT's message with its commas. The plain
+// ones (VTG, ZDA, GNS, DTM, PGRME) are tables in gnss_layouts.h.
+#pragma once
+
+#include "nmea/field_reader.h"
+#include "nmea/sentence.h"
+
+namespace nmea {
+
+// Gsa; fields 3 to 14 are all read, the non-empty ones kept; field 18 only when present.
+Decoded decodeGsa(FieldReader& fields, const Sentence& sentence);
+// Gsv; up to four whole blocks, then the system identifier when exactly one field follows.
+Decoded decodeGsv(FieldReader& fields, const Sentence& sentence);
+// Txt; the message is a view of the line from field 4 to the end of the body.
+Decoded decodeTxt(FieldReader& fields, const Sentence& sentence);
+
+}  // namespace nmea

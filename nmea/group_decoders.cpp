@@ -1,0 +1,54 @@
+#include "nmea/group_decoders.h"
+
+#include "nmea/ais_layouts.h"
+#include "nmea/alert_layouts.h"
+#include "nmea/instrument_layouts.h"
+#include "nmea/layout.h"
+
+namespace nmea {
+
+// $--ALC,xx,xx,xx,x.x,aaa,x.x,x.x,x.x,...
+Decoded decodeAlc(FieldReader& f, const Sentence&) {
+  Alc alc;
+  layout::read(f, layout::kAlc, alc);
+  layout::readGroups(f, 5, 4, layout::kAlcEntry, alc.entries);
+  return alc;
+}
+
+// $--DSE,x,x,a,xxxxxxxxxx,xx,c--c,...
+Decoded decodeDse(FieldReader& f, const Sentence&) {
+  Dse dse;
+  layout::read(f, layout::kDse, dse);
+  layout::readGroups(f, 5, 2, layout::kDseDataSet, dse.dataSets);
+  return dse;
+}
+
+// $--RTE,x.x,x.x,a,c--c,c--c,...,c--c
+Decoded decodeRte(FieldReader& f, const Sentence&) {
+  Rte rte;
+  rte.numberOfSentences = f.integer(1, "number of sentences");
+  rte.sentenceNumber = f.integer(2, "sentence number");
+  rte.mode = f.text(3, "mode");
+  rte.routeId = f.text(4, "route id");
+  for (std::size_t n = 5; n <= f.count() && !f.failed(); ++n) {
+    std::string_view waypoint = f.text(n, "waypoint id");
+    if (!waypoint.empty()) rte.waypoints.push_back(waypoint);
+  }
+  return rte;
+}
+
+// $--TLB,x.x,c--c,x.x,c--c,...: a sentence with one field still fails under "label".
+Decoded decodeTlb(FieldReader& f, const Sentence&) {
+  Tlb tlb;
+  layout::readGroups(f, 1, 2, layout::kTargetLabel, tlb.labels, /*alwaysFirst=*/true);
+  return tlb;
+}
+
+// $--XDR,a,x.x,a,c--c,...: a sentence with three fields still fails under "transducer id".
+Decoded decodeXdr(FieldReader& f, const Sentence&) {
+  Xdr xdr;
+  layout::readGroups(f, 1, 4, layout::kXdrMeasurement, xdr.measurements, /*alwaysFirst=*/true);
+  return xdr;
+}
+
+}  // namespace nmea

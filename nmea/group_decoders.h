@@ -1,0 +1,22 @@
+// Decoders of the sentences with a repeating group or list after their fixed fields: ALC, DSE,
+// RTE, TLB and XDR. Their records hold the groups in a std::vector (these types are rare, and
+// their groups have no upper limit).
+#pragma once
+
+#include "nmea/field_reader.h"
+#include "nmea/sentence.h"
+
+namespace nmea {
+
+// Alc; alert entry k (fields 5 + 4k to 8 + 4k) only when all four fields are there.
+Decoded decodeAlc(FieldReader& fields, const Sentence& sentence);
+// Dse; data set k (fields 5 + 2k and 6 + 2k) only when both are there.
+Decoded decodeDse(FieldReader& fields, const Sentence& sentence);
+// Rte; the waypoint list is the non-empty fields from 5 on.
+Decoded decodeRte(FieldReader& fields, const Sentence& sentence);
+// Tlb; pair 0 always, pair k from 1 on only when both of its fields are there.
+Decoded decodeTlb(FieldReader& fields, const Sentence& sentence);
+// Xdr; quadruple 0 always, quadruple k from 1 on only when all four fields are there.
+Decoded decodeXdr(FieldReader& fields, const Sentence& sentence);
+
+}  // namespace nmea

@@ -1,0 +1,218 @@
+// Table-driven decoding. A sentence type whose fields are a plain sequence of kinds is described
+// by a constexpr table of rows, one per examined field, and read by one loop:
+//
+//   inline constexpr auto kHdm = layout::fields<Hdm>({
+//       layout::number(1, "heading", &Hdm::heading),
+//   });
+//   {"HDM", '$', layout::decode<Hdm, kHdm>}   // its row in the type table
+//
+// Rows are read in table order, which is ascending field order; a missing field fails at its
+// turn with "index out of range", and the first error is kept by the FieldReader. Fields that
+// have no row are never read. Repeating groups reuse the same rows with a field offset.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "nmea/field_reader.h"
+#include "nmea/records.h"
+#include "nmea/sentence.h"
+
+namespace nmea::layout {
+
+enum class Kind {
+  kText,
+  kEnumeration,
+  kInteger,
+  kNumber,
+  kTime,
+  kDate,
+  kCoordinate,
+  kCharacterSet
+};
+
+// One examined field of a record R: its number, kind, description and the member it fills.
+template <class R>
+struct Field {
+  std::size_t n = 0;
+  Kind kind = Kind::kText;
+  std::string_view description;
+  // kEnumeration: the allowed values, each one letter ("AV" allows A and V);
+  // kCharacterSet: the allowed letters.
+  std::string_view allowed;
+  bool optional = false;  // a trailing field, read only when the field count reaches n
+  std::string_view R::*toText = nullptr;
+  std::int64_t R::*toInteger = nullptr;
+  double R::*toNumber = nullptr;
+  Time R::*toTime = nullptr;
+  Date R::*toDate = nullptr;
+};
+
+// A row without its member; the builders below set the one that its kind fills.
+template <class R>
+constexpr Field<R> row(std::size_t n, Kind kind, std::string_view description,
+                       std::string_view allowed = {}) {
+  Field<R> f;
+  f.n = n;
+  f.kind = kind;
+  f.description = description;
+  f.allowed = allowed;
+  return f;
+}
+
+template <class R>
+constexpr Field<R> text(std::size_t n, std::string_view description, std::string_view R::*member) {
+  Field<R> f = row<R>(n, Kind::kText, description);
+  f.toText = member;
+  return f;
+}
+
+// Every allowed value of the navtap enumerations is a single letter or digit, so the set is
+// written as one string of them.
+template <class R>
+constexpr Field<R> enumeration(std::size_t n, std::string_view description,
+                               std::string_view R::*member, std::string_view letters) {
+  Field<R> f = row<R>(n, Kind::kEnumeration, description, letters);
+  f.toText = member;
+  return f;
+}
+
+template <class R>
+constexpr Field<R> characterSet(std::size_t n, std::string_view description,
+                                std::string_view R::*member, std::string_view letters) {
+  Field<R> f = row<R>(n, Kind::kCharacterSet, description, letters);
+  f.toText = member;
+  return f;
+}
+
+template <class R>
+constexpr Field<R> integer(std::size_t n, std::string_view description, std::int64_t R::*member) {
+  Field<R> f = row<R>(n, Kind::kInteger, description);
+  f.toInteger = member;
+  return f;
+}
+
+template <class R>
+constexpr Field<R> number(std::size_t n, std::string_view description, double R::*member) {
+  Field<R> f = row<R>(n, Kind::kNumber, description);
+  f.toNumber = member;
+  return f;
+}
+
+template <class R>
+constexpr Field<R> time(std::size_t n, std::string_view description, Time R::*member) {
+  Field<R> f = row<R>(n, Kind::kTime, description);
+  f.toTime = member;
+  return f;
+}
+
+template <class R>
+constexpr Field<R> date(std::size_t n, std::string_view description, Date R::*member) {
+  Field<R> f = row<R>(n, Kind::kDate, description);
+  f.toDate = member;
+  return f;
+}
+
+// Fields n (the number) and n + 1 (the hemisphere letter).
+template <class R>
+constexpr Field<R> coordinate(std::size_t n, std::string_view description, double R::*member) {
+  Field<R> f = row<R>(n, Kind::kCoordinate, description);
+  f.toNumber = member;
+  return f;
+}
+
+// Marks a trailing field that later NMEA versions added or some devices leave out.
+template <class R>
+constexpr Field<R> optional(Field<R> f) {
+  f.optional = true;
+  return f;
+}
+
+// The table of a record's rows, in ascending field order.
+template <class R, std::size_t N>
+constexpr std::array<Field<R>, N> fields(const Field<R> (&rows)[N]) {
+  return std::to_array(rows);
+}
+
+// An enumeration whose allowed values are the single letters of letters.
+inline std::string_view readEnumeration(FieldReader& reader, std::size_t n,
+                                        std::string_view description, std::string_view letters) {
+  auto field = reader.fetch(n, description);
+  if (!field || field->empty()) return {};
+  if (field->size() != 1 || letters.find((*field)[0]) == std::string_view::npos) {
+    reader.failField(description, *field);
+    return {};
+  }
+  return *field;
+}
+
+// Reads the rows into record, each at field offset + row number, in order; stops at the first
+// error, which the reader keeps.
+template <class R, std::size_t N>
+void read(FieldReader& reader, const std::array<Field<R>, N>& rows, std::type_identity_t<R>& record,
+          std::size_t offset = 0) {
+  for (const Field<R>& f : rows) {
+    if (reader.failed()) return;
+    std::size_t n = offset + f.n;
+    if (f.optional && reader.count() < n) continue;
+    switch (f.kind) {
+      case Kind::kText:
+        record.*f.toText = reader.text(n, f.description);
+        break;
+      case Kind::kEnumeration:
+        record.*f.toText = readEnumeration(reader, n, f.description, f.allowed);
+        break;
+      case Kind::kCharacterSet:
+        record.*f.toText = reader.characterSet(n, f.description, f.allowed);
+        break;
+      case Kind::kInteger:
+        record.*f.toInteger = reader.integer(n, f.description);
+        break;
+      case Kind::kNumber:
+        record.*f.toNumber = reader.number(n, f.description);
+        break;
+      case Kind::kTime:
+        record.*f.toTime = reader.time(n, f.description);
+        break;
+      case Kind::kDate:
+        record.*f.toDate = reader.date(n, f.description);
+        break;
+      case Kind::kCoordinate:
+        record.*f.toNumber = reader.coordinate(n, f.description);
+        break;
+    }
+  }
+}
+
+// Repeating groups of size fields each, the first at field first: group k is read only when the
+// field count reaches its last field, first + size * (k + 1) - 1, so an incomplete last group is
+// ignored; with alwaysFirst, group 0 is read in any case (and a short sentence fails in it).
+// There is no upper limit on k, and no count field is compared with the groups present.
+template <class E, std::size_t N>
+void readGroups(FieldReader& reader, std::size_t first, std::size_t size,
+                const std::array<Field<E>, N>& rows, std::vector<E>& out,
+                bool alwaysFirst = false) {
+  for (std::size_t k = 0; !reader.failed(); ++k) {
+    std::size_t start = first + size * k;
+    if (reader.count() < start + size - 1 && !(alwaysFirst && k == 0)) return;
+    E entry{};
+    read(reader, rows, entry, start - 1);
+    if (reader.failed()) return;
+    out.push_back(entry);
+  }
+}
+
+// The decoder of a record R that is read entirely by its table (R may add nothing to the
+// record type the table names, as Bwc does to BearingDistance).
+template <class R, const auto& kRows>
+Decoded decode(FieldReader& reader, const Sentence&) {
+  R record{};
+  read(reader, kRows, record);
+  return record;
+}
+
+}  // namespace nmea::layout

@@ -1,0 +1,135 @@
+#include "nmea/nmea2000_decoders.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nmea {
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// text as a double-quoted literal, with backslash escapes for quotes, backslashes and bytes
+// that are not printable ASCII, so that the message shows exactly what was received.
+std::string quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : text) {
+    auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (b < 0x20 || b >= 0x7f) {
+      out.append("\\x").push_back(kHex[b >> 4]);
+      out.push_back(kHex[b & 0xf]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+// Where a conversion failed: the message's own words for the field.
+struct Conversion {
+  std::string_view description;  // for the field error of a missing field
+  std::string_view failure;      // "failed to parse PGN field", "failed to decode data"
+};
+
+void failConversion(FieldReader& f, const Conversion& c, const std::string& why) {
+  std::string message = "nmea: ";
+  message.append(f.prefix()).append(" ").append(c.failure).append(": ").append(why);
+  f.fail(std::move(message));
+}
+
+// One to maxDigits hexadecimal digits and nothing else (no sign, no 0x, no space).
+std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
+                            std::size_t maxDigits) {
+  auto field = f.fetch(n, c.description);
+  if (!field) return 0;
+  if (field->empty()) {
+    failConversion(f, c, "empty hexadecimal number");
+    return 0;
+  }
+  std::uint32_t value = 0;
+  for (char ch : *field) {
+    int d = hexDigit(ch);
+    if (d < 0) {
+      failConversion(f, c, "invalid hexadecimal number " + quoted(*field));
+      return 0;
+    }
+    value = value << 4 | static_cast<std::uint32_t>(d);
+  }
+  if (field->size() > maxDigits) {
+    failConversion(f, c,
+                   "hexadecimal number " + quoted(*field) + " has more than " +
+                       std::to_string(maxDigits) + " digits");
+    return 0;
+  }
+  return value;
+}
+
+// Two hexadecimal digits per byte, first pair first; the empty text gives no bytes.
+std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conversion& c) {
+  std::vector<std::uint8_t> bytes;
+  auto field = f.fetch(n, c.description);
+  if (!field) return bytes;
+  for (char ch : *field) {
+    if (hexDigit(ch) < 0) {
+      failConversion(f, c, "invalid hexadecimal data " + quoted(*field));
+      return {};
+    }
+  }
+  if (field->size() % 2 != 0) {
+    failConversion(f, c, "hexadecimal data " + quoted(*field) + " has an odd number of digits");
+    return {};
+  }
+  bytes.reserve(field->size() / 2);
+  for (std::size_t i = 0; i < field->size(); i += 2) {
+    bytes.push_back(
+        static_cast<std::uint8_t>(hexDigit((*field)[i]) << 4 | hexDigit((*field)[i + 1])));
+  }
+  return bytes;
+}
+
+constexpr Conversion kPgnNumber{"pgn", "failed to parse PGN field"};
+constexpr Conversion kAttributes{"attributes", "failed to parse attributes field"};
+constexpr Conversion kTimestamp{"timestamp", "failed to parse timestamp field"};
+constexpr Conversion kSource{"source", "failed to parse source field"};
+constexpr Conversion kData{"data", "failed to decode data"};
+
+}  // namespace
+
+// $--PGN,pppppp,aaaa,c--c: PGN, attribute word, one CAN frame written last byte first.
+Decoded decodePgn(FieldReader& f, const Sentence&) {
+  Pgn pgn;
+  pgn.pgn = readHexNumber(f, 1, kPgnNumber, 6);
+  pgn.attributes = static_cast<std::uint16_t>(readHexNumber(f, 2, kAttributes, 4));
+  pgn.sent = (pgn.attributes & 0x8000) != 0;
+  pgn.priority = (pgn.attributes >> 12) & 0x7;
+  pgn.dataLength = (pgn.attributes >> 8) & 0xf;
+  pgn.address = static_cast<std::uint8_t>(pgn.attributes & 0xff);
+  pgn.data = readHexBytes(f, 3, kData);
+  std::reverse(pgn.data.begin(), pgn.data.end());
+  return pgn;
+}
+
+// $PCDIN,pppppp,tttttttt,ss,c--c: PGN, timestamp, source address, the message first byte first.
+Decoded decodeCdin(FieldReader& f, const Sentence&) {
+  Cdin cdin;
+  cdin.pgn = readHexNumber(f, 1, kPgnNumber, 6);
+  cdin.timestamp = readHexNumber(f, 2, kTimestamp, 8);
+  cdin.source = static_cast<std::uint8_t>(readHexNumber(f, 3, kSource, 2));
+  cdin.data = readHexBytes(f, 4, kData);
+  return cdin;
+}
+
+}  // namespace nmea
