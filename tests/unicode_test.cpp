@@ -1,0 +1,131 @@
+// White space and numeric characters in UTF-8 text.
+#include "nmea/unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+struct SpaceCase {
+  std::string_view text;
+  std::size_t leading;
+  std::size_t trailing;
+};
+
+TEST(Unicode, SpaceLength) {
+  const SpaceCase cases[] = {
+      {"", 0, 0},
+      {"a", 0, 0},
+      {" ", 1, 1},
+      {"\t", 1, 1},
+      {"\n", 1, 1},
+      {"\v", 1, 1},
+      {"\f", 1, 1},
+      {"\r", 1, 1},
+      {"\x1C", 0, 0},          // file separator: not White_Space
+      {"\xC2\x85", 2, 2},      // next line
+      {"\xC2\xA0", 2, 2},      // no-break space
+      {"\xE1\x9A\x80", 3, 3},  // ogham space mark
+      {"\xE2\x80\x80", 3, 3},  // en quad
+      {"\xE2\x80\x8A", 3, 3},  // hair space
+      {"\xE2\x80\x8B", 0, 0},  // zero width space: not White_Space
+      {"\xE2\x80\xA8", 3, 3},  // line separator
+      {"\xE2\x80\xA9", 3, 3},  // paragraph separator
+      {"\xE2\x80\xAF", 3, 3},  // narrow no-break space
+      {"\xE2\x81\x9F", 3, 3},  // medium mathematical space
+      {"\xE3\x80\x80", 3, 3},  // ideographic space
+      {"\xEF\xBB\xBF", 0, 0},  // byte order mark
+      {" a\xC2\xA0", 1, 2},
+      {"\xE3\x80\x80x ", 3, 1},
+      // invalid bytes are not space
+      {"\xC2", 0, 0},
+      {"\x85", 0, 0},
+      {"\xA0", 0, 0},
+      {"\xE3\x80", 0, 0},
+      {"\xC0\xA0", 0, 0},      // overlong space
+      {"\xE0\x80\xA0", 0, 0},  // overlong space
+      {"\xC2\xA0\xA0", 2, 0},  // a stray continuation byte at the end
+      {"a\x80\x80\x80\x80", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(nmea::leadingSpaceLength(c.text), c.leading);
+    EXPECT_EQ(nmea::trailingSpaceLength(c.text), c.trailing);
+  }
+}
+
+TEST(Unicode, TrimSpace) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"x", "x"},
+      {" \t\xE3\x80\x80x y\xC2\xA0\n", "x y"},
+      {" \xC2\x85 \xE2\x80\xA9 ", ""},
+      {"\xC2x\xC2", "\xC2x\xC2"},
+      {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(nmea::trimSpace(c.text), c.want);
+  }
+}
+
+TEST(Unicode, DecodeRune) {
+  struct Case {
+    std::string_view text;
+    char32_t value;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"", 0, 0},
+      {"A", U'A', 1},
+      {"\xC2\xB0", U'\u00B0', 2},
+      {"\xE2\x82\xAC", U'\u20AC', 3},
+      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4},
+      {"\xF4\x90\x80\x80", U'\uFFFD', 1},  // beyond U+10FFFF
+      {"\xED\xA0\x80", U'\uFFFD', 1},      // a surrogate
+      {"\xC1\xBF", U'\uFFFD', 1},          // overlong
+      {"\xF0\x8F\xBF\xBF", U'\uFFFD', 1},  // overlong
+      {"\x80", U'\uFFFD', 1},
+      {"\xC2", U'\uFFFD', 1},
+      {"\xE2\x82", U'\uFFFD', 1},
+      {"\xE2\x82x", U'\uFFFD', 1},
+      {"\xFF", U'\uFFFD', 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    const nmea::Rune rune = nmea::decodeRune(c.text);
+    EXPECT_EQ(rune.value, c.value);
+    EXPECT_EQ(rune.length, c.length);
+  }
+}
+
+TEST(Unicode, Numeric) {
+  struct Case {
+    char32_t c;
+    bool want;
+  };
+  const Case cases[] = {
+      {U'0', true},          {U'9', true},          {U'a', false},          {U'.', false},
+      {U'/', false},         {U':', false},         {U'\u00B2', true},  // superscript two
+      {U'\u00B9', true},     {U'\u00BD', true},                         // one half
+      {U'\u00B0', false},                                               // degree sign
+      {U'\u0660', true},                                                // Arabic-Indic zero
+      {U'\u0669', true},     {U'\u066A', false},    {U'\u2160', true},  // Roman numeral one
+      {U'\u3007', true},                                                // ideographic zero
+      {U'\u4E00', false},                                               // CJK one is a letter
+      {U'\uFF10', true},     {U'\U0001D7CE', true},                     // mathematical bold zero
+      {U'\U0001F10C', true}, {U'\uFFFD', false},    {U'\U0010FFFF', false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.c));
+    EXPECT_EQ(nmea::isNumeric(c.c), c.want);
+  }
+}
+
+}  // namespace
