@@ -12,15 +12,18 @@ namespace {
 
 navtap::Error error(std::string_view message) { return navtap::Error{std::string(message)}; }
 
-// Splits the address field into talker and data type, and sets the sentence prefix.
+// Splits the address field into talker and data type, and sets the sentence prefix: the talker
+// and the type, which is the address field itself for every form but the query.
 void readAddress(Sentence& s) {
   std::string_view a = s.address;
+  s.prefix.assign(a);
   if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
     s.talker = a.substr(0, 1);
     s.type = a.substr(1);
   } else if (a.size() == 5 && a[4] == 'Q') {  // query: CCGPQ, CC asks GP
     s.talker = a.substr(0, 2);
     s.type = a.substr(4);
+    s.prefix.erase(2, 2);
   } else if (a.size() == 5) {
     s.talker = a.substr(0, 2);
     s.type = a.substr(2);
@@ -28,8 +31,6 @@ void readAddress(Sentence& s) {
     s.talker = {};
     s.type = a;
   }
-  s.prefix.assign(s.talker);
-  s.prefix.append(s.type);
 }
 
 }  // namespace

@@ -99,8 +99,11 @@ TEST(FieldReader, EnumerationsAndCharacterSets) {
     auto got = c.characterSet ? f.characterSet(1, "mode", "NADPRFEMS")
                               : f.enumeration(1, "mode", {"A", "V"});
     EXPECT_EQ(f.failed(), !c.ok);
-    if (c.ok) EXPECT_EQ(got, c.text);
-    if (!c.ok) EXPECT_EQ(f.error()->message, "nmea: GNGNS invalid mode: " + std::string(c.text));
+    if (c.ok) {
+      EXPECT_EQ(got, c.text);
+    } else {
+      EXPECT_EQ(f.error()->message, "nmea: GNGNS invalid mode: " + std::string(c.text));
+    }
   }
 }
 

@@ -92,9 +92,15 @@ TEST(Parser, RecognisesLines) {
       continue;
     }
     ASSERT_TRUE(s.has_value()) << s.error().message;
-    if (!c.wantPrefix.empty()) EXPECT_EQ(s->prefix, c.wantPrefix);
-    if (!c.wantTalker.empty()) EXPECT_EQ(s->talker, c.wantTalker);
-    if (!c.wantType.empty()) EXPECT_EQ(s->type, c.wantType);
+    if (!c.wantPrefix.empty()) {
+      EXPECT_EQ(s->prefix, c.wantPrefix);
+    }
+    if (!c.wantTalker.empty()) {
+      EXPECT_EQ(s->talker, c.wantTalker);
+    }
+    if (!c.wantType.empty()) {
+      EXPECT_EQ(s->type, c.wantType);
+    }
     if (!c.wantFields.empty()) {
       EXPECT_EQ(std::vector<std::string>(s->fields.begin(), s->fields.end()), c.wantFields);
     }

@@ -19,7 +19,7 @@ std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 struct PositionCase {
   std::string line;
   std::string wantError;   // empty: accepted
-  std::string wantReport;  // with its line break
+  std::string wantReport = {};  // with its line break
 };
 
 const PositionCase kCases[] = {
