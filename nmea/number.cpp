@@ -34,9 +34,10 @@ bool equalsIgnoringCase(std::string_view text, std::string_view word) {
 // digits; with underscoreFirst, also before the first digit (right after a 0x). Stops before
 // anything else, an underscore that does not lead to a digit included, which then fails the
 // grammar where it stands. Returns the number of digits read.
-std::size_t scanDigits(std::string_view text, std::size_t& pos, bool hex, bool& underscores,
+template <bool kHex>
+std::size_t scanDigits(std::string_view text, std::size_t& pos, bool& underscores,
                        bool underscoreFirst = false) {
-  auto isDigit = [hex](char c) { return hex ? isHexDigit(c) : isDecimalDigit(c); };
+  auto isDigit = [](char c) { return kHex ? isHexDigit(c) : isDecimalDigit(c); };
   std::size_t digits = 0;
   while (pos < text.size()) {
     if (isDigit(text[pos])) {
@@ -55,20 +56,21 @@ std::size_t scanDigits(std::string_view text, std::size_t& pos, bool hex, bool& 
 
 // Checks the decimal or hexadecimal grammar over body (the text after the sign, and for hex
 // after the 0x). Returns false when the text is not of the form.
-bool checkGrammar(std::string_view body, bool hex, bool& underscores) {
+template <bool kHex>
+bool checkGrammar(std::string_view body, bool& underscores) {
   std::size_t pos = 0;
-  std::size_t digits = scanDigits(body, pos, hex, underscores, /*underscoreFirst=*/hex);
+  std::size_t digits = scanDigits<kHex>(body, pos, underscores, /*underscoreFirst=*/kHex);
   if (pos < body.size() && body[pos] == '.') {
     ++pos;
-    digits += scanDigits(body, pos, hex, underscores);
+    digits += scanDigits<kHex>(body, pos, underscores);
   }
   if (digits == 0) return false;
-  const bool hasExponent = pos < body.size() && toLower(body[pos]) == (hex ? 'p' : 'e');
-  if (hex && !hasExponent) return false;  // the binary exponent is mandatory
+  const bool hasExponent = pos < body.size() && toLower(body[pos]) == (kHex ? 'p' : 'e');
+  if (kHex && !hasExponent) return false;  // the binary exponent is mandatory
   if (hasExponent) {
     ++pos;
     if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) ++pos;
-    if (scanDigits(body, pos, /*hex=*/false, underscores) == 0) return false;
+    if (scanDigits<false>(body, pos, underscores) == 0) return false;
   }
   return pos == body.size();
 }
@@ -132,11 +134,12 @@ std::optional<double> parseNumber(std::string_view text) {
     body.remove_prefix(1);
   }
 
+  const char first = body.empty() ? '\0' : toLower(body[0]);
   // from_chars also takes nan(chars) and a signed NaN; only the bare word is a number here.
-  if (body.size() == text.size() && equalsIgnoringCase(body, "nan")) {
+  if (first == 'n' && body.size() == text.size() && equalsIgnoringCase(body, "nan")) {
     return std::numeric_limits<double>::quiet_NaN();
   }
-  if (equalsIgnoringCase(body, "inf") || equalsIgnoringCase(body, "infinity")) {
+  if (first == 'i' && (equalsIgnoringCase(body, "inf") || equalsIgnoringCase(body, "infinity"))) {
     const double inf = std::numeric_limits<double>::infinity();
     return negative ? -inf : inf;
   }
@@ -145,7 +148,9 @@ std::optional<double> parseNumber(std::string_view text) {
   if (hex) body.remove_prefix(2);  // from_chars wants hex digits without the prefix
 
   bool underscores = false;
-  if (!checkGrammar(body, hex, underscores)) return std::nullopt;
+  if (!(hex ? checkGrammar<true>(body, underscores) : checkGrammar<false>(body, underscores))) {
+    return std::nullopt;
+  }
   if (!underscores) return convert(body, hex, negative);
 
   // from_chars stops at an underscore: convert a copy without them.
