@@ -1,0 +1,73 @@
+# The hardening stage of scripts/test: the test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Needs clang and its
+# sanitizer runtimes (packages clang, libclang-rt-14-dev; llvm-14 for symbolized stacks).
+#
+# A fuzz finding fails the run, and its input is kept as a regression case in
+# fuzz/regressions/<target>/ (crash-*, leak-*, timeout-*, oom-*), where every later run replays it
+# before fuzzing: commit it with the fix.
+
+# Sanitizer reports end the process with a failure and print a symbolized stack.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+# sanitized_tests: configures and builds the test suite in build-asan with clang and
+# -DNAVTAP_SANITIZE=address,undefined, then runs ctest there.
+sanitized_tests() {
+  echo "== test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)" >&2
+  CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DNAVTAP_SANITIZE=address,undefined >/dev/null
+  cmake --build build-asan
+  ctest --test-dir build-asan --output-on-failure --timeout 900 -j2
+}
+
+# fuzz_targets SECONDS: builds the fuzz targets in build-fuzz, replays every regression input, then
+# runs each target for SECONDS from its seed corpus (both at once, one per core). Fails on the
+# first finding.
+fuzz_targets() {
+  local seconds="$1"
+  echo "== fuzz targets, ${seconds} s each (build-fuzz)" >&2
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DNAVTAP_FUZZ=ON -DNAVTAP_TESTS=OFF -DNAVTAP_SANITIZE=address,undefined >/dev/null
+  cmake --build build-fuzz --target fuzz_parser fuzz_intake
+
+  local target failed=0
+  for target in parser intake; do
+    local regressions=(fuzz/regressions/"$target"/*)
+    [ -e "${regressions[0]}" ] || continue
+    echo "-- fuzz_$target: replaying ${#regressions[@]} regression inputs" >&2
+    if ! build-fuzz/fuzz_"$target" "${regressions[@]}" >build-fuzz/regressions-"$target".log 2>&1; then
+      grep -E -A12 "invariant broken|ERROR: |runtime error|what\(\)" \
+        build-fuzz/regressions-"$target".log | head -60 >&2
+      echo "fuzz_$target: a regression input fails (log: build-fuzz/regressions-$target.log)" >&2
+      failed=1
+    fi
+  done
+  [ "$failed" -eq 0 ] || return 1
+
+  # Each run fuzzes a scratch copy of the seeds, so the corpus in the repo stays as committed.
+  local -A maxLen=([parser]=1024 [intake]=16384)
+  local pids=()
+  for target in parser intake; do
+    local work=build-fuzz/corpus-work/"$target"
+    rm -rf "$work" && mkdir -p "$work" && cp fuzz/corpus/"$target"/* "$work"/
+    build-fuzz/fuzz_"$target" "$work" -dict=fuzz/nmea.dict -max_total_time="$seconds" \
+      -max_len="${maxLen[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix=fuzz/regressions/"$target"/ >build-fuzz/fuzz-"$target".log 2>&1 &
+    pids+=($!)
+  done
+  local i=0
+  for target in parser intake; do
+    if wait "${pids[$i]}"; then
+      grep -E "^stat::number_of_executed_units|^Done" build-fuzz/fuzz-"$target".log | tr '\n' ' ' >&2
+      echo "(fuzz_$target)" >&2
+    else
+      grep -E -B2 -A20 "invariant broken|ERROR: |runtime error|what\(\)" \
+        build-fuzz/fuzz-"$target".log | head -60 >&2
+      echo "fuzz_$target found a fault; its input is in fuzz/regressions/$target/" \
+        "(log: build-fuzz/fuzz-$target.log)" >&2
+      failed=1
+    fi
+    i=$((i + 1))
+  done
+  return "$failed"
+}
