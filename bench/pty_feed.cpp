@@ -14,7 +14,7 @@
 // --silent: nothing is written; after SECONDS the CPU time the program used is read from
 // /proc/PID/stat, then it is ended. With --strace, strace -f is attached to it for that time.
 //
-// Prints one line: key value pairs (seconds, lines, bytes, status, maxrss_kib, user, sys) and
+// Prints one line: key value pairs (seconds, lines, bytes, status, peak_rss_kib, user, sys) and
 // then "stderr:" with the last line of the program's standard error.
 #include <dirent.h>
 #include <fcntl.h>
@@ -114,6 +114,16 @@ std::string lastLine(int fd) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   auto nl = text.rfind('\n');
   return nl == std::string::npos ? text : text.substr(nl + 1);
+}
+
+// The peak resident set of pid in KiB (VmHWM): of the program alone, unlike wait4's ru_maxrss,
+// which also counts the feeder's pages that the child held between fork and exec.
+long peakRssOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
 }
 
 // user and system CPU seconds of pid, from /proc/PID/stat (fields 14 and 15, in clock ticks).
@@ -268,16 +278,18 @@ int main(int argc, char** argv) {
     if (ended()) died = true;
     pause(1);
   }
+  // Taken before the end of input, so the fatal report that follows is not part of it.
+  long peakRss = died ? -1 : peakRssOf(pid);
   ::close(master);
   if (!died) ::wait4(pid, &status, 0, &usage);
   auto end = Clock::now();
   ::close(slave);
   double seconds = std::chrono::duration<double>(end - begin).count();
   std::printf(
-      "seconds %.6f lines %lld bytes %lld status %d maxrss_kib %ld user %.3f sys %.3f "
+      "seconds %.6f lines %lld bytes %lld status %d peak_rss_kib %ld user %.3f sys %.3f "
       "stderr: %s\n",
       seconds, linesPerCopy * repeat, static_cast<long long>(corpus.size()) * repeat,
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss,
+      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), peakRss,
       static_cast<double>(usage.ru_utime.tv_sec) +
           static_cast<double>(usage.ru_utime.tv_usec) / 1e6,
       static_cast<double>(usage.ru_stime.tv_sec) +
