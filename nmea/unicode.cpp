@@ -1,6 +1,5 @@
 #include "nmea/unicode.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace nmea {
@@ -8,15 +7,6 @@ namespace nmea {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-struct Range {
-  char32_t first;
-  char32_t last;
-};
-
-constexpr Range kNumeric[] = {
-#include "nmea/unicode_numeric.inc"
-};
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -73,14 +63,6 @@ bool isSpace(char32_t c) {
     default:
       return c >= 0x2000 && c <= 0x200A;
   }
-}
-
-bool isNumeric(char32_t c) {
-  if (c < 0x80) return c >= '0' && c <= '9';
-  // The first range whose last code point is not below c.
-  const Range* it = std::lower_bound(std::begin(kNumeric), std::end(kNumeric), c,
-                                     [](const Range& r, char32_t v) { return r.last < v; });
-  return it != std::end(kNumeric) && it->first <= c;
 }
 
 std::size_t leadingSpaceLength(std::string_view text) {

@@ -1,5 +1,4 @@
-// The little of Unicode the parser needs: code points of UTF-8 text, white space and numeric
-// characters.
+// The little of Unicode the parser needs: code points of UTF-8 text, and white space.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +20,6 @@ Rune decodeRune(std::string_view text);
 // Whether c has the Unicode White_Space property (U+0009 to U+000D, space, U+0085, U+00A0,
 // U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
 bool isSpace(char32_t c);
-
-// Whether c is of general category N (Nd, Nl, No): the digits of every script, superscripts,
-// vulgar fractions, Roman numerals and the like. ASCII digits are included.
-bool isNumeric(char32_t c);
 
 // The byte length of the white-space character that text begins with, or 0 when it does not
 // begin with one (space, \t \n \v \f \r, U+0085, U+00A0 and the other White_Space characters).

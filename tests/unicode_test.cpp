@@ -105,27 +105,4 @@ TEST(Unicode, DecodeRune) {
   }
 }
 
-TEST(Unicode, Numeric) {
-  struct Case {
-    char32_t c;
-    bool want;
-  };
-  const Case cases[] = {
-      {U'0', true},          {U'9', true},          {U'a', false},          {U'.', false},
-      {U'/', false},         {U':', false},         {U'\u00B2', true},  // superscript two
-      {U'\u00B9', true},     {U'\u00BD', true},                         // one half
-      {U'\u00B0', false},                                               // degree sign
-      {U'\u0660', true},                                                // Arabic-Indic zero
-      {U'\u0669', true},     {U'\u066A', false},    {U'\u2160', true},  // Roman numeral one
-      {U'\u3007', true},                                                // ideographic zero
-      {U'\u4E00', false},                                               // CJK one is a letter
-      {U'\uFF10', true},     {U'\U0001D7CE', true},                     // mathematical bold zero
-      {U'\U0001F10C', true}, {U'\uFFFD', false},    {U'\U0010FFFF', false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<unsigned>(c.c));
-    EXPECT_EQ(nmea::isNumeric(c.c), c.want);
-  }
-}
-
 }  // namespace
