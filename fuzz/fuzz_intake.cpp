@@ -45,7 +45,8 @@ class ScriptedSource : public intake::ByteSource {
     }
 
     if (streamDone_) return ending();
-    if (pendingEmpty_ == 0 && in_.remaining_bytes() > 0 && in_.ConsumeIntegral<std::uint8_t>() >= 224) {
+    if (pendingEmpty_ == 0 && in_.remaining_bytes() > 0 &&
+        in_.ConsumeIntegral<std::uint8_t>() >= 224) {
       pendingEmpty_ = in_.ConsumeIntegralInRange<int>(1, 110);
     }
     if (pendingEmpty_ > 0) {

@@ -148,9 +148,11 @@ void checkLine(std::string_view line) {
 
   // Trimming removes any white space, ASCII or not, so adding some changes nothing at all.
   std::string spaced = " \t\v\f" + std::string(line) + "\r\n ";
-  if (checkParse(spaced) != got) fail("ASCII white space changes the outcome: " + checkParse(spaced), line);
+  if (checkParse(spaced) != got)
+    fail("ASCII white space changes the outcome: " + checkParse(spaced), line);
   std::string wide = "\u3000\u00a0" + std::string(line) + "\u2028\u0085";
-  if (checkParse(wide) != got) fail("Unicode white space changes the outcome: " + checkParse(wide), line);
+  if (checkParse(wide) != got)
+    fail("Unicode white space changes the outcome: " + checkParse(wide), line);
 }
 
 }  // namespace fuzz
