@@ -55,22 +55,23 @@ tcflag_t speedCode(std::uint32_t rate) {
 // Raw 8N1 at rate, receiver on, modem status lines ignored, no flow control, and no input or
 // output processing at all: every byte, CR, NUL, 0xFF and a break's NUL included, arrives as sent.
 void makeRaw(termios2& t, std::uint32_t rate) {
-  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | IGNPAR | PARMRK | INPCK | ISTRIP | INLCR |
-                                      IGNCR | ICRNL | IUCLC | IXON | IXANY | IXOFF | IMAXBEL |
-                                      IUTF8);
+  t.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | IGNPAR | PARMRK | INPCK | ISTRIP | INLCR | IGNCR |
+                             ICRNL | IUCLC | IXON | IXANY | IXOFF | IMAXBEL | IUTF8);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   t.c_lflag &= ~static_cast<tcflag_t>(ISIG | ICANON | ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL |
                                       ECHOPRT | ECHOKE | IEXTEN | TOSTOP | XCASE);
   // HUPCL is left as the driver has it: DTR is asserted while the port is open, and what happens
   // to it when the process ends is not navtap's setting.
-  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | CBAUD |
-                                      CIBAUD);
+  t.c_cflag &=
+      ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | CBAUD | CIBAUD);
   t.c_cflag |= CS8 | CREAD | CLOCAL | speedCode(rate);
   // With CIBAUD zero the input rate follows the output rate.
   t.c_ispeed = rate;
   t.c_ospeed = rate;
-  // A blocking read would return once one byte is there; reads here are non-blocking after a
-  // poll, so they return whatever is waiting.
+  // Reads here are non-blocking after a poll and take whatever is waiting. VMIN 1 matters even
+  // so: with VMIN and VTIME both 0 a non-blocking read of an empty queue returns 0 instead of
+  // failing with EAGAIN, and 0 must mean only one thing, a hang-up.
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
 }
@@ -127,7 +128,8 @@ navtap::Result<Port> Port::open(const Settings& settings) {
   if (rate == 0) return errorFor(EINVAL);
 
   // O_NONBLOCK: the open must not wait for carrier detect. Never O_CREAT.
-  int fd = ::open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int fd =
+      ::open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errorFor(errno);
   if (int e = configure(fd, rate)) {
     ::close(fd);

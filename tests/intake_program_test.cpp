@@ -148,7 +148,8 @@ TEST(IntakeProgram, PortsThatCannotBeOpened) {
     std::string message;
   };
   const OpenCase cases[] = {
-      {{"/dev/navtap-no-such-port"}, opening("/dev/navtap-no-such-port"),
+      {{"/dev/navtap-no-such-port"},
+       opening("/dev/navtap-no-such-port"),
        "No such file or directory"},
       {{"navtap-no-such-port"}, opening("navtap-no-such-port"), "No such file or directory"},
       // B0 would hang the line up; the rate is refused instead.

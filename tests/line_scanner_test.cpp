@@ -1,13 +1,13 @@
 // The line scanner against scripted byte sources: chunks, empty reads, errors and end of stream
 // in, lines and the final error out.
+#include "intake/line_scanner.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "intake/line_scanner.h"
 
 namespace {
 
@@ -99,11 +99,15 @@ TEST(LineScanner, Script) {
       {"LF alone and CR LF alone are empty lines", {data("\n\r\n"), end()}, {"", ""}, ""},
       {"CR CR LF keeps one CR", {data("a\r\r\n"), end()}, {"a\r"}, ""},
       {"a CR inside a line stays", {data("a\rb\n\rc\n"), end()}, {"a\rb", "\rc"}, ""},
-      {"NUL and bytes 0x80 to 0xFF pass", {data("a\0\x80\xfe\xff\r\n"s), end()},
-       {"a\0\x80\xfe\xff"s}, ""},
+      {"NUL and bytes 0x80 to 0xFF pass",
+       {data("a\0\x80\xfe\xff\r\n"s), end()},
+       {"a\0\x80\xfe\xff"s},
+       ""},
       {"lines of one read come one at a time", {data("a\nb\r\nc\n"), end()}, {"a", "b", "c"}, ""},
       {"a line over many reads comes once, whole",
-       {data("$G"), data("PG"), {}, data("GA\r"), data("\n"), end()}, {"$GPGGA"}, ""},
+       {data("$G"), data("PG"), {}, data("GA\r"), data("\n"), end()},
+       {"$GPGGA"},
+       ""},
       {"nothing at all", {end()}, {}, ""},
       {"final line without LF", {data("abc"), end()}, {"abc"}, ""},
       {"final line loses one CR", {data("abc\r"), end()}, {"abc"}, ""},
@@ -111,32 +115,51 @@ TEST(LineScanner, Script) {
       {"a lone CR at the end is an empty final line", {data("a\n\r"), end()}, {"a", ""}, ""},
       {"bytes that come with the end", {end("a\ntail")}, {"a", "tail"}, ""},
       {"fragment before a failing read",
-       {data("$GPGGA,1"), failure("Input/output error")}, {"$GPGGA,1"}, "Input/output error"},
+       {data("$GPGGA,1"), failure("Input/output error")},
+       {"$GPGGA,1"},
+       "Input/output error"},
       {"bytes that come with an error are kept", {failure("boom", "a\nb")}, {"a", "b"}, "boom"},
-      {"lines in hand before a failing read", {data("a\nb\n"), failure("boom")}, {"a", "b"},
+      {"lines in hand before a failing read",
+       {data("a\nb\n"), failure("boom")},
+       {"a", "b"},
        "boom"},
-      {"an error beats end of stream in the same read",
-       {{"a", "boom", true}}, {"a"}, "boom"},
-      {"100 empty reads are tolerated", emptyReads(100) + std::vector{data("x\n"), end()}, {"x"},
+      {"an error beats end of stream in the same read", {{"a", "boom", true}}, {"a"}, "boom"},
+      {"100 empty reads are tolerated",
+       emptyReads(100) + std::vector{data("x\n"), end()},
+       {"x"},
        ""},
-      {"the 101st empty read ends intake", emptyReads(101) + std::vector{data("x\n")}, {},
-       kManyEmpty, 1},
+      {"the 101st empty read ends intake",
+       emptyReads(101) + std::vector{data("x\n")},
+       {},
+       kManyEmpty,
+       1},
       {"a byte starts the count again",
        emptyReads(100) + std::vector{data("a")} + emptyReads(100) + std::vector{data("\n"), end()},
-       {"a"}, ""},
+       {"a"},
+       ""},
       {"the count is per wait, bytes in hand go out first",
-       std::vector{data("a\nfrag")} + emptyReads(101), {"a", "frag"}, kManyEmpty},
+       std::vector{data("a\nfrag")} + emptyReads(101),
+       {"a", "frag"},
+       kManyEmpty},
       {"65535 bytes and LF are a line", {data(x65535 + "\n"), end()}, {x65535}, ""},
       {"65534 bytes and CR LF are a line", {data(x65534 + "\r\n"), end()}, {x65534}, ""},
-      {"65536 bytes without LF are too long, at once", {data(x65536), data("\n"), end()}, {},
-       kTooLong, 2},
-      {"too long after a line, in a compacted buffer", {data("a\n" + x65536), data("\n"), end()},
-       {"a"}, kTooLong, 2},
+      {"65536 bytes without LF are too long, at once",
+       {data(x65536), data("\n"), end()},
+       {},
+       kTooLong,
+       2},
+      {"too long after a line, in a compacted buffer",
+       {data("a\n" + x65536), data("\n"), end()},
+       {"a"},
+       kTooLong,
+       2},
       {"too long with a CR last", {data(x65535 + "\r"), data("\n")}, {}, kTooLong, 1},
       // The line rule looks at a recorded error before the buffer's bound: a full buffer that
       // arrives together with a read failure is the final line.
-      {"a full buffer that comes with an error is the final line", {failure("boom", x65536)},
-       {x65536}, "boom"},
+      {"a full buffer that comes with an error is the final line",
+       {failure("boom", x65536)},
+       {x65536},
+       "boom"},
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,13 +1,14 @@
 // The serial port against real pseudo-terminals: the settings the slave ends up with, exclusive
 // use, the read's time-out, bound and hang-up, and the opens that must fail.
+#include "serial/port.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,7 +16,6 @@
 #include <string>
 #include <thread>
 
-#include "serial/port.h"
 #include "support/pty.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST(Port, SettingsSeenFromTheOtherSide) {
       {4800, 4800, B4800},
       {9600, 9600, B9600},
       {115200, 115200, B115200},
-      {250000, 250000, kBother},  // no speed code: the arbitrary-rate interface
+      {250000, 250000, kBother},   // no speed code: the arbitrary-rate interface
       {-1, 4294967295u, kBother},  // the low 32 bits as unsigned
       {(1LL << 32) + 9600, 9600, B9600},
   };

@@ -93,7 +93,7 @@ void Pty::closeMaster() {
 TermSettings Pty::slaveSettings() const {
   termios2 t{};
   if (::ioctl(slave_, TCGETS2, &t) != 0) fail("TCGETS2");
-  return {t.c_iflag, t.c_oflag,     t.c_cflag,     t.c_lflag,
+  return {t.c_iflag,    t.c_oflag,     t.c_cflag,  t.c_lflag,
           t.c_cc[VMIN], t.c_cc[VTIME], t.c_ispeed, t.c_ospeed};
 }
 
