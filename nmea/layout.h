@@ -1,10 +1,14 @@
 // Table-driven decoding. A sentence type whose fields are a plain sequence of kinds is described
 // by a constexpr table of rows, one per examined field, and read by one loop:
 //
-//   inline constexpr auto kHdm = layout::fields<Hdm>({
-//       layout::number(1, "heading", &Hdm::heading),
+//   inline constexpr auto kRot = layout::fields<Rot>({
+//       layout::number(1, "rate of turn", &Rot::rateOfTurn),
+//       layout::enumeration(2, "status", &Rot::status, "AV"),
 //   });
-//   {"HDM", '$', layout::decode<Hdm, kHdm>}   // its row in the type table
+//   {"ROT", '$', layout::decode<Rot, layout::kRot>},   // its row in the type table
+//
+// Adding such a type takes its record (records_*.h and the Decoded variant), its table and its
+// row in the type table; nothing else.
 //
 // Rows are read in table order, which is ascending field order; a missing field fails at its
 // turn with "index out of range", and the first error is kept by the FieldReader. Fields that
@@ -132,9 +136,14 @@ constexpr Field<R> optional(Field<R> f) {
   return f;
 }
 
-// The table of a record's rows, in ascending field order.
+// The table of a record's rows. The rows must be in ascending field order, a coordinate taking
+// two fields: a table out of order does not compile, since its constant evaluation throws.
 template <class R, std::size_t N>
 constexpr std::array<Field<R>, N> fields(const Field<R> (&rows)[N]) {
+  for (std::size_t i = 1; i < N; ++i) {
+    std::size_t last = rows[i - 1].n + (rows[i - 1].kind == Kind::kCoordinate ? 1 : 0);
+    if (rows[i].n <= last) throw "layout rows out of field order";
+  }
   return std::to_array(rows);
 }
 
