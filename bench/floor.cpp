@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     return true;
   });
   if (!read) return 1;
-  std::printf("lines %llu bad %llu\n", static_cast<unsigned long long>(lines),
-              static_cast<unsigned long long>(bad));
+  std::printf("lines %llu bad %llu cpu %.6f\n", static_cast<unsigned long long>(lines),
+              static_cast<unsigned long long>(bad), bench::cpuSeconds());
   return bad == 0 ? 0 : 1;
 }

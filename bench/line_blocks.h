@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,14 @@
 namespace bench {
 
 inline constexpr std::size_t kBlock = 1 << 20;  // bytes per read(2)
+
+// user + system CPU seconds of this process so far, from getrusage.
+inline double cpuSeconds() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 // Calls onLine(line) for every line of the file at path, the last one too if it has no LF, and
 // stops early when onLine returns false. Returns false, with the reason on standard error, when

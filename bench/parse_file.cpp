@@ -107,9 +107,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "parse_file: %s\n", failure.c_str());
     return 1;
   }
-  std::printf("lines %llu allocations %llu per-line %.4f\n", static_cast<unsigned long long>(lines),
-              static_cast<unsigned long long>(inParse),
-              lines ? static_cast<double>(inParse) / static_cast<double>(lines) : 0.0);
+  std::printf("lines %llu allocations %llu per-line %.4f cpu %.6f\n",
+              static_cast<unsigned long long>(lines), static_cast<unsigned long long>(inParse),
+              lines ? static_cast<double>(inParse) / static_cast<double>(lines) : 0.0,
+              bench::cpuSeconds());
   if (byType) {
     for (const auto& t : typeCounts) {
       if (t.type[0] == '\0') break;
