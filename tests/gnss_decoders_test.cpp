@@ -2,13 +2,33 @@
 // message for each way these sentences are refused.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "nmea/parser.h"
 #include "support/checksum.h"
+
+// Every heap allocation of this test program is counted, so a test can tell that parsing the
+// usual receiver sentences allocates nothing.
+namespace {
+std::size_t allocationCount = 0;
+}  // namespace
+
+// Out of line, so that g++ does not pair a new-expression with the free() inside and warn.
+[[gnu::noinline]] void* countedAllocation(std::size_t size) {
+  ++allocationCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -293,6 +313,28 @@ TEST(Gns, Cases) {
       {"$GNGNS,1:2,,,,,NN,00,,,,,", "nmea: GNGNS invalid time: 1:2"},
   };
   for (const Case& c : cases) run(c);
+}
+
+// The sentences a receiver sends every second decode without a heap allocation.
+TEST(GnssDecoders, UsualSentencesAllocateNothing) {
+  const std::string lines[] = {
+      test::sealed("$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1"),
+      test::sealed("$GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,2"),
+      test::sealed("$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00,1"),
+      test::sealed("$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A"),
+      test::sealed("$GPZDA,201530.00,04,07,2002,00,00"),
+      test::sealed("$GPTXT,01,01,02,ANTARIS ATR0620 HW 00000040,ROM"),
+      test::sealed("$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,,S"),
+  };
+  const nmea::Parser& parser = nmea::processParser();
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    std::size_t before = allocationCount;
+    bool accepted = parser.parse(line).has_value();
+    std::size_t allocations = allocationCount - before;
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(allocations, 0u);
+  }
 }
 
 }  // namespace
