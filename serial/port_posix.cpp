@@ -84,14 +84,26 @@ int setModemLine(int fd, unsigned long request, int line) {
   return errno;
 }
 
-// Every step of the open after the device itself; the errno of the first that fails, or 0.
-int configure(int fd, std::uint32_t rate) {
-  // Exclusive use. TIOCEXCL makes further opens fail with EBUSY, but not for root; the advisory
-  // lock stops every program that takes it, root included. A held lock is reported as EBUSY too,
-  // whose text ("Device or resource busy") says what happened better than EWOULDBLOCK's.
+// Takes the device for this program alone; the errno of the step that failed, or 0.
+int takeExclusive(int fd) {
+  // TIOCEXCL makes further opens fail with EBUSY, but not for root; the advisory lock stops
+  // every program that takes it, root included. A held lock is reported as EBUSY too, whose text
+  // ("Device or resource busy") says what happened better than EWOULDBLOCK's.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? EBUSY : errno;
   if (::ioctl(fd, TIOCEXCL) != 0) return errno;
+  return 0;
+}
 
+// Closes a device taken with takeExclusive. Exclusive mode belongs to the terminal, not to the
+// descriptor: left set, it would outlive the close for as long as any other program keeps the
+// terminal open, and keep everyone but root out.
+void release(int fd) {
+  ::ioctl(fd, TIOCNXCL);
+  ::close(fd);
+}
+
+// The line settings and modem lines; the errno of the first step that fails, or 0.
+int configure(int fd, std::uint32_t rate) {
   termios2 t{};
   if (::ioctl(fd, TCGETS2, &t) != 0) return errno;
   makeRaw(t, rate);
@@ -131,8 +143,13 @@ navtap::Result<Port> Port::open(const Settings& settings) {
   int fd =
       ::open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errorFor(errno);
-  if (int e = configure(fd, rate)) {
+  // Another holder's lock or exclusive mode is not this program's to undo.
+  if (int e = takeExclusive(fd)) {
     ::close(fd);
+    return errorFor(e);
+  }
+  if (int e = configure(fd, rate)) {
+    release(fd);
     return errorFor(e);
   }
   return Port(fd, settings.readTimeoutNs);
@@ -144,7 +161,7 @@ Port::Port(Port&& other) noexcept : handle_(other.handle_), timeoutNs_(other.tim
 
 Port& Port::operator=(Port&& other) noexcept {
   if (this != &other) {
-    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    if (handle_ >= 0) release(static_cast<int>(handle_));
     handle_ = other.handle_;
     timeoutNs_ = other.timeoutNs_;
     other.handle_ = -1;
@@ -153,7 +170,7 @@ Port& Port::operator=(Port&& other) noexcept {
 }
 
 Port::~Port() {
-  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+  if (handle_ >= 0) release(static_cast<int>(handle_));
 }
 
 // A negative read time-out waits without limit.

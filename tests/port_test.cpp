@@ -130,10 +130,13 @@ TEST(Port, SecondOpenFailsWhileTheFirstKeepsWorking) {
   {
     serial::Port first = openOrFail(settingsFor(pty.slavePath()));
     EXPECT_EQ(openError(settingsFor(pty.slavePath())), "Device or resource busy");
+    EXPECT_TRUE(pty.exclusive()) << "the failed open must leave the first one's hold alone";
     pty.write("ok");
     EXPECT_EQ(readBytes(first, 2), "ok");
   }
-  // Closing the first releases the device.
+  // Closing the first releases the device, for programs other than root as well: the terminal
+  // (which the test still has open) is out of exclusive mode.
+  EXPECT_FALSE(pty.exclusive());
   EXPECT_EQ(openError(settingsFor(pty.slavePath())), "(opened)");
 }
 

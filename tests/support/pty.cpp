@@ -97,11 +97,14 @@ TermSettings Pty::slaveSettings() const {
           t.c_cc[VMIN], t.c_cc[VTIME], t.c_ispeed, t.c_ospeed};
 }
 
+bool Pty::exclusive() const {
+  int exclusive = 0;
+  if (::ioctl(slave_, TIOCGEXCL, &exclusive) != 0) fail("TIOCGEXCL");
+  return exclusive != 0;
+}
+
 bool Pty::waitForExclusive(std::chrono::milliseconds timeout) const {
-  return waitFor(timeout, [&] {
-    int exclusive = 0;
-    return ::ioctl(slave_, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
-  });
+  return waitFor(timeout, [&] { return exclusive(); });
 }
 
 bool Pty::waitUntilTaken(std::chrono::milliseconds timeout) const {

@@ -37,6 +37,8 @@ class Pty {
   void closeMaster();
   // The slave's settings, read through the test's own slave descriptor.
   TermSettings slaveSettings() const;
+  // Whether the slave is in exclusive mode, where only root can open it again.
+  bool exclusive() const;
   // Waits until some program has put the slave in exclusive mode (navtap does so when it opens
   // the port); true if that happened within timeout.
   bool waitForExclusive(std::chrono::milliseconds timeout) const;
