@@ -6,14 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "support/checksum.h"
-#include "support/process.h"
-#include "support/pty.h"
+#include "support/navtap_on_pty.h"
 
 namespace {
 
@@ -24,32 +22,9 @@ const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,
 // Accepted and only echoed: once its echo is out, nothing else is on its way.
 const std::string kTxt = "$GPTXT,01,01,02,ANTENNA OK*36";
 
-std::string opening(const std::string& port, const std::string& baud = "4800") {
-  return "opening port " + port + ", baud " + baud + "\n";
-}
-
-// The message of a fatal report: standard error must be the dated line and nothing else.
-std::string fatalMessage(const std::string& err) {
-  static const std::regex line(R"(^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} ([^\n]*)\n$)");
-  std::smatch m;
-  if (!std::regex_match(err, m, line)) return "(not one fatal report: " + err + ")";
-  return m[1];
-}
-
-// navtap started on a fresh pty, with the port open (the pty is in exclusive mode).
-struct Running {
-  test::Pty pty = test::Pty::open();
-  test::NavtapProcess navtap;
-
-  explicit Running(std::vector<std::string> options = {})
-      : navtap(test::NavtapProcess::start(withPort(std::move(options)))) {
-    if (!pty.waitForExclusive(10s)) ADD_FAILURE() << "navtap did not open " << pty.slavePath();
-  }
-  std::vector<std::string> withPort(std::vector<std::string> args) const {
-    args.push_back(pty.slavePath());
-    return args;
-  }
-};
+using test::fatalMessage;
+using Running = test::RunningNavtap;
+using test::openingLine;
 
 TEST(IntakeProgram, OpeningLineThenEachLineEchoed) {
   Running r({"-b", "9600"});
@@ -57,7 +32,7 @@ TEST(IntakeProgram, OpeningLineThenEachLineEchoed) {
   r.pty.write(kGga + "\r\n" + txt + "\r\n");
   ASSERT_TRUE(r.navtap.waitForOut(txt + "\n", 10s)) << r.navtap.outSoFar();
   std::string out = r.navtap.outSoFar();
-  EXPECT_EQ(out.rfind(opening(r.pty.slavePath(), "9600") + kGga + "\n", 0), 0u) << out;
+  EXPECT_EQ(out.rfind(openingLine(r.pty.slavePath(), "9600") + kGga + "\n", 0), 0u) << out;
   EXPECT_EQ(out.find('\r'), std::string::npos) << "CR LF must not reach the echo";
 
   // Unplugged: the read fails with the system's text for the hang-up.
@@ -99,7 +74,7 @@ TEST(IntakeProgram, LongestLineIsEchoedAndOneByteMoreIsTooLong) {
     r.pty.write(line + "\n");
     test::RunResult result = r.navtap.wait(10s);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, opening(r.pty.slavePath()) + line + "\n");
+    EXPECT_EQ(result.out, openingLine(r.pty.slavePath()) + line + "\n");
     EXPECT_EQ(fatalMessage(result.err).rfind("nmea: ", 0), 0u) << result.err;
   }
   {
@@ -124,7 +99,7 @@ TEST(IntakeProgram, FarEndClosingAfterALineWithoutLf) {
     r.pty.closeMaster();
     test::RunResult result = r.navtap.wait(10s);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out.rfind(opening(r.pty.slavePath()) + kGga + "\n", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind(openingLine(r.pty.slavePath()) + kGga + "\n", 0), 0u) << result.out;
     EXPECT_EQ(fatalMessage(result.err), "Input/output error");
   }
   {
@@ -135,7 +110,7 @@ TEST(IntakeProgram, FarEndClosingAfterALineWithoutLf) {
     r.pty.closeMaster();
     test::RunResult result = r.navtap.wait(10s);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, opening(r.pty.slavePath()) + "$GPGGA,1235\n");
+    EXPECT_EQ(result.out, openingLine(r.pty.slavePath()) + "$GPGGA,1235\n");
     EXPECT_EQ(fatalMessage(result.err).rfind("nmea: ", 0), 0u) << result.err;
   }
 }
@@ -149,11 +124,11 @@ TEST(IntakeProgram, PortsThatCannotBeOpened) {
   };
   const OpenCase cases[] = {
       {{"/dev/navtap-no-such-port"},
-       opening("/dev/navtap-no-such-port"),
+       openingLine("/dev/navtap-no-such-port"),
        "No such file or directory"},
-      {{"navtap-no-such-port"}, opening("navtap-no-such-port"), "No such file or directory"},
+      {{"navtap-no-such-port"}, openingLine("navtap-no-such-port"), "No such file or directory"},
       // B0 would hang the line up; the rate is refused instead.
-      {{"-b", "0", pty.slavePath()}, opening(pty.slavePath(), "0"), "Invalid argument"},
+      {{"-b", "0", pty.slavePath()}, openingLine(pty.slavePath(), "0"), "Invalid argument"},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -170,7 +145,7 @@ TEST(IntakeProgram, SamePortOpenedTwice) {
   Running first;
   test::RunResult second = test::runNavtap({first.pty.slavePath()});
   EXPECT_EQ(second.status, 1);
-  EXPECT_EQ(second.out, opening(first.pty.slavePath()));
+  EXPECT_EQ(second.out, openingLine(first.pty.slavePath()));
   EXPECT_EQ(fatalMessage(second.err), "Device or resource busy");
   // The first one still has the port.
   first.pty.write(kGga + "\r\n");
@@ -196,7 +171,7 @@ TEST(IntakeProgram, SilentPortCostsNoCpu) {
   std::this_thread::sleep_for(3s);
   // A loop that polls instead of sleeping in the kernel would burn about 3 s here.
   EXPECT_LT(cpuSeconds(r.navtap.pid()), 0.2);
-  EXPECT_EQ(r.navtap.outSoFar(), opening(r.pty.slavePath()));
+  EXPECT_EQ(r.navtap.outSoFar(), openingLine(r.pty.slavePath()));
 }
 
 }  // namespace

@@ -108,11 +108,16 @@ bool Pty::waitForExclusive(std::chrono::milliseconds timeout) const {
 }
 
 bool Pty::waitUntilTaken(std::chrono::milliseconds timeout) const {
-  // A poll of the slave first pushes bytes still on their way from the master into its input
-  // queue, so "nothing to read" means that another reader has taken them.
+  // Bytes written to the master pass through a kernel buffer that a worker moves into the slave's
+  // input queue when there is room, so an empty queue for a moment proves nothing: it must stay
+  // empty, with nothing readable, for a while.
+  const auto quiet = std::chrono::milliseconds(100);
+  auto emptySince = std::chrono::steady_clock::now();
   return waitFor(timeout, [&] {
     pollfd p{slave_, POLLIN, 0};
-    return ::poll(&p, 1, 0) == 0;
+    auto now = std::chrono::steady_clock::now();
+    if (::poll(&p, 1, 0) != 0) emptySince = now;
+    return now - emptySince >= quiet;
   });
 }
 
