@@ -128,7 +128,10 @@ std::optional<double> parseNmea(std::string_view number, std::string_view hemisp
 }  // namespace
 
 navtap::Result<double> parseCoordinate(std::string_view number, std::string_view hemisphere) {
-  std::optional<double> value = parseDms(number, hemisphere);
+  // A hemisphere letter is no part of the degrees-minutes-seconds form, which fails on it.
+  const bool letter = hemisphere.size() == 1 && (hemisphere[0] == 'N' || hemisphere[0] == 'S' ||
+                                                 hemisphere[0] == 'E' || hemisphere[0] == 'W');
+  std::optional<double> value = letter ? std::nullopt : parseDms(number, hemisphere);
   if (!value) value = parseNmea(number, hemisphere);
   if (!value) {
     std::string message = "cannot parse [";

@@ -62,25 +62,32 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
 
   std::string_view body = text.substr(1);
   std::string_view checksum;
-  if (auto star = body.find('*'); star != std::string_view::npos) {
-    checksum = body.substr(star + 1);
-    body = body.substr(0, star);
+  // One pass over the body: the checksum of every byte and the cut at every comma, up to the
+  // first asterisk.
+  std::uint8_t sum = 0;
+  std::size_t fieldStart = 0;
+  bool addressDone = false;
+  std::size_t i = 0;
+  for (; i < body.size(); ++i) {
+    char c = body[i];
+    if (c == '*') break;
+    sum ^= static_cast<std::uint8_t>(c);
+    if (c == ',') {
+      if (addressDone) s.fields.push_back(body.substr(fieldStart, i - fieldStart));
+      else s.address = body.substr(0, i);
+      addressDone = true;
+      fieldStart = i + 1;
+    }
   }
-
-  auto comma = body.find(',');
-  s.address = body.substr(0, comma);
-  while (comma != std::string_view::npos) {
-    auto next = body.find(',', comma + 1);
-    s.fields.push_back(
-        body.substr(comma + 1, next == std::string_view::npos ? next : next - comma - 1));
-    comma = next;
-  }
+  if (i < body.size()) checksum = body.substr(i + 1);
+  body = body.substr(0, i);
+  if (addressDone) s.fields.push_back(body.substr(fieldStart));
+  else s.address = body;
 
   if (s.address.empty()) return error("nmea: sentence prefix is empty");
   readAddress(s);
 
   if (checksum.empty()) return error("nmea: sentence does not contain checksum separator");
-  std::uint8_t sum = xorChecksum(body);
   if (!checksumMatches(checksum, sum)) {
     auto want = checksumText(sum);
     std::string message = "nmea: sentence checksum mismatch [";
@@ -89,11 +96,10 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   }
 
   FieldReader reader(s.prefix, s.fields);
-  Decoded value;
   bool found = false;
   for (const auto& added : added_) {
     if (added.type == s.type) {
-      value = added.decode(reader, s);
+      s.value = added.decode(reader, s);
       found = true;
       break;
     }
@@ -105,10 +111,9 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
       message.append(s.prefix).append("' not supported");
       return navtap::Error{std::move(message)};
     }
-    value = entry->decode(reader, s);
+    s.value = entry->decode(reader, s);
   }
   if (reader.error()) return *reader.error();
-  s.value = std::move(value);
   return s;
 }
 

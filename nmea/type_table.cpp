@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "nmea/ais_layouts.h"
 #include "nmea/alert_layouts.h"
@@ -109,13 +110,33 @@ constexpr bool sortedByType() {
 }
 static_assert(sortedByType());
 
+// A type of up to eight characters as one integer, first character highest: integers compare
+// as the texts do, so the table's order holds for the keys too.
+constexpr std::uint64_t keyOf(std::string_view type) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    key = key << 8 | (i < type.size() ? static_cast<unsigned char>(type[i]) : 0u);
+  }
+  return key;
+}
+
+constexpr auto kKeys = [] {
+  std::array<std::uint64_t, kTypes.size()> keys{};
+  for (std::size_t i = 0; i < kTypes.size(); ++i) keys[i] = keyOf(kTypes[i].type);
+  return keys;
+}();
+
 }  // namespace
 
 const TypeEntry* findType(std::string_view type, char start) {
-  auto it = std::lower_bound(kTypes.begin(), kTypes.end(), type,
-                             [](const TypeEntry& e, std::string_view t) { return e.type < t; });
-  if (it == kTypes.end() || it->type != type || it->start != start) return nullptr;
-  return &*it;
+  if (type.empty() || type.size() > 8) return nullptr;
+  std::uint64_t key = keyOf(type);
+  auto it = std::lower_bound(kKeys.begin(), kKeys.end(), key);
+  if (it == kKeys.end() || *it != key) return nullptr;
+  const TypeEntry& e = kTypes[static_cast<std::size_t>(it - kKeys.begin())];
+  // A NUL byte would pad a text into another's key; the length tells them apart.
+  if (e.type.size() != type.size() || e.start != start) return nullptr;
+  return &e;
 }
 
 }  // namespace nmea
