@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "nmea/field_reader.h"
@@ -159,6 +160,63 @@ inline std::string_view readEnumeration(FieldReader& reader, std::size_t n,
   return *field;
 }
 
+// Reads one row into record at field offset + its number.
+template <class R>
+void readRow(FieldReader& reader, const Field<R>& f, R& record, std::size_t offset) {
+  std::size_t n = offset + f.n;
+  if (f.optional && reader.count() < n) return;
+  switch (f.kind) {
+    case Kind::kText:
+      record.*f.toText = reader.text(n, f.description);
+      break;
+    case Kind::kEnumeration:
+      record.*f.toText = readEnumeration(reader, n, f.description, f.allowed);
+      break;
+    case Kind::kCharacterSet:
+      record.*f.toText = reader.characterSet(n, f.description, f.allowed);
+      break;
+    case Kind::kInteger:
+      record.*f.toInteger = reader.integer(n, f.description);
+      break;
+    case Kind::kNumber:
+      record.*f.toNumber = reader.number(n, f.description);
+      break;
+    case Kind::kTime:
+      record.*f.toTime = reader.time(n, f.description);
+      break;
+    case Kind::kDate:
+      record.*f.toDate = reader.date(n, f.description);
+      break;
+    case Kind::kCoordinate:
+      record.*f.toNumber = reader.coordinate(n, f.description);
+      break;
+  }
+}
+
+// readRow for a row whose kind is known at compile time.
+template <Kind kKind, class R, class Base>
+void readKnownRow(FieldReader& reader, const Field<Base>& f, R& record) {
+  Base& target = record;
+  if (f.optional && reader.count() < f.n) return;
+  if constexpr (kKind == Kind::kText) {
+    target.*f.toText = reader.text(f.n, f.description);
+  } else if constexpr (kKind == Kind::kEnumeration) {
+    target.*f.toText = readEnumeration(reader, f.n, f.description, f.allowed);
+  } else if constexpr (kKind == Kind::kCharacterSet) {
+    target.*f.toText = reader.characterSet(f.n, f.description, f.allowed);
+  } else if constexpr (kKind == Kind::kInteger) {
+    target.*f.toInteger = reader.integer(f.n, f.description);
+  } else if constexpr (kKind == Kind::kNumber) {
+    target.*f.toNumber = reader.number(f.n, f.description);
+  } else if constexpr (kKind == Kind::kTime) {
+    target.*f.toTime = reader.time(f.n, f.description);
+  } else if constexpr (kKind == Kind::kDate) {
+    target.*f.toDate = reader.date(f.n, f.description);
+  } else {
+    target.*f.toNumber = reader.coordinate(f.n, f.description);
+  }
+}
+
 // Reads the rows into record, each at field offset + row number, in order; stops at the first
 // error, which the reader keeps.
 template <class R, std::size_t N>
@@ -166,34 +224,7 @@ void read(FieldReader& reader, const std::array<Field<R>, N>& rows, std::type_id
           std::size_t offset = 0) {
   for (const Field<R>& f : rows) {
     if (reader.failed()) return;
-    std::size_t n = offset + f.n;
-    if (f.optional && reader.count() < n) continue;
-    switch (f.kind) {
-      case Kind::kText:
-        record.*f.toText = reader.text(n, f.description);
-        break;
-      case Kind::kEnumeration:
-        record.*f.toText = readEnumeration(reader, n, f.description, f.allowed);
-        break;
-      case Kind::kCharacterSet:
-        record.*f.toText = reader.characterSet(n, f.description, f.allowed);
-        break;
-      case Kind::kInteger:
-        record.*f.toInteger = reader.integer(n, f.description);
-        break;
-      case Kind::kNumber:
-        record.*f.toNumber = reader.number(n, f.description);
-        break;
-      case Kind::kTime:
-        record.*f.toTime = reader.time(n, f.description);
-        break;
-      case Kind::kDate:
-        record.*f.toDate = reader.date(n, f.description);
-        break;
-      case Kind::kCoordinate:
-        record.*f.toNumber = reader.coordinate(n, f.description);
-        break;
-    }
+    readRow(reader, f, record, offset);
   }
 }
 
@@ -220,7 +251,11 @@ void readGroups(FieldReader& reader, std::size_t first, std::size_t size,
 template <class R, const auto& kRows>
 Decoded decode(FieldReader& reader, const Sentence&) {
   R record{};
-  read(reader, kRows, record);
+  // The table is a constant: each row's kind is known here, so only the branch it needs is
+  // compiled, and the loop unrolls.
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((reader.failed() ? void() : readKnownRow<kRows[I].kind>(reader, kRows[I], record)), ...);
+  }(std::make_index_sequence<kRows.size()>{});
   return record;
 }
 
