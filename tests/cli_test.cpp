@@ -1,10 +1,6 @@
 // The whole program's command line and start-up, run as a child process: exit status, standard
 // output and standard error, byte for byte.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +12,6 @@
 
 #include "support/process.h"
 
-extern char** environ;
 
 namespace {
 
@@ -252,53 +247,16 @@ TEST(Cli, FatalReportIsStampedInLocalTime) {
   }
 }
 
-// Runs navtap with standard output on a pipe nobody reads any more; standard error goes to a
-// file. Returns the raw wait status and the error text.
-std::pair<int, std::string> runWithClosedStdout(std::vector<std::string> args) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {-1, ""};
-  ::close(fds[0]);
-  char errPath[] = "/tmp/navtap-test-cli-err-XXXXXX";
-  int errFd = ::mkstemp(errPath);
-
-  std::vector<std::string> argv{NAVTAP_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argp;
-  for (auto& a : argv) argp.push_back(a.data());
-  argp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t all;
-  sigfillset(&all);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, argv[0].c_str(), &actions, &attr, argp.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  ::close(fds[1]);
-  ::close(errFd);
-  int status = -1;
-  if (rc == 0) ::waitpid(pid, &status, 0);
-  std::string err = test::readFile(errPath);
-  ::unlink(errPath);
-  return {status, err};
-}
-
 TEST(Cli, ClosedStandardOutputDoesNotEndTheProgram) {
-  auto [status, err] = runWithClosedStdout({"COM3"});
-  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // Standard output on a pipe nobody reads any more: the opening line's write fails.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  auto navtap = test::NavtapProcess::start({"COM3"}, {}, fds[1]);
+  ::close(fds[1]);
+  test::RunResult result = navtap.wait();
+  EXPECT_EQ(result.status, 1) << "141 is the end by SIGPIPE";
+  const std::string& err = result.err;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(err, m, kStamp)) << err;
   EXPECT_EQ(m.suffix().str(), kNoDevice);

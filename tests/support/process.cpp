@@ -56,7 +56,7 @@ std::string readFile(const std::string& path) {
 }
 
 NavtapProcess NavtapProcess::start(const std::vector<std::string>& args,
-                                   const std::vector<std::string>& extraEnv) {
+                                   const std::vector<std::string>& extraEnv, int stdoutFd) {
   NavtapProcess p;
   p.outPath_ = makeTempFile("out");
   p.errPath_ = makeTempFile("err");
@@ -70,7 +70,11 @@ NavtapProcess NavtapProcess::start(const std::vector<std::string>& args,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, p.outPath_.c_str(), O_WRONLY | O_TRUNC, 0);
+  if (stdoutFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, p.outPath_.c_str(), O_WRONLY | O_TRUNC, 0);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, p.errPath_.c_str(), O_WRONLY | O_TRUNC, 0);
   // The child gets default signal handling even where the test runner ignores SIGPIPE.
   posix_spawnattr_t attr;

@@ -21,8 +21,9 @@ class NavtapProcess {
  public:
   // Starts build/navtap with args (not counting the program's name). extraEnv holds NAME=value
   // entries added to (or replacing in) the test's own environment. Standard input is /dev/null.
+  // Standard output goes to stdoutFd when one is given (a pipe, say), else to a file.
   static NavtapProcess start(const std::vector<std::string>& args,
-                             const std::vector<std::string>& extraEnv = {});
+                             const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1);
   NavtapProcess(NavtapProcess&& other) noexcept;
   NavtapProcess& operator=(NavtapProcess&&) = delete;
   ~NavtapProcess();
