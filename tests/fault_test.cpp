@@ -5,9 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,7 +12,6 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,10 +19,9 @@
 #include "app/report.h"
 #include "nmea/nmea.h"
 #include "support/checksum.h"
+#include "support/navtap_on_pty.h"
 #include "support/process.h"
 #include "support/pty.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,16 +32,6 @@ const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,
 const std::string kGgaReport = "--> GGA Coordinates: (48.1173, 11.516667) 8 satellites, 0.9 HDOP\n";
 const std::string kTxt = "$GPTXT,01,01,02,ANTENNA OK*36";
 constexpr std::size_t kMaxBuffer = 65536;
-
-std::string opening(const std::string& port) { return "opening port " + port + ", baud 4800\n"; }
-
-// The message of a fatal report: standard error must be the dated line and nothing else.
-std::string fatalMessage(const std::string& err) {
-  static const std::regex line(R"(^\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} ([^\n]*)\n$)");
-  std::smatch m;
-  if (!std::regex_match(err, m, line)) return "(not one fatal report: " + err.substr(0, 300) + ")";
-  return m[1];
-}
 
 // Where two long outputs first differ, with a little context, instead of megabytes of both.
 std::string firstDifference(const std::string& got, const std::string& want) {
@@ -59,15 +44,8 @@ std::string firstDifference(const std::string& got, const std::string& want) {
          "\"\nwant: \"" + want.substr(from, 120) + "\"";
 }
 
-// navtap started on a fresh pty, with the port open (the pty is in exclusive mode).
-struct Running {
-  test::Pty pty = test::Pty::open();
-  test::NavtapProcess navtap = test::NavtapProcess::start({pty.slavePath()});
-
-  Running() {
-    if (!pty.waitForExclusive(10s)) ADD_FAILURE() << "navtap did not open " << pty.slavePath();
-  }
-  // Lets navtap take every byte written so far, then hangs the line up.
+// navtap on a fresh pty, and the hang-up after every byte written so far has been taken.
+struct Running : test::RunningNavtap {
   void hangUp() {
     EXPECT_TRUE(pty.waitUntilTaken(60s)) << "navtap stopped reading";
     pty.closeMaster();
@@ -82,7 +60,7 @@ struct Expected {
 };
 
 Expected expectedRun(const std::string& port, const std::string& bytes, bool hungUp) {
-  Expected e{opening(port), ""};
+  Expected e{test::openingLine(port), ""};
   auto handle = [&e](std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     e.out += line + "\n";
@@ -149,8 +127,8 @@ TEST(Fault, FarEndClosingMidLine) {
     r.hangUp();
     test::RunResult result = r.navtap.wait(10s);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, opening(r.pty.slavePath()) + c.wantOut);
-    EXPECT_EQ(fatalMessage(result.err), c.wantMessage);
+    EXPECT_EQ(result.out, test::openingLine(r.pty.slavePath()) + c.wantOut);
+    EXPECT_EQ(test::fatalMessage(result.err), c.wantMessage);
   }
 }
 
@@ -173,8 +151,8 @@ TEST(Fault, TenMegabyteBurstArrivesWhole) {
   test::RunResult result = r.navtap.wait(120s);
   EXPECT_FALSE(result.timedOut);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(firstDifference(result.out, opening(r.pty.slavePath()) + wantLines), "");
-  EXPECT_EQ(fatalMessage(result.err), "Input/output error");
+  EXPECT_EQ(firstDifference(result.out, test::openingLine(r.pty.slavePath()) + wantLines), "");
+  EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");
 }
 
 TEST(Fault, SentencesAtTheLengthLimit) {
@@ -201,10 +179,10 @@ TEST(Fault, SentencesAtTheLengthLimit) {
     }
     test::RunResult result = r.navtap.wait(10s);
     EXPECT_EQ(result.status, 1);
-    std::string want = opening(r.pty.slavePath()) + kTxt + "\n";
+    std::string want = test::openingLine(r.pty.slavePath()) + kTxt + "\n";
     if (c.fits) want += c.line + "\n" + kTxt + "\n";
     EXPECT_EQ(firstDifference(result.out, want), "");
-    EXPECT_EQ(fatalMessage(result.err),
+    EXPECT_EQ(test::fatalMessage(result.err),
               c.fits ? "Input/output error" : "line scanner: token too long");
   }
 }
@@ -276,57 +254,8 @@ TEST(Fault, BinaryNoiseEndsWithTheRightReport) {
     test::RunResult result = r.navtap.wait(30s);
     EXPECT_EQ(result.status, 1) << "128 + n is signal n";
     EXPECT_EQ(firstDifference(result.out, want.out), "");
-    EXPECT_EQ(fatalMessage(result.err), want.message);
+    EXPECT_EQ(test::fatalMessage(result.err), want.message);
   }
-}
-
-// navtap on port with its standard output the write end of a pipe whose read end is closed, so
-// every write to it fails (and would raise SIGPIPE, which the child gets with its default
-// action). Standard error goes to errPath.
-pid_t startWithClosedOutput(const std::string& port, const std::string& errPath) {
-  int fds[2];
-  if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-  ::close(fds[0]);
-  std::vector<std::string> argv{NAVTAP_BINARY, port};
-  std::vector<char*> args;
-  for (auto& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t all, none;
-  sigfillset(&all);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attr, &all);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, args[0], &actions, &attr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  ::close(fds[1]);
-  if (rc != 0) throw std::runtime_error("posix_spawn");
-  return pid;
-}
-
-// The exit status, 128 + n for signal n, or -1 (after SIGKILL) if it did not end in time.
-int waitForExit(pid_t pid, std::chrono::seconds timeout) {
-  auto deadline = std::chrono::steady_clock::now() + timeout;
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(2ms);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TEST(Fault, ClosedStandardOutputChangesNothing) {
@@ -345,9 +274,14 @@ TEST(Fault, ClosedStandardOutputChangesNothing) {
   };
   for (const OutputCase& c : cases) {
     SCOPED_TRACE(c.text);
+    // Standard output is a pipe whose read end is closed: every write to it fails, and would
+    // raise SIGPIPE, which the child gets with its default action.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);
     test::Pty pty = test::Pty::open();
-    std::string errPath = "/tmp/navtap-fault-err-" + std::to_string(::getpid());
-    pid_t pid = startWithClosedOutput(pty.slavePath(), errPath);
+    test::NavtapProcess navtap = test::NavtapProcess::start({pty.slavePath()}, {}, fds[1]);
+    ::close(fds[1]);
     ASSERT_TRUE(pty.waitForExclusive(10s));
     // Twice, with a pause: still reading after its first failed writes.
     pty.write(c.bytes);
@@ -357,9 +291,9 @@ TEST(Fault, ClosedStandardOutputChangesNothing) {
       EXPECT_TRUE(pty.waitUntilTaken(10s));
       pty.closeMaster();
     }
-    EXPECT_EQ(waitForExit(pid, 10s), 1) << "141 is SIGPIPE";
-    EXPECT_EQ(fatalMessage(test::readFile(errPath)), c.wantMessage);
-    ::unlink(errPath.c_str());
+    test::RunResult result = navtap.wait(10s);
+    EXPECT_EQ(result.status, 1) << "141 is SIGPIPE";
+    EXPECT_EQ(test::fatalMessage(result.err), c.wantMessage);
   }
 }
 

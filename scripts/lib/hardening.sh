@@ -44,12 +44,13 @@ fuzz_targets() {
   done
   [ "$failed" -eq 0 ] || return 1
 
-  # Each run fuzzes a scratch copy of the seeds, so the corpus in the repo stays as committed.
+  # Each run fuzzes a working corpus in build-fuzz: the seeds plus what earlier runs on this
+  # machine found, so that short runs add up; the corpus in the repo stays as committed.
   local -A maxLen=([parser]=1024 [intake]=16384)
   local pids=()
   for target in parser intake; do
     local work=build-fuzz/corpus-work/"$target"
-    rm -rf "$work" && mkdir -p "$work" && cp fuzz/corpus/"$target"/* "$work"/
+    mkdir -p "$work" && cp -u fuzz/corpus/"$target"/* "$work"/
     build-fuzz/fuzz_"$target" "$work" -dict=fuzz/nmea.dict -max_total_time="$seconds" \
       -max_len="${maxLen[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix=fuzz/regressions/"$target"/ >build-fuzz/fuzz-"$target".log 2>&1 &
