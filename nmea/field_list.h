@@ -2,7 +2,7 @@
 // lengths so that a parse allocates nothing; longer sentences spill to the heap.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -13,11 +13,28 @@ class FieldList {
  public:
   static constexpr std::size_t kInline = 32;
 
+  FieldList() {}  // the inline slots stay unwritten until a field fills them
+  FieldList(const FieldList& other) { *this = other; }
+  FieldList& operator=(const FieldList& other) {
+    // Only the filled slots are copied: a sentence is moved once per parse.
+    std::copy(other.inline_, other.inline_ + std::min(other.size_, kInline), inline_);
+    spill_ = other.spill_;
+    size_ = other.size_;
+    return *this;
+  }
+  FieldList(FieldList&& other) noexcept { *this = std::move(other); }
+  FieldList& operator=(FieldList&& other) noexcept {
+    std::copy(other.inline_, other.inline_ + std::min(other.size_, kInline), inline_);
+    spill_ = std::move(other.spill_);
+    size_ = other.size_;
+    return *this;
+  }
+
   void push_back(std::string_view field) {
     if (size_ < kInline) {
       inline_[size_] = field;
     } else {
-      if (size_ == kInline) spill_.assign(inline_.begin(), inline_.end());
+      if (size_ == kInline) spill_.assign(inline_, inline_ + kInline);
       spill_.push_back(field);
     }
     ++size_;
@@ -26,14 +43,14 @@ class FieldList {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   // Zero-based; field number n of a sentence is fields[n - 1].
-  std::string_view operator[](std::size_t i) const {
-    return size_ <= kInline ? inline_[i] : spill_[i];
-  }
-  const std::string_view* begin() const { return size_ <= kInline ? inline_.data() : spill_.data(); }
+  std::string_view operator[](std::size_t i) const { return begin()[i]; }
+  const std::string_view* begin() const { return size_ <= kInline ? inline_ : spill_.data(); }
   const std::string_view* end() const { return begin() + size_; }
 
  private:
-  std::array<std::string_view, kInline> inline_{};
+  union {
+    std::string_view inline_[kInline];
+  };
   std::vector<std::string_view> spill_;
   std::size_t size_ = 0;
 };

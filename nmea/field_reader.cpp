@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "nmea/coordinate.h"
-#include "nmea/integer.h"
 #include "nmea/number.h"
 #include "nmea/time_date.h"
 
@@ -20,19 +19,6 @@ void FieldReader::failField(std::string_view description, std::string_view what)
   error_ = navtap::Error{std::move(message)};
 }
 
-std::optional<std::string_view> FieldReader::fetch(std::size_t n, std::string_view description) {
-  if (error_) return std::nullopt;
-  if (n < 1 || n > fields_.size()) {
-    failField(description, "index out of range");
-    return std::nullopt;
-  }
-  return fields_[n - 1];
-}
-
-std::string_view FieldReader::text(std::size_t n, std::string_view description) {
-  return fetch(n, description).value_or(std::string_view{});
-}
-
 std::string_view FieldReader::enumeration(std::size_t n, std::string_view description,
                                           std::initializer_list<std::string_view> allowed) {
   auto field = fetch(n, description);
@@ -42,19 +28,6 @@ std::string_view FieldReader::enumeration(std::size_t n, std::string_view descri
     return {};
   }
   return *field;
-}
-
-std::optional<std::int64_t> FieldReader::optionalInteger(std::size_t n,
-                                                         std::string_view description) {
-  auto field = fetch(n, description);
-  if (!field || field->empty()) return std::nullopt;
-  auto value = parseInteger(*field);
-  if (!value) failField(description, *field);
-  return value;
-}
-
-std::int64_t FieldReader::integer(std::size_t n, std::string_view description) {
-  return optionalInteger(n, description).value_or(0);
 }
 
 double FieldReader::number(std::size_t n, std::string_view description) {

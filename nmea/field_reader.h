@@ -14,6 +14,7 @@
 
 #include "base/result.h"
 #include "nmea/field_list.h"
+#include "nmea/integer.h"
 #include "nmea/values.h"
 
 namespace nmea {
@@ -27,14 +28,24 @@ class FieldReader {
   std::string_view prefix() const { return prefix_; }
 
   // Any text, the empty one included.
-  std::string_view text(std::size_t n, std::string_view description);
+  std::string_view text(std::size_t n, std::string_view description) {
+    return fetch(n, description).value_or(std::string_view{});
+  }
   // The whole text must be one of allowed, byte for byte; empty passes.
   std::string_view enumeration(std::size_t n, std::string_view description,
                                std::initializer_list<std::string_view> allowed);
   // Optional sign and decimal digits within 64 bits; empty gives 0.
-  std::int64_t integer(std::size_t n, std::string_view description);
+  std::int64_t integer(std::size_t n, std::string_view description) {
+    return optionalInteger(n, description).value_or(0);
+  }
   // As integer, but an empty field is absent rather than 0.
-  std::optional<std::int64_t> optionalInteger(std::size_t n, std::string_view description);
+  std::optional<std::int64_t> optionalInteger(std::size_t n, std::string_view description) {
+    auto field = fetch(n, description);
+    if (!field || field->empty()) return std::nullopt;
+    auto value = parseShortInteger(*field);
+    if (!value) failField(description, *field);
+    return value;
+  }
   // Decimal, hexadecimal with binary exponent, NaN, Inf; empty gives 0.
   double number(std::size_t n, std::string_view description);
   Time time(std::size_t n, std::string_view description);
@@ -55,7 +66,14 @@ class FieldReader {
 
   // The field's text, or nothing (with "index out of range" recorded) when it is missing or an
   // error is already kept.
-  std::optional<std::string_view> fetch(std::size_t n, std::string_view description);
+  std::optional<std::string_view> fetch(std::size_t n, std::string_view description) {
+    if (error_) return std::nullopt;
+    if (n < 1 || n > fields_.size()) {
+      failField(description, "index out of range");
+      return std::nullopt;
+    }
+    return fields_[n - 1];
+  }
 
  private:
   std::string_view prefix_;

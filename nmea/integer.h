@@ -11,4 +11,23 @@ namespace nmea {
 // range; leading zeros are fine. Nothing for any other text, the empty one included.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
+// parseInteger for the texts whose digits cannot overflow, inline because decoders read many
+// small counts and identifiers; longer texts go to parseInteger.
+inline std::optional<std::int64_t> parseShortInteger(std::string_view text) {
+  std::string_view digits = text;
+  bool negative = false;
+  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+    negative = digits[0] == '-';
+    digits.remove_prefix(1);
+  }
+  if (digits.empty() || digits.size() > 18) return parseInteger(text);
+  std::int64_t value = 0;
+  for (char c : digits) {
+    unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (d > 9) return std::nullopt;
+    value = value * 10 + static_cast<std::int64_t>(d);
+  }
+  return negative ? -value : value;
+}
+
 }  // namespace nmea

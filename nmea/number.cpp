@@ -138,9 +138,6 @@ std::optional<double> fastDecimal(std::string_view body) {
 }
 
 std::optional<double> convert(std::string_view body, bool hex, bool negative) {
-  if (!hex) {
-    if (auto fast = fastDecimal(body)) return negative ? -*fast : *fast;
-  }
   const auto format = hex ? std::chars_format::hex : std::chars_format::general;
   double value = 0;
   const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value, format);
@@ -162,6 +159,8 @@ std::optional<double> parseNumber(std::string_view text) {
     negative = body[0] == '-';
     body.remove_prefix(1);
   }
+  // Most fields are plain decimals: they need neither the grammar check nor from_chars.
+  if (auto fast = fastDecimal(body)) return negative ? -*fast : *fast;
 
   const char first = body.empty() ? '\0' : toLower(body[0]);
   // from_chars also takes nan(chars) and a signed NaN; only the bare word is a number here.

@@ -1,5 +1,6 @@
 #include "nmea/parser.h"
 
+#include "nmea/body_scan.h"
 #include "nmea/checksum.h"
 #include "nmea/core_decoders.h"
 #include "nmea/tag_block.h"
@@ -62,27 +63,28 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
 
   std::string_view body = text.substr(1);
   std::string_view checksum;
-  // One pass over the body: the checksum of every byte and the cut at every comma, up to the
-  // first asterisk.
-  std::uint8_t sum = 0;
-  std::size_t fieldStart = 0;
-  bool addressDone = false;
-  std::size_t i = 0;
-  for (; i < body.size(); ++i) {
-    char c = body[i];
-    if (c == '*') break;
-    sum ^= static_cast<std::uint8_t>(c);
-    if (c == ',') {
-      if (addressDone) s.fields.push_back(body.substr(fieldStart, i - fieldStart));
-      else s.address = body.substr(0, i);
-      addressDone = true;
-      fieldStart = i + 1;
-    }
+  if (auto star = body.find('*'); star != std::string_view::npos) {
+    checksum = body.substr(star + 1);
+    body = body.substr(0, star);
   }
-  if (i < body.size()) checksum = body.substr(i + 1);
-  body = body.substr(0, i);
-  if (addressDone) s.fields.push_back(body.substr(fieldStart));
-  else s.address = body;
+  // The first piece is the address field, every further one a data field.
+  std::size_t pieceStart = 0;
+  bool inAddress = true;
+  std::uint8_t sum = scanBody(body, [&](std::size_t comma) {
+    std::string_view piece = body.substr(pieceStart, comma - pieceStart);
+    if (inAddress) {
+      s.address = piece;
+      inAddress = false;
+    } else {
+      s.fields.push_back(piece);
+    }
+    pieceStart = comma + 1;
+  });
+  if (inAddress) {
+    s.address = body;
+  } else {
+    s.fields.push_back(body.substr(pieceStart));
+  }
 
   if (s.address.empty()) return error("nmea: sentence prefix is empty");
   readAddress(s);
