@@ -28,19 +28,20 @@ std::optional<std::string_view> LineScanner::next() {
       start_ = at + 1;
       return line;
     }
+    if (end_ - start_ >= buffer_.size()) {
+      // A full buffer and no LF: the bytes held are dropped, never delivered, even when a read
+      // error came with the last of them.
+      error_ = navtap::Error{"line scanner: token too long"};
+      ended_ = true;
+      start_ = end_ = 0;
+      return std::nullopt;
+    }
     if (ended_) {
       if (start_ == end_) return std::nullopt;
       // The final line, which has no LF.
       std::string_view line = dropCr(base + start_, end_ - start_);
       start_ = end_;
       return line;
-    }
-    if (end_ - start_ >= buffer_.size()) {
-      // A full buffer and no LF: the bytes held are dropped, never delivered.
-      error_ = navtap::Error{"line scanner: token too long"};
-      ended_ = true;
-      start_ = end_ = 0;
-      return std::nullopt;
     }
     searchFrom = fill();
   }

@@ -1,11 +1,15 @@
 #include "nmea/core_decoders.h"
 
+#include <algorithm>
+
 namespace nmea {
 
-// $CCGPQ,GGA: talker CC asks talker GP for GGA.
+// $CCGPQ,GGA: talker CC asks talker GP for GGA. The destination is the fourth and fifth
+// characters of the sentence; an address field of any other length than five also names the
+// type Q ($Q,GGA), and then takes whatever stands there, or nothing.
 Decoded decodeQuery(FieldReader& f, const Sentence& s) {
   Query q;
-  q.destinationTalker = s.address.substr(2, 2);
+  q.destinationTalker = s.raw.substr(std::min<std::size_t>(3, s.raw.size()), 2);
   q.requestedSentence = f.text(1, "requested sentence");
   return q;
 }

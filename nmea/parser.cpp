@@ -59,6 +59,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   if (text.empty() || (text[0] != '$' && text[0] != '!')) {
     return error("nmea: sentence does not start with a '$' or '!'");
   }
+  s.raw = text;
   s.start = text[0];
 
   std::string_view body = text.substr(1);

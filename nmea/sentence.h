@@ -23,6 +23,7 @@ struct TagBlock {
 };
 
 struct Sentence {
+  std::string_view raw;      // the sentence from its start character on, after any tag block
   char start = '$';          // '$' or '!'
   std::string_view address;  // the address field as received: GPGGA, CCGPQ, PMTK001
   std::string_view talker;   // GP; "P" for proprietary; empty for other lengths

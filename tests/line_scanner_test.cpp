@@ -154,11 +154,15 @@ TEST(LineScanner, Script) {
        kTooLong,
        2},
       {"too long with a CR last", {data(x65535 + "\r"), data("\n")}, {}, kTooLong, 1},
-      // The line rule looks at a recorded error before the buffer's bound: a full buffer that
-      // arrives together with a read failure is the final line.
-      {"a full buffer that comes with an error is the final line",
+      // A full buffer without LF is too long even when a read failure came with its last bytes:
+      // no line is ever 65536 bytes.
+      {"a full buffer that comes with an error is still too long",
        {failure("boom", x65536)},
-       {x65536},
+       {},
+       kTooLong},
+      {"a full buffer after a line, then the error",
+       {data("a\n"), failure("boom", x65536.substr(2))},
+       {"a", x65536.substr(2)},
        "boom"},
   };
   for (const ScanCase& c : cases) {

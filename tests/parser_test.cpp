@@ -76,6 +76,8 @@ const LineCase kLines[] = {
     {"\\" + kGga, "nmea: sentence tag block is missing '\\' at the end"},
     {sealed("$GPTXT,01,01,02,a\\b"), "nmea: sentence tag block is missing '\\' at the end"},
     // Query and MTK001 fields.
+    {"$Q*51", "nmea: Q invalid requested sentence: index out of range", "Q"},
+    {sealed("$Q,GGA"), "", "Q", "", "Q", {"GGA"}},
     {sealed("$CCGPQ"), "nmea: CCQ invalid requested sentence: index out of range"},
     {sealed("$PMTK001,604"), "nmea: PMTK001 invalid flag: index out of range"},
     {sealed("$PMTK001,6x4,3"), "nmea: PMTK001 invalid command: 6x4"},
@@ -130,6 +132,12 @@ TEST(Parser, DecodesQueryAndMtk001) {
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(query->destinationTalker, "GP");
   EXPECT_EQ(query->requestedSentence, "GGA");
+
+  // A one-letter address field is a query too; its destination is what stands where a
+  // five-character address field would have it.
+  auto shortQuery = nmea::processParser().parse(sealed("$Q,GGA"));
+  ASSERT_TRUE(shortQuery.has_value());
+  EXPECT_EQ(std::get<nmea::Query>(shortQuery->value).destinationTalker, "GG");
 
   auto m = nmea::processParser().parse("$PMTK001,604,3*32");
   ASSERT_TRUE(m.has_value());
