@@ -135,7 +135,8 @@ TEST(Parser, DecodesQueryAndMtk001) {
 
   // A one-letter address field is a query too; its destination is what stands where a
   // five-character address field would have it.
-  auto shortQuery = nmea::processParser().parse(sealed("$Q,GGA"));
+  const std::string shortLine = sealed("$Q,GGA");  // the sentence's views point into it
+  auto shortQuery = nmea::processParser().parse(shortLine);
   ASSERT_TRUE(shortQuery.has_value());
   EXPECT_EQ(std::get<nmea::Query>(shortQuery->value).destinationTalker, "GG");
 
