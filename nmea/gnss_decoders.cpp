@@ -39,7 +39,7 @@ Decoded decodeGsv(FieldReader& f, const Sentence&) {
   gsv.numberSVsInView = f.integer(3, "number of SVs in view");
   // Block k takes fields 4 + 4k to 7 + 4k and is read only when all four are there.
   while (gsv.blockCount < gsv.blocks.size() && f.count() >= 7 + 4 * gsv.blockCount) {
-    layout::read(f, kGsvBlock, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
+    layout::read<kGsvBlock>(f, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
     ++gsv.blockCount;
   }
   // NMEA 4.10 adds the system identifier as the one field after the last whole block; any

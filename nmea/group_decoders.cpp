@@ -10,16 +10,16 @@ namespace nmea {
 // $--ALC,xx,xx,xx,x.x,aaa,x.x,x.x,x.x,...
 Decoded decodeAlc(FieldReader& f, const Sentence&) {
   Alc alc;
-  layout::read(f, layout::kAlc, alc);
-  layout::readGroups(f, 5, 4, layout::kAlcEntry, alc.entries);
+  layout::read<layout::kAlc>(f, alc);
+  layout::readGroups<layout::kAlcEntry>(f, 5, 4, alc.entries);
   return alc;
 }
 
 // $--DSE,x,x,a,xxxxxxxxxx,xx,c--c,...
 Decoded decodeDse(FieldReader& f, const Sentence&) {
   Dse dse;
-  layout::read(f, layout::kDse, dse);
-  layout::readGroups(f, 5, 2, layout::kDseDataSet, dse.dataSets);
+  layout::read<layout::kDse>(f, dse);
+  layout::readGroups<layout::kDseDataSet>(f, 5, 2, dse.dataSets);
   return dse;
 }
 
@@ -40,14 +40,14 @@ Decoded decodeRte(FieldReader& f, const Sentence&) {
 // $--TLB,x.x,c--c,x.x,c--c,...: a sentence with one field still fails under "label".
 Decoded decodeTlb(FieldReader& f, const Sentence&) {
   Tlb tlb;
-  layout::readGroups(f, 1, 2, layout::kTargetLabel, tlb.labels, /*alwaysFirst=*/true);
+  layout::readGroups<layout::kTargetLabel>(f, 1, 2, tlb.labels, /*alwaysFirst=*/true);
   return tlb;
 }
 
 // $--XDR,a,x.x,a,c--c,...: a sentence with three fields still fails under "transducer id".
 Decoded decodeXdr(FieldReader& f, const Sentence&) {
   Xdr xdr;
-  layout::readGroups(f, 1, 4, layout::kXdrMeasurement, xdr.measurements, /*alwaysFirst=*/true);
+  layout::readGroups<layout::kXdrMeasurement>(f, 1, 4, xdr.measurements, /*alwaysFirst=*/true);
   return xdr;
 }
 

@@ -160,87 +160,54 @@ inline std::string_view readEnumeration(FieldReader& reader, std::size_t n,
   return *field;
 }
 
-// Reads one row into record at field offset + its number.
-template <class R>
-void readRow(FieldReader& reader, const Field<R>& f, R& record, std::size_t offset) {
-  std::size_t n = offset + f.n;
-  if (f.optional && reader.count() < n) return;
-  switch (f.kind) {
-    case Kind::kText:
-      record.*f.toText = reader.text(n, f.description);
-      break;
-    case Kind::kEnumeration:
-      record.*f.toText = readEnumeration(reader, n, f.description, f.allowed);
-      break;
-    case Kind::kCharacterSet:
-      record.*f.toText = reader.characterSet(n, f.description, f.allowed);
-      break;
-    case Kind::kInteger:
-      record.*f.toInteger = reader.integer(n, f.description);
-      break;
-    case Kind::kNumber:
-      record.*f.toNumber = reader.number(n, f.description);
-      break;
-    case Kind::kTime:
-      record.*f.toTime = reader.time(n, f.description);
-      break;
-    case Kind::kDate:
-      record.*f.toDate = reader.date(n, f.description);
-      break;
-    case Kind::kCoordinate:
-      record.*f.toNumber = reader.coordinate(n, f.description);
-      break;
-  }
-}
-
-// readRow for a row whose kind is known at compile time.
+// Reads row f into record at field offset + its number; the row's kind is known at compile
+// time, so only the branch it needs is compiled (no switch, and no member write that g++ would
+// take for out of bounds in a branch never taken).
 template <Kind kKind, class R, class Base>
-void readKnownRow(FieldReader& reader, const Field<Base>& f, R& record) {
+void readRow(FieldReader& reader, const Field<Base>& f, R& record, std::size_t offset) {
   Base& target = record;
-  if (f.optional && reader.count() < f.n) return;
+  const std::size_t n = offset + f.n;
+  if (f.optional && reader.count() < n) return;
   if constexpr (kKind == Kind::kText) {
-    target.*f.toText = reader.text(f.n, f.description);
+    target.*f.toText = reader.text(n, f.description);
   } else if constexpr (kKind == Kind::kEnumeration) {
-    target.*f.toText = readEnumeration(reader, f.n, f.description, f.allowed);
+    target.*f.toText = readEnumeration(reader, n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kCharacterSet) {
-    target.*f.toText = reader.characterSet(f.n, f.description, f.allowed);
+    target.*f.toText = reader.characterSet(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kInteger) {
-    target.*f.toInteger = reader.integer(f.n, f.description);
+    target.*f.toInteger = reader.integer(n, f.description);
   } else if constexpr (kKind == Kind::kNumber) {
-    target.*f.toNumber = reader.number(f.n, f.description);
+    target.*f.toNumber = reader.number(n, f.description);
   } else if constexpr (kKind == Kind::kTime) {
-    target.*f.toTime = reader.time(f.n, f.description);
+    target.*f.toTime = reader.time(n, f.description);
   } else if constexpr (kKind == Kind::kDate) {
-    target.*f.toDate = reader.date(f.n, f.description);
+    target.*f.toDate = reader.date(n, f.description);
   } else {
-    target.*f.toNumber = reader.coordinate(f.n, f.description);
+    target.*f.toNumber = reader.coordinate(n, f.description);
   }
 }
 
-// Reads the rows into record, each at field offset + row number, in order; stops at the first
-// error, which the reader keeps.
-template <class R, std::size_t N>
-void read(FieldReader& reader, const std::array<Field<R>, N>& rows, std::type_identity_t<R>& record,
-          std::size_t offset = 0) {
-  for (const Field<R>& f : rows) {
-    if (reader.failed()) return;
-    readRow(reader, f, record, offset);
-  }
+// Reads the rows of the table kRows into record, each at field offset + row number, in order;
+// stops at the first error, which the reader keeps. The loop unrolls over the constant table.
+template <const auto& kRows, class R>
+void read(FieldReader& reader, R& record, std::size_t offset = 0) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((reader.failed() ? void() : readRow<kRows[I].kind>(reader, kRows[I], record, offset)), ...);
+  }(std::make_index_sequence<kRows.size()>{});
 }
 
 // Repeating groups of size fields each, the first at field first: group k is read only when the
 // field count reaches its last field, first + size * (k + 1) - 1, so an incomplete last group is
 // ignored; with alwaysFirst, group 0 is read in any case (and a short sentence fails in it).
 // There is no upper limit on k, and no count field is compared with the groups present.
-template <class E, std::size_t N>
-void readGroups(FieldReader& reader, std::size_t first, std::size_t size,
-                const std::array<Field<E>, N>& rows, std::vector<E>& out,
+template <const auto& kRows, class E>
+void readGroups(FieldReader& reader, std::size_t first, std::size_t size, std::vector<E>& out,
                 bool alwaysFirst = false) {
   for (std::size_t k = 0; !reader.failed(); ++k) {
     std::size_t start = first + size * k;
     if (reader.count() < start + size - 1 && !(alwaysFirst && k == 0)) return;
     E entry{};
-    read(reader, rows, entry, start - 1);
+    read<kRows>(reader, entry, start - 1);
     if (reader.failed()) return;
     out.push_back(entry);
   }
@@ -251,11 +218,7 @@ void readGroups(FieldReader& reader, std::size_t first, std::size_t size,
 template <class R, const auto& kRows>
 Decoded decode(FieldReader& reader, const Sentence&) {
   R record{};
-  // The table is a constant: each row's kind is known here, so only the branch it needs is
-  // compiled, and the loop unrolls.
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    ((reader.failed() ? void() : readKnownRow<kRows[I].kind>(reader, kRows[I], record)), ...);
-  }(std::make_index_sequence<kRows.size()>{});
+  read<kRows>(reader, record);
   return record;
 }
 
