@@ -44,7 +44,7 @@ std::string describe(const nmea::Sentence& s) {
   add(s.address);
   add(s.talker);
   add(s.type);
-  add(s.prefix);
+  add(s.prefix());
   out += std::to_string(s.fields.size()) + "#";
   for (std::string_view f : s.fields) add(f);
   const nmea::TagBlock& t = s.tagBlock;
@@ -126,7 +126,6 @@ std::string checkParse(std::string_view line) {
     if (!inside(f, text)) fail("a field outside the line", line);
   }
   if (s.address.empty()) fail("accepted with an empty address", line);
-  if (s.prefix != std::string(s.talker) + std::string(s.type)) fail("prefix", line);
   std::string report;
   bool reported = app::positionReport(s, report);
   bool position = s.type == "GGA" || s.type == "GLL" || s.type == "RMC";

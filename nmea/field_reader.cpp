@@ -15,7 +15,7 @@ void FieldReader::fail(std::string message) {
 void FieldReader::failField(std::string_view description, std::string_view what) {
   if (error_) return;
   std::string message = "nmea: ";
-  message.append(prefix_).append(" invalid ").append(description).append(": ").append(what);
+  message.append(talker_).append(type_).append(" invalid ").append(description).append(": ").append(what);
   error_ = navtap::Error{std::move(message)};
 }
 

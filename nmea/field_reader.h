@@ -21,11 +21,14 @@ namespace nmea {
 
 class FieldReader {
  public:
-  FieldReader(std::string_view prefix, const FieldList& fields) : prefix_(prefix), fields_(fields) {}
+  // The sentence prefix that messages show is talker followed by type.
+  FieldReader(std::string_view talker, std::string_view type, const FieldList& fields)
+      : talker_(talker), type_(type), fields_(fields) {}
+  FieldReader(std::string_view prefix, const FieldList& fields) : FieldReader({}, prefix, fields) {}
 
   std::size_t count() const { return fields_.size(); }
   bool has(std::size_t n) const { return n <= fields_.size(); }
-  std::string_view prefix() const { return prefix_; }
+  std::string prefix() const { return std::string(talker_).append(type_); }
 
   // Any text, the empty one included.
   std::string_view text(std::size_t n, std::string_view description) {
@@ -76,7 +79,8 @@ class FieldReader {
   }
 
  private:
-  std::string_view prefix_;
+  std::string_view talker_;
+  std::string_view type_;
   const FieldList& fields_;
   std::optional<navtap::Error> error_;
 };

@@ -13,18 +13,15 @@ namespace {
 
 navtap::Error error(std::string_view message) { return navtap::Error{std::string(message)}; }
 
-// Splits the address field into talker and data type, and sets the sentence prefix: the talker
-// and the type, which is the address field itself for every form but the query.
+// Splits the address field into talker and data type.
 void readAddress(Sentence& s) {
   std::string_view a = s.address;
-  s.prefix.assign(a);
   if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
     s.talker = a.substr(0, 1);
     s.type = a.substr(1);
   } else if (a.size() == 5 && a[4] == 'Q') {  // query: CCGPQ, CC asks GP
     s.talker = a.substr(0, 2);
     s.type = a.substr(4);
-    s.prefix.erase(2, 2);
   } else if (a.size() == 5) {
     s.talker = a.substr(0, 2);
     s.type = a.substr(2);
@@ -98,7 +95,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
     return navtap::Error{std::move(message)};
   }
 
-  FieldReader reader(s.prefix, s.fields);
+  FieldReader reader(s.talker, s.type, s.fields);
   bool found = false;
   for (const auto& added : added_) {
     if (added.type == s.type) {
@@ -111,7 +108,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
     const TypeEntry* entry = findType(s.type, s.start);
     if (!entry) {
       std::string message = "nmea: sentence prefix '";
-      message.append(s.prefix).append("' not supported");
+      message.append(s.talker).append(s.type).append("' not supported");
       return navtap::Error{std::move(message)};
     }
     s.value = entry->decode(reader, s);

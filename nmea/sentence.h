@@ -28,10 +28,12 @@ struct Sentence {
   std::string_view address;  // the address field as received: GPGGA, CCGPQ, PMTK001
   std::string_view talker;   // GP; "P" for proprietary; empty for other lengths
   std::string_view type;     // GGA, Q, MTK001
-  std::string prefix;        // talker and type: GPGGA, CCQ; names the sentence in messages
   FieldList fields;          // data fields, fields[0] is field 1
   TagBlock tagBlock;
   Decoded value;
+
+  // The talker and the type, GPGGA or CCQ, as messages name the sentence.
+  std::string prefix() const { return std::string(talker).append(type); }
 };
 
 }  // namespace nmea

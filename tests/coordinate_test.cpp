@@ -1,6 +1,7 @@
 // Coordinates from a number field and a hemisphere field: the NMEA form, the
 // degrees-minutes-seconds form, the range check and the error reasons.
 #include "nmea/coordinate.h"
+#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 
 namespace {
 
-// Equal bit for bit (so 0 and -0 differ); any NaN matches any NaN.
-testing::AssertionResult sameDouble(double got, double want) {
-  if (std::isnan(want) && std::isnan(got)) return testing::AssertionSuccess();
-  if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << std::hexfloat << "got " << got << ", want " << want;
-}
+using test::sameDouble;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::string_view kLatitudeRange = "latitude is not in range (-90, 90)";

@@ -1,5 +1,6 @@
 // Number fields: the accepted grammar, the nearest double, overflow against underflow.
 #include "nmea/number.h"
+#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 
 namespace {
 
-// Equal bit for bit (so 0 and -0 differ); any NaN matches any NaN.
-testing::AssertionResult sameDouble(double got, double want) {
-  if (std::isnan(want) && std::isnan(got)) return testing::AssertionSuccess();
-  if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << std::hexfloat << "got " << got << ", want " << want;
-}
+using test::sameDouble;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

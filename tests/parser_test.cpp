@@ -95,7 +95,7 @@ TEST(Parser, RecognisesLines) {
     }
     ASSERT_TRUE(s.has_value()) << s.error().message;
     if (!c.wantPrefix.empty()) {
-      EXPECT_EQ(s->prefix, c.wantPrefix);
+      EXPECT_EQ(s->prefix(), c.wantPrefix);
     }
     if (!c.wantTalker.empty()) {
       EXPECT_EQ(s->talker, c.wantTalker);
