@@ -6,13 +6,9 @@
 
 namespace nmea {
 
-// ASCII letters upper-cased; every other byte, non-ASCII ones included, kept as it is.
-inline std::string upperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return out;
-}
+// text with every character that Unicode maps to an upper-case one replaced by it (a to A, é to
+// É, ß stays ß, which has no single-character upper case); bytes that are not valid UTF-8 are
+// kept as they are.
+std::string upperCase(std::string_view text);
 
 }  // namespace nmea

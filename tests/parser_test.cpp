@@ -55,6 +55,10 @@ const LineCase kLines[] = {
     {"$PUBX,00*333", "nmea: sentence checksum mismatch [33 != 333]"},
     {"$PUBX,00*33 x", "nmea: sentence checksum mismatch [33 != 33 X]"},
     {"$PUBX,00*00", "nmea: sentence checksum mismatch [33 != 00]"},  // checksum before type
+    // The checksum text is shown upper-cased, non-ASCII letters too; stray bytes stay.
+    {"$PUBX,00*3\u00e9\u00df\u0131", "nmea: sentence checksum mismatch [33 != 3\u00c9\u00dfI]"},
+    {"$PUBX,00*3\xff\xc3x", "nmea: sentence checksum mismatch [33 != 3\xff\xc3X]"},
+    {"\\c:1*6\u00e9\\$PUBX,00*33", "nmea: tagblock checksum mismatch [68 != 6\u00c9]"},
     {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4a",
      "nmea: sentence checksum mismatch [47 != 4A]"},
     {sealed("$GPGGAX,1"), "nmea: sentence prefix 'GPGGAX' not supported"},

@@ -1,0 +1,63 @@
+#include "nmea/text.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "nmea/unicode.h"
+
+namespace nmea {
+namespace {
+
+struct CaseMapping {
+  char32_t from;
+  char32_t to;
+};
+
+constexpr CaseMapping kUpper[] = {
+#include "nmea/upper_case_table.inc"
+};
+
+char32_t toUpper(char32_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 32 : c;
+  const CaseMapping* it =
+      std::lower_bound(std::begin(kUpper), std::end(kUpper), c,
+                       [](const CaseMapping& m, char32_t v) { return m.from < v; });
+  return it != std::end(kUpper) && it->from == c ? it->to : c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string upperCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    Rune rune = decodeRune(text);
+    if (rune.length == 1 && rune.value >= 0x80) {
+      out += text[0];  // not UTF-8: shown as received
+    } else {
+      appendUtf8(out, toUpper(rune.value));
+    }
+    text.remove_prefix(rune.length);
+  }
+  return out;
+}
+
+}  // namespace nmea
