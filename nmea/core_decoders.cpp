@@ -22,6 +22,5 @@ Decoded decodeMtk001(FieldReader& f, const Sentence&) {
   return m;
 }
 
-Decoded decodeRaw(FieldReader&, const Sentence&) { return std::monostate{}; }
 
 }  // namespace nmea

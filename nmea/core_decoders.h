@@ -8,7 +8,5 @@ namespace nmea {
 
 Decoded decodeQuery(FieldReader& fields, const Sentence& sentence);
 Decoded decodeMtk001(FieldReader& fields, const Sentence& sentence);
-// Keeps the raw fields only.
-Decoded decodeRaw(FieldReader& fields, const Sentence& sentence);
 
 }  // namespace nmea
