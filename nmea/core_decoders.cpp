@@ -22,5 +22,4 @@ Decoded decodeMtk001(FieldReader& f, const Sentence&) {
   return m;
 }
 
-
 }  // namespace nmea
