@@ -1,7 +1,5 @@
 #include "nmea/field_reader.h"
 
-#include <algorithm>
-
 #include "nmea/coordinate.h"
 #include "nmea/number.h"
 #include "nmea/time_date.h"
@@ -20,10 +18,10 @@ void FieldReader::failField(std::string_view description, std::string_view what)
 }
 
 std::string_view FieldReader::enumeration(std::size_t n, std::string_view description,
-                                          std::initializer_list<std::string_view> allowed) {
+                                          std::string_view letters) {
   auto field = fetch(n, description);
   if (!field || field->empty()) return {};
-  if (std::find(allowed.begin(), allowed.end(), *field) == allowed.end()) {
+  if (field->size() != 1 || letters.find((*field)[0]) == std::string_view::npos) {
     failField(description, *field);
     return {};
   }

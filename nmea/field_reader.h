@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +33,11 @@ class FieldReader {
   std::string_view text(std::size_t n, std::string_view description) {
     return fetch(n, description).value_or(std::string_view{});
   }
-  // The whole text must be one of allowed, byte for byte; empty passes.
+  // The whole text must be one of the one-character values in letters ("AV" allows A and V),
+  // byte for byte; empty passes. Every enumeration of NMEA 0183 that navtap reads is of letters
+  // or digits.
   std::string_view enumeration(std::size_t n, std::string_view description,
-                               std::initializer_list<std::string_view> allowed);
+                               std::string_view letters);
   // Optional sign and decimal digits within 64 bits; empty gives 0.
   std::int64_t integer(std::size_t n, std::string_view description) {
     return optionalInteger(n, description).value_or(0);

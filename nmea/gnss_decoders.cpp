@@ -18,8 +18,8 @@ constexpr auto kGsvBlock = layout::fields<GsvBlock>({
 // $--GSA,a,x,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,x.x,x.x,x.x[,h]
 Decoded decodeGsa(FieldReader& f, const Sentence&) {
   Gsa gsa;
-  gsa.selectionMode = f.enumeration(1, "selection mode", {"A", "M"});
-  gsa.fixType = f.enumeration(2, "fix type", {"1", "2", "3"});
+  gsa.selectionMode = f.enumeration(1, "selection mode", "AM");
+  gsa.fixType = f.enumeration(2, "fix type", "123");
   for (std::size_t n = 3; n <= 14; ++n) {
     std::string_view satellite = f.text(n, "satellite in view");
     if (!satellite.empty()) gsa.satellites[gsa.satelliteCount++] = satellite;

@@ -148,18 +148,6 @@ constexpr std::array<Field<R>, N> fields(const Field<R> (&rows)[N]) {
   return std::to_array(rows);
 }
 
-// An enumeration whose allowed values are the single letters of letters.
-inline std::string_view readEnumeration(FieldReader& reader, std::size_t n,
-                                        std::string_view description, std::string_view letters) {
-  auto field = reader.fetch(n, description);
-  if (!field || field->empty()) return {};
-  if (field->size() != 1 || letters.find((*field)[0]) == std::string_view::npos) {
-    reader.failField(description, *field);
-    return {};
-  }
-  return *field;
-}
-
 // Reads row f into record at field offset + its number; the row's kind is known at compile
 // time, so only the branch it needs is compiled (no switch, and no member write that g++ would
 // take for out of bounds in a branch never taken).
@@ -171,7 +159,7 @@ void readRow(FieldReader& reader, const Field<Base>& f, R& record, std::size_t o
   if constexpr (kKind == Kind::kText) {
     target.*f.toText = reader.text(n, f.description);
   } else if constexpr (kKind == Kind::kEnumeration) {
-    target.*f.toText = readEnumeration(reader, n, f.description, f.allowed);
+    target.*f.toText = reader.enumeration(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kCharacterSet) {
     target.*f.toText = reader.characterSet(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kInteger) {

@@ -20,7 +20,7 @@ TEST(FieldReader, KeepsTheFirstErrorOnly) {
   EXPECT_EQ(f.integer(1, "first"), 0);
   // After the first failure every read is empty or zero and records nothing.
   EXPECT_EQ(f.text(2, "second"), "");
-  EXPECT_EQ(f.enumeration(3, "third", {"B"}), "");
+  EXPECT_EQ(f.enumeration(3, "third", "B"), "");
   EXPECT_EQ(f.text(9, "missing"), "");
   ASSERT_TRUE(f.error().has_value());
   EXPECT_EQ(f.error()->message, "nmea: GPXYZ invalid first: x");
@@ -97,7 +97,7 @@ TEST(FieldReader, EnumerationsAndCharacterSets) {
     auto fields = fieldsOf({c.text});
     nmea::FieldReader f("GNGNS", fields);
     auto got = c.characterSet ? f.characterSet(1, "mode", "NADPRFEMS")
-                              : f.enumeration(1, "mode", {"A", "V"});
+                              : f.enumeration(1, "mode", "AV");
     EXPECT_EQ(f.failed(), !c.ok);
     if (c.ok) {
       EXPECT_EQ(got, c.text);
