@@ -29,36 +29,15 @@ std::string_view FieldReader::enumeration(std::size_t n, std::string_view descri
 }
 
 double FieldReader::number(std::size_t n, std::string_view description) {
-  auto field = fetch(n, description);
-  if (!field || field->empty()) return 0;
-  auto value = parseNumber(*field);
-  if (!value) {
-    failField(description, *field);
-    return 0;
-  }
-  return *value;
+  return convert<double>(n, description, parseNumber);
 }
 
 Time FieldReader::time(std::size_t n, std::string_view description) {
-  auto field = fetch(n, description);
-  if (!field || field->empty()) return {};
-  auto value = parseTime(*field);
-  if (!value) {
-    failField(description, *field);
-    return {};
-  }
-  return *value;
+  return convert<Time>(n, description, parseTime);
 }
 
 Date FieldReader::date(std::size_t n, std::string_view description) {
-  auto field = fetch(n, description);
-  if (!field || field->empty()) return {};
-  auto value = parseDate(*field);
-  if (!value) {
-    failField(description, *field);
-    return {};
-  }
-  return *value;
+  return convert<Date>(n, description, parseDate);
 }
 
 double FieldReader::coordinate(std::size_t n, std::string_view description) {

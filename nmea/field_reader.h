@@ -80,6 +80,19 @@ class FieldReader {
   }
 
  private:
+  // Field n through parse: an empty field gives T{}; a text that parse refuses is the error.
+  template <class T, class Parse>
+  T convert(std::size_t n, std::string_view description, Parse parse) {
+    auto field = fetch(n, description);
+    if (!field || field->empty()) return T{};
+    auto value = parse(*field);
+    if (!value) {
+      failField(description, *field);
+      return T{};
+    }
+    return *value;
+  }
+
   std::string_view talker_;
   std::string_view type_;
   const FieldList& fields_;
