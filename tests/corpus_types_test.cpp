@@ -17,15 +17,13 @@
 
 #include "nmea/checksum.h"
 #include "nmea/parser.h"
+#include "support/corpus.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path corpusDir() {
-  if (const char* dir = std::getenv("NAVTAP_CORPUS")) return dir;
-  return NAVTAP_CORPUS_DIR;
-}
+using test::corpusDir;
 
 // The data types whose decoders this test covers, by start character.
 const std::set<std::string, std::less<>> kDollarTypes = {

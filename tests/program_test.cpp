@@ -12,6 +12,7 @@
 #include "app/report.h"
 #include "nmea/nmea.h"
 #include "support/checksum.h"
+#include "support/corpus.h"
 #include "support/navtap_on_pty.h"
 
 namespace {
@@ -152,10 +153,7 @@ const Capture kCaptures[] = {
     {"unicore-um621.nmea", 34, "nmea: sentence prefix 'SNRSTAT' not supported"},
 };
 
-std::filesystem::path corpusDir() {
-  if (const char* dir = std::getenv("NAVTAP_CORPUS")) return dir;
-  return NAVTAP_CORPUS_DIR;
-}
+using test::corpusDir;
 
 TEST(Program, RealReceiversRunToTheirFirstRejectedLine) {
   if (!std::filesystem::is_directory(corpusDir())) GTEST_SKIP() << "no captures at " << corpusDir();
