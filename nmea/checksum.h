@@ -3,7 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "base/result.h"
+#include "nmea/text.h"
 
 namespace nmea {
 
@@ -24,6 +28,16 @@ inline bool checksumMatches(std::string_view text, std::uint8_t sum) {
   auto want = checksumText(sum);
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   return text.size() == 2 && upper(text[0]) == want[0] && upper(text[1]) == want[1];
+}
+
+// "nmea: <subject> checksum mismatch [<computed> != <received, upper-cased>]".
+inline navtap::Error checksumMismatch(std::string_view subject, std::uint8_t sum,
+                                      std::string_view received) {
+  auto want = checksumText(sum);
+  std::string message = "nmea: ";
+  message.append(subject).append(" checksum mismatch [").append(want.data(), 2);
+  message.append(" != ").append(upperCase(received)).append("]");
+  return navtap::Error{std::move(message)};
 }
 
 }  // namespace nmea

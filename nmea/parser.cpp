@@ -4,7 +4,6 @@
 #include "nmea/checksum.h"
 #include "nmea/core_decoders.h"
 #include "nmea/tag_block.h"
-#include "nmea/text.h"
 #include "nmea/type_table.h"
 #include "nmea/unicode.h"
 
@@ -88,12 +87,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   readAddress(s);
 
   if (checksum.empty()) return error("nmea: sentence does not contain checksum separator");
-  if (!checksumMatches(checksum, sum)) {
-    auto want = checksumText(sum);
-    std::string message = "nmea: sentence checksum mismatch [";
-    message.append(want.data(), 2).append(" != ").append(upperCase(checksum)).append("]");
-    return navtap::Error{std::move(message)};
-  }
+  if (!checksumMatches(checksum, sum)) return checksumMismatch("sentence", sum, checksum);
 
   FieldReader reader(s.talker, s.type, s.fields);
   bool found = false;

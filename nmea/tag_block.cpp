@@ -4,7 +4,6 @@
 
 #include "nmea/checksum.h"
 #include "nmea/integer.h"
-#include "nmea/text.h"
 
 namespace nmea {
 namespace {
@@ -25,12 +24,7 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
   std::string_view content = text.substr(0, star);
   std::string_view checksum = text.substr(star + 1);
   std::uint8_t sum = xorChecksum(content);
-  if (!checksumMatches(checksum, sum)) {
-    auto want = checksumText(sum);
-    std::string message = "nmea: tagblock checksum mismatch [";
-    message.append(want.data(), 2).append(" != ").append(upperCase(checksum)).append("]");
-    return navtap::Error{std::move(message)};
-  }
+  if (!checksumMatches(checksum, sum)) return checksumMismatch("tagblock", sum, checksum);
 
   // Items in order; an empty content is one empty item, which has no colon.
   std::size_t begin = 0;
