@@ -75,43 +75,50 @@ bool roundFast(std::uint64_t bits, Rounded& r) {
   return true;
 }
 
-// The text of r: fixed form for exponents from -4 to 7, exponent form otherwise, as %g.
+// The text of r: fixed form for exponents from -4 to 7, exponent form otherwise, as %g. Runs of
+// digits are copied 8 bytes at a time, and the pointer then set to the end of what counts; the
+// bytes past it are scratch, within kGeneral8Room.
 char* writeRounded(char* out, Rounded r) {
-  char d[8];
+  char d[16];  // the 8 digits, then zeros, so that 8 bytes can be copied from any of the digits
   const std::uint32_t high = r.digits / 10000;
   const std::uint32_t low = r.digits % 10000;
   std::memcpy(d, kDigitPairs + 2 * (high / 100), 2);
   std::memcpy(d + 2, kDigitPairs + 2 * (high % 100), 2);
   std::memcpy(d + 4, kDigitPairs + 2 * (low / 100), 2);
   std::memcpy(d + 6, kDigitPairs + 2 * (low % 100), 2);
-  int count = 8;  // the first digit is never 0
+  std::memcpy(d + 8, "00000000", 8);
+  int count = 8;  // significant digits; the first is never 0
   while (d[count - 1] == '0') --count;
 
   const int x = r.exponent;
   if (x < -4 || x >= 8) {
-    *out++ = d[0];
+    out[0] = d[0];
     if (count > 1) {
-      *out++ = '.';
-      for (int i = 1; i < count; ++i) *out++ = d[i];
+      out[1] = '.';
+      std::memcpy(out + 2, d + 1, 8);
+      out += count + 1;
+    } else {
+      out += 1;
     }
-    *out++ = 'e';
-    *out++ = x < 0 ? '-' : '+';
+    out[0] = 'e';
+    out[1] = x < 0 ? '-' : '+';
     const int magnitude = x < 0 ? -x : x;  // below 100 in this range
-    std::memcpy(out, kDigitPairs + 2 * magnitude, 2);
-    return out + 2;
+    std::memcpy(out + 2, kDigitPairs + 2 * magnitude, 2);
+    return out + 4;
   }
-  if (x < 0) {
-    *out++ = '0';
-    *out++ = '.';
-    for (int i = -1; i > x; --i) *out++ = '0';
-    for (int i = 0; i < count; ++i) *out++ = d[i];
-    return out;
+  if (x < 0) {  // 0., then -x - 1 zeros, then the digits
+    std::memcpy(out, "0.000", 5);
+    out += 1 - x;
+    std::memcpy(out, d, 8);
+    return out + count;
   }
-  const int whole = x + 1;  // digits before the point
-  for (int i = 0; i < whole; ++i) *out++ = i < count ? d[i] : '0';
+  const int whole = x + 1;  // digits before the point, 1 to 8; d has the zeros that fill them
+  std::memcpy(out, d, 8);
+  out += whole;
   if (count > whole) {
-    *out++ = '.';
-    for (int i = whole; i < count; ++i) *out++ = d[i];
+    out[0] = '.';
+    std::memcpy(out + 1, d + whole, 8);
+    out += count - whole + 1;
   }
   return out;
 }
@@ -146,7 +153,7 @@ char* writeGeneral8(char* out, double value) {
 }
 
 std::string formatGeneral8(double value) {
-  char text[kMaxGeneral8];
+  char text[kGeneral8Room];
   return std::string(text, writeGeneral8(text, value));
 }
 

@@ -47,9 +47,10 @@ class ReportWriter {
   char* out_;
 };
 
-// The longest line: GGA with the longest numbers (RMC's pieces are shorter).
+// The longest line is GGA's with the longest numbers (RMC's pieces are shorter); its last
+// number may use kGeneral8Room bytes.
 static_assert(std::string_view("--> GGA Coordinates: (, ) ").size() + 2 * kMaxGeneral8 + 20 +
-                  std::string_view(" satellites,  HDOP\n").size() + kMaxGeneral8 <=
+                  std::string_view(" satellites, ").size() + kGeneral8Room <=
               kMaxReport);
 
 }  // namespace

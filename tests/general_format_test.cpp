@@ -102,7 +102,7 @@ class Comparison {
   void check(double value) {
     ++checked_;
     char want[32];
-    char got[app::kMaxGeneral8 + 1];
+    char got[app::kGeneral8Room];
     std::string_view expected = reference(value, want);
     std::string_view actual(got, static_cast<std::size_t>(app::writeGeneral8(got, value) - got));
     if (actual != expected && ++mismatches_ <= 20) {
