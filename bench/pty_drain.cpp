@@ -5,22 +5,15 @@
 //   pty_drain DEVICE
 //
 // Ends with status 1 when a read fails or gives nothing, as navtap ends on a closed port.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <vector>
 
+#include "bench/device_argument.h"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: pty_drain DEVICE\n");
-    return 2;
-  }
-  int fd = ::open(argv[1], O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    std::perror(argv[1]);
-    return 1;
-  }
+  int fd = bench::openDeviceArgument(argc, argv, "pty_drain");
   std::vector<char> buffer(65536);
   while (::read(fd, buffer.data(), buffer.size()) > 0) {
   }
