@@ -353,12 +353,16 @@ int main(int argc, char** argv) {
       }
     }
   }
-  // Everything is written; wait until the reader has read it all and waits for more: until its
-  // read count has grown by every byte written and it sleeps (in its next read), so that the
-  // close makes that read fail as a hang-up does. Only where the count cannot be read, until the
-  // slave's input queue has stayed empty for a second: FIONREAD counts only the line discipline's
-  // queue, and bytes still on their way from the master reach it meanwhile, late on a loaded
-  // machine.
+  // Everything is written; wait, at the normal priority again so as not to take the CPU from the
+  // reader, until it has read it all and waits for more: until its read count has grown by every
+  // byte written and it sleeps (in its next read), so that the close makes that read fail as a
+  // hang-up does. Only where the count cannot be read, until the slave's input queue has stayed
+  // empty for a second: FIONREAD counts only the line discipline's queue, and bytes still on
+  // their way from the master reach it meanwhile, late on a loaded machine.
+  if (realTime) {
+    sched_param normal{};
+    ::sched_setscheduler(0, SCHED_OTHER, &normal);
+  }
   const long long written = static_cast<long long>(corpus.size()) * repeat;
   for (int emptyChecks = 0; !died;) {
     long long read = ioCountOf(reader, "rchar");
