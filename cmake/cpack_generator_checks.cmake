@@ -6,7 +6,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # other tree would install files that point elsewhere.
   if(NOT CPACK_NAVTAP_CONFIGURED_PREFIX STREQUAL "/usr")
     message(FATAL_ERROR
-      "a .deb installs into /usr, but this tree is configured for ${CPACK_NAVTAP_CONFIGURED_PREFIX}: "
+      "a .deb installs into /usr, but this tree is configured for "
+      "${CPACK_NAVTAP_CONFIGURED_PREFIX}: "
       "configure one with -DCMAKE_INSTALL_PREFIX=/usr to make the packages from")
   endif()
   # CPack would put this one summary line in front of each package's own description.

@@ -31,9 +31,18 @@ set(CPACK_NAVTAP_CONFIGURED_PREFIX "${CMAKE_INSTALL_PREFIX}")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  # The program alone: the library's headers and archive are for builds, not for the user.
+  # The program alone: the library's headers and archive are for builds, not for the user. Only
+  # a component install leaves the other components out; it makes one zip, of Runtime, named and
+  # laid out as the whole package's would be (a folder navtap-<version>-win64 inside).
   set(CPACK_COMPONENTS_ALL Runtime)
-  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CPACK_SYSTEM_NAME win64)
+  else()
+    set(CPACK_SYSTEM_NAME win32)
+  endif()
+  set(CPACK_ARCHIVE_RUNTIME_FILE_NAME navtap-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   include(CPack)
   return()
 endif()
@@ -108,7 +117,8 @@ and alarm types, AIS, NMEA 2000 gateway, proprietary and query sentences, and
 IEC 61162-450 tag blocks. The port is read only, held exclusively, and set to
 8N1 without flow control at any baud rate.")
 debianFiles(navtap DebianRuntime)
-install(FILES ${debian}/navtap.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+install(FILES ${debian}/navtap.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
         RENAME navtap COMPONENT DebianRuntime EXCLUDE_FROM_ALL)
 
 # The development files, when the library's install rules put any in the component Development.

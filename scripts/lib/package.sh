@@ -1,9 +1,9 @@
 # The package stage of scripts/test: makes the .deb packages with cpack in build-package (Release,
 # configured for /usr) and checks them without installing them, since developers and CI run as
 # root and an install would change the machine:
-#   - dpkg-deb -I: name, version (the project's), architecture, section, maintainer, description,
-#     and Depends exactly what dpkg-shlibdeps finds for the binaries inside (nothing for the static
-#     navtap);
+#   - the control data (dpkg-deb -I, shown; dpkg-deb -f, checked): name, version (the project's),
+#     architecture, section, maintainer, description, and Depends exactly what dpkg-shlibdeps
+#     finds for the binaries inside (nothing for the static navtap);
 #   - dpkg-deb -x into build-package/extracted: the files are where they belong, the extracted
 #     navtap -h answers with the usage, man -l renders the extracted page without a warning and
 #     its title names the package's version;
@@ -11,14 +11,20 @@
 #     public headers (include/navtap/);
 #   - lintian: fails on any error or warning. Deliberate exceptions are overridden inside the
 #     package, each with its reason (packaging/debian/navtap.lintian-overrides); tags of the info
-#     level are shown but do not fail the stage (see package_lintian).
+#     level are shown but do not fail the stage (see package_lintian);
+#   - the Windows zip, once the tree has the mingw-w64 toolchain file (see package_zip).
 # Needs the Debian packages dpkg-dev, lintian, man-db, groff-base and file (cpack finds the
-# binaries for dpkg-shlibdeps with it).
+# binaries for dpkg-shlibdeps with it); for the zip the mingw-w64 compiler and unzip.
 
 # package_fail MESSAGE...: says what is wrong with the packages, and fails.
 package_fail() {
   echo "package check: $*" >&2
   return 1
+}
+
+# package_version TREE: the project's version, as cpack in the build tree TREE takes it.
+package_version() {
+  sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
 }
 
 # package_field DEB FIELD: the value of FIELD in the control file of DEB ("" when it has none).
@@ -80,7 +86,8 @@ package_program() {
   package_expect "$deb" Version "$version"
   package_expect "$deb" Architecture "$(dpkg --print-architecture)"
   package_expect "$deb" Section utils
-  [ -n "$(package_field "$deb" Maintainer)" ] || package_fail "$(basename "$deb") names no maintainer"
+  [ -n "$(package_field "$deb" Maintainer)" ] ||
+    package_fail "$(basename "$deb") names no maintainer"
   [ "$(package_field "$deb" Description | wc -l)" -gt 3 ] ||
     package_fail "$(basename "$deb") has no long description"
 
@@ -147,6 +154,49 @@ package_lintian() {
     "packaging/debian/navtap.lintian-overrides" >&2
 }
 
+# package_zip: the Windows zip, made with cpack from the mingw-w64 cross build in
+# build-win-package: its SHA-256 sum, that it holds navtap.exe, README.md and LICENSE.txt in one
+# folder and nothing of the library, and that navtap.exe is static (it imports no DLL of the
+# compiler's runtime, only the system's).
+package_zip() {
+  echo "== packages: Windows .zip from the mingw-w64 cross build (build-win-package)" >&2
+  ensure_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 unzip
+  cmake -S . -B build-win-package -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DNAVTAP_TESTS=OFF >/dev/null
+  cmake --build build-win-package
+  rm -rf build-win-package/packages
+  if ! (cd build-win-package && cpack -G ZIP) >build-win-package/cpack.log 2>&1; then
+    cat build-win-package/cpack.log >&2
+    package_fail "cpack -G ZIP failed (log: build-win-package/cpack.log)"
+  fi
+
+  local version top zip
+  version=$(package_version build-win-package)
+  top=navtap-$version-win64
+  zip=build-win-package/packages/$top.zip
+  [ -f "$zip" ] || package_fail "cpack made no $top.zip (log: build-win-package/cpack.log)"
+  (cd "$(dirname "$zip")" && sha256sum --quiet -c "$top.zip.sha256") ||
+    package_fail "$top.zip has no SHA-256 sum beside it that matches it"
+
+  local listing entry
+  listing=$(unzip -Z1 "$zip")
+  for entry in "$top/navtap.exe" "$top/README.md" "$top/LICENSE.txt"; do
+    grep -qxF "$entry" <<<"$listing" || package_fail "$top.zip has no $entry"
+  done
+  while IFS= read -r entry; do
+    [[ "$entry" == "$top/"* && "$entry" != */include/* && "$entry" != */lib/* ]] ||
+      package_fail "$top.zip holds $entry, which is not the program's"
+  done <<<"$listing"
+
+  local unpacked=build-win-package/unpacked imports
+  rm -rf "$unpacked" && mkdir -p "$unpacked" && unzip -q "$zip" -d "$unpacked"
+  imports=$(x86_64-w64-mingw32-objdump -p "$unpacked/$top/navtap.exe" | sed -n 's/^\tDLL Name: //p')
+  if grep -qi '^lib' <<<"$imports"; then
+    package_fail "navtap.exe in $top.zip needs the compiler's DLLs:" $imports
+  fi
+  echo "$top.zip: sum, contents and a static navtap.exe (imports:" $imports") checked" >&2
+}
+
 # package_checks: the whole stage.
 package_checks() {
   echo "== packages: .deb made with cpack and checked without installing it (build-package)" >&2
@@ -161,11 +211,12 @@ package_checks() {
   fi
 
   local version debs
-  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-package/CPackConfig.cmake)-1
+  version=$(package_version build-package)-1
   debs=(build-package/packages/*.deb)
   [ -e "${debs[0]}" ] || package_fail "cpack made no .deb (log: build-package/cpack.log)"
   local deb
   for deb in "${debs[@]}"; do
+    dpkg-deb -I "$deb" >&2
     [ -f "$deb.sha256" ] || package_fail "$(basename "$deb") has no SHA-256 sum beside it"
     (cd "$(dirname "$deb")" && sha256sum --quiet -c "$(basename "$deb").sha256") ||
       package_fail "the SHA-256 sum beside $(basename "$deb") does not match it"
@@ -185,4 +236,11 @@ package_checks() {
   fi
 
   package_lintian "${debs[@]}"
+
+  if [ -f cmake/mingw-w64-x86_64.cmake ]; then
+    package_zip
+  else
+    echo "Windows zip: no cmake/mingw-w64-x86_64.cmake in this tree to cross-build with; not made" \
+      >&2
+  fi
 }
