@@ -190,11 +190,12 @@ package_zip() {
 
   local unpacked=build-win-package/unpacked imports
   rm -rf "$unpacked" && mkdir -p "$unpacked" && unzip -q "$zip" -d "$unpacked"
-  imports=$(x86_64-w64-mingw32-objdump -p "$unpacked/$top/navtap.exe" | sed -n 's/^\tDLL Name: //p')
-  if grep -qi '^lib' <<<"$imports"; then
-    package_fail "navtap.exe in $top.zip needs the compiler's DLLs:" $imports
+  imports=$(x86_64-w64-mingw32-objdump -p "$unpacked/$top/navtap.exe" |
+    sed -n 's/^\tDLL Name: //p' | paste -sd ' ')
+  if [[ " ${imports,,}" == *" lib"* ]]; then
+    package_fail "navtap.exe in $top.zip needs the compiler's DLLs: $imports"
   fi
-  echo "$top.zip: sum, contents and a static navtap.exe (imports:" $imports") checked" >&2
+  echo "$top.zip: sum, contents and a static navtap.exe (imports: $imports) checked" >&2
 }
 
 # package_checks: the whole stage.
