@@ -56,7 +56,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # What a .deb needs beyond the installed files: the Debian copyright file and changelog in
-# /usr/share/doc/<package>/, and for the program the lintian override of its static link. They
+# /usr/share/doc/<package>/, and the lintian overrides of the package's deliberate exceptions. They
 # sit in components of their own, left out of a plain `cmake --install`, and each joins its
 # package through a component group.
 set(debian ${PROJECT_SOURCE_DIR}/packaging/debian)
@@ -88,11 +88,15 @@ add_custom_command(
   VERBATIM)
 add_custom_target(navtap_debian_changelog ALL DEPENDS ${staged}/changelog.Debian.gz)
 
-# debianFiles PACKAGE COMPONENT: the copyright and changelog of PACKAGE, in COMPONENT.
+# debianFiles PACKAGE COMPONENT: the copyright, changelog and lintian overrides of PACKAGE, in
+# COMPONENT. Each override file says why its tags are deliberate.
 function(debianFiles package component)
   install(FILES ${staged}/copyright ${staged}/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
           COMPONENT ${component} EXCLUDE_FROM_ALL)
+  install(FILES ${debian}/${package}.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          RENAME ${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
 endfunction()
 
 # The program: navtap.
@@ -117,9 +121,6 @@ and alarm types, AIS, NMEA 2000 gateway, proprietary and query sentences, and
 IEC 61162-450 tag blocks. The port is read only, held exclusively, and set to
 8N1 without flow control at any baud rate.")
 debianFiles(navtap DebianRuntime)
-install(FILES ${debian}/navtap.lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-        RENAME navtap COMPONENT DebianRuntime EXCLUDE_FROM_ALL)
 
 # The development files, when the library's install rules put any in the component Development.
 get_cmake_property(components COMPONENTS)

@@ -10,7 +10,7 @@
 #   - libnavtap-dev: the headers and the CMake package file, whenever the source tree has the
 #     public headers (include/navtap/);
 #   - lintian: fails on any error or warning. Deliberate exceptions are overridden inside the
-#     package, each with its reason (packaging/debian/navtap.lintian-overrides); tags of the info
+#     package, each with its reason (packaging/debian/*.lintian-overrides); tags of the info
 #     level are shown but do not fail the stage (see package_lintian);
 #   - the Windows zip, once the tree has the mingw-w64 toolchain file (see package_zip).
 # Needs the Debian packages dpkg-dev, lintian, man-db, groff-base and file (cpack finds the
@@ -141,9 +141,9 @@ package_development() {
 # package_lintian DEB...: lintian on the packages. Errors and warnings fail the stage: each one is a
 # fault to mend or, where it is deliberate, an override with its reason inside the package. Info
 # tags are shown for the record and do not fail it; today they are binary-has-unneeded-section
-# (.comment, which CPack's plain strip keeps), extra-license-file (the README's LICENSE beside the
-# copyright file, as `cmake --install` lays it out) and spelling-error-in-binary on a fragment of
-# compiled code.
+# and static-library-has-unneeded-sections (the compiler's .comment note, which CPack's plain
+# strip keeps), extra-license-file (LICENSE beside the copyright file, as `cmake --install` lays
+# out the documents) and spelling-error-in-binary on a fragment of compiled code.
 package_lintian() {
   echo "-- lintian $(lintian --version | sed 's/^Lintian v//')" >&2
   # No --show-overrides here: with it, lintian counts the overridden tags as failures too.
@@ -151,7 +151,7 @@ package_lintian() {
     package_fail "lintian finds errors or warnings in the packages (above)"
   fi
   echo "lintian: no errors or warnings; overridden on purpose, with the reasons:" \
-    "packaging/debian/navtap.lintian-overrides" >&2
+    "packaging/debian/*.lintian-overrides" >&2
 }
 
 # package_zip: the Windows zip, made with cpack from the mingw-w64 cross build in
