@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
   std::string path = device->path() + "\n";
   std::fwrite(path.data(), 1, path.size(), stderr);
 
-  if (auto e = device->waitForReader()) {
-    error(e->message);
+  if (auto reader = device->waitForReader(std::nullopt); !reader) {
+    error(reader.error().message);
     return 1;
   }
   sim::SteadyClock clock;

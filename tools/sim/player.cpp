@@ -74,7 +74,11 @@ navtap::Result<PlayResult> Player::run() {
       if (*end == LineEnd::closed) return PlayResult{true, faultMissed_};
       if (*end == LineEnd::hungUp) {
         device_.forgetReader();
-        if (auto e = device_.waitForReader()) return *e;
+        // A receiver with an end runs on to it while nobody listens; a replay waits.
+        std::optional<double> wait;
+        if (source_.end()) wait = std::max(0.0, *source_.end() - pacer_.now());
+        auto back = device_.waitForReader(wait);
+        if (!back) return back.error();
         pacer_.resume(source_.live());
         // A receiver goes on with its next epoch; a replay with its next line.
         if (source_.live()) {

@@ -18,8 +18,9 @@ namespace sim {
 // The far end of the line: where the bytes go, and whether anyone takes them.
 class Device : public Sink {
  public:
-  // Waits until a program has the device open.
-  virtual std::optional<navtap::Error> waitForReader() = 0;
+  // Waits until a program has the device open, at most `seconds` (none: for as long as it
+  // takes); whether one has.
+  virtual navtap::Result<bool> waitForReader(std::optional<double> seconds) = 0;
   // After the last reader has gone: drops what it left unread, so the next one starts clean.
   virtual void forgetReader() = 0;
 };

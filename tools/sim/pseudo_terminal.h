@@ -30,7 +30,7 @@ class PseudoTerminal final : public Device {
 
   const std::string& path() const { return path_; }
 
-  std::optional<navtap::Error> waitForReader() override;
+  navtap::Result<bool> waitForReader(std::optional<double> seconds) override;
   void forgetReader() override;
   navtap::Result<Outcome> write(std::string_view bytes) override;
 
@@ -42,8 +42,9 @@ class PseudoTerminal final : public Device {
 
  private:
   PseudoTerminal() = default;
-  // Takes the open and close events that have come; blocks until one comes when wait is true.
-  std::optional<navtap::Error> takeEvents(bool wait);
+  // Takes the open and close events that have come, after waiting up to timeoutMs for one
+  // (-1: without limit).
+  std::optional<navtap::Error> takeEvents(int timeoutMs);
 
   int master_ = -1;
   int slave_ = -1;   // the simulator's own descriptor of the reader's side

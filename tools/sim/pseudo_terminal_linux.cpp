@@ -74,10 +74,10 @@ PseudoTerminal::PseudoTerminal(PseudoTerminal&& other) noexcept
 
 PseudoTerminal::~PseudoTerminal() { close(); }
 
-std::optional<navtap::Error> PseudoTerminal::takeEvents(bool wait) {
-  if (wait) {
+std::optional<navtap::Error> PseudoTerminal::takeEvents(int timeoutMs) {
+  if (timeoutMs != 0) {
     pollfd p{watch_, POLLIN, 0};
-    while (::poll(&p, 1, -1) < 0) {
+    while (::poll(&p, 1, timeoutMs) < 0) {
       if (errno != EINTR) return systemError("poll");
     }
   }
@@ -97,12 +97,21 @@ std::optional<navtap::Error> PseudoTerminal::takeEvents(bool wait) {
   }
 }
 
-std::optional<navtap::Error> PseudoTerminal::waitForReader() {
-  if (auto e = takeEvents(false)) return e;
+navtap::Result<bool> PseudoTerminal::waitForReader(std::optional<double> seconds) {
+  using Steady = std::chrono::steady_clock;
+  auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(
+                                      std::chrono::duration<double>(seconds.value_or(0)));
+  if (auto e = takeEvents(0)) return *e;
   while (readers_ == 0) {
-    if (auto e = takeEvents(true)) return e;
+    int timeout = -1;
+    if (seconds) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
+      if (left.count() <= 0) return false;
+      timeout = static_cast<int>(std::min<std::int64_t>(left.count(), 60'000));
+    }
+    if (auto e = takeEvents(timeout)) return *e;
   }
-  return std::nullopt;
+  return true;
 }
 
 void PseudoTerminal::forgetReader() {
@@ -113,7 +122,7 @@ void PseudoTerminal::forgetReader() {
 
 navtap::Result<Sink::Outcome> PseudoTerminal::write(std::string_view bytes) {
   while (true) {
-    if (auto e = takeEvents(false)) return *e;
+    if (auto e = takeEvents(0)) return *e;
     if (readers_ == 0) return Outcome::hungUp;
     if (bytes.empty()) return Outcome::written;
     ssize_t n = ::write(master_, bytes.data(), bytes.size());
@@ -137,7 +146,7 @@ void PseudoTerminal::drain(std::chrono::milliseconds limit) {
   auto deadline = Steady::now() + limit;
   auto emptySince = Steady::now();
   while (Steady::now() < deadline) {
-    if (takeEvents(false) || readers_ == 0) return;
+    if (takeEvents(0) || readers_ == 0) return;
     pollfd p{slave_, POLLIN, 0};
     auto now = Steady::now();
     if (::poll(&p, 1, 0) != 0) emptySince = now;

@@ -6,6 +6,11 @@ Simulation::Simulation(const ReceiverSettings& settings, const SentenceSet& set,
                        std::int64_t epochs)
     : receiver_(settings), set_(set), seed_(settings.seed), speed_(speed), epochs_(epochs) {}
 
+std::optional<double> Simulation::end() const {
+  if (epochs_ == 0) return std::nullopt;
+  return static_cast<double>(epochs_) / speed_;
+}
+
 std::optional<Batch> Simulation::next() {
   if (epochs_ > 0 && done_ >= epochs_) return std::nullopt;
   Batch b;

@@ -18,6 +18,7 @@ class Simulation final : public Source {
 
   std::optional<Batch> next() override;
   bool live() const override { return true; }
+  std::optional<double> end() const override;
 
  private:
   Receiver receiver_;

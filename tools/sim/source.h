@@ -26,6 +26,9 @@ class Source {
   virtual std::optional<Batch> next() = 0;
   // Whether time runs on while nobody listens (a receiver), or waits (a replay).
   virtual bool live() const = 0;
+  // For a live source, the line's time after which it has nothing more to send; none when it
+  // runs until it is stopped (and for a source whose time waits).
+  virtual std::optional<double> end() const { return std::nullopt; }
 };
 
 }  // namespace sim
