@@ -163,8 +163,8 @@ errors only; the stream goes to the pseudo-terminal alone.
   -h, --help          this text
 
 The receiver: a banner of TXT sentences at power-up, then one epoch a second: a few without a
-fix (empty position fields, status V, quality 0), then a fix along a track that waits, drives,
-stops and turns, with satellites that rise and set on their orbits and signals that vary. A
+fix (empty position fields, status V, quality 0), then a fix along a track that drives, turns
+and now and then stops, with satellites that rise and set on their orbits and signals that vary. A
 receiver sends no more in a second than its line carries, so the sentences depend on --baud:
 the longest possible epoch of a set must fit in one second of the line.
 

@@ -43,8 +43,10 @@ Track::Track(double latitude, double longitude, Random& random) : random_(random
   now_.altitude = 520;
   now_.course = random_.between(0, 360);
   targetCourse_ = now_.course;
-  // Parked while the receiver finds its first fix, then off.
-  secondsToNewTarget_ = random_.wholeBetween(6, 10);
+  // Under way already when the receiver starts, so its first fixes show it moving.
+  now_.speedKnots = random_.between(15, 30);
+  targetSpeed_ = now_.speedKnots;
+  secondsToNewTarget_ = random_.wholeBetween(10, 30);
   secondsToNewClimb_ = random_.wholeBetween(20, 60);
 }
 

@@ -1,5 +1,5 @@
-// Where the simulated receiver is and how it moves: a vehicle that waits a little, then drives
-// with speed, course and height that change smoothly, one second per step.
+// Where the simulated receiver is and how it moves: a vehicle on the road, with speed, course
+// and height that change smoothly, now and then a stop, one second per step.
 #pragma once
 
 #include "tools/sim/random.h"
@@ -21,7 +21,7 @@ struct Motion {
 
 class Track {
  public:
-  // Starts parked at latitude, longitude (degrees), 520 m up.
+  // Starts at latitude, longitude (degrees), 520 m up, rolling at 15 to 30 knots.
   Track(double latitude, double longitude, Random& random);
 
   const Motion& now() const { return now_; }
