@@ -60,8 +60,11 @@ TEST(SimOptions, ErrorsSayWhatIsWrong) {
       {{"-b", "9600"}, "unexpected argument '-b'"},
       {{"--bauds", "9600"}, "unknown option '--bauds'"},
       {{"--baud"}, "--baud needs a value"},
-      {{"--baud", "fast"}, "--baud 'fast': the baud rate must be a whole number from 1"},
-      {{"--baud", "0"}, "--baud '0': the baud rate must be a whole number from 1"},
+      {{"--baud", "fast"}, "--baud 'fast': the baud rate must be a whole number from 1 to "
+                           "1000000000"},
+      {{"--baud", "0"}, "--baud '0': the baud rate must be a whole number from 1 to 1000000000"},
+      {{"--baud", "1000000001"}, "--baud '1000000001': the baud rate must be a whole number from "
+                                 "1 to 1000000000"},
       {{"--start", "48.1"}, "--start '48.1': want LAT,LON in decimal degrees, such as "
                             "48.1173,11.5167"},
       {{"--start", "91,0"}, "--start '91,0': want LAT,LON in decimal degrees, such as "
@@ -102,7 +105,7 @@ TEST(SimOptions, TheProgramAnswers) {
       {{"--help"}, 0, "", true},
       {{"-h", "--baud", "4800"}, 0, "", true},
       {{"--baud", "x"}, 2,
-       "navtap-sim: --baud 'x': the baud rate must be a whole number from 1\n"
+       "navtap-sim: --baud 'x': the baud rate must be a whole number from 1 to 1000000000\n"
        "(navtap-sim --help lists the options)\n",
        false},
       {{"--baud", "300"}, 2,

@@ -1,10 +1,11 @@
 // navtap-sim: a simulated GNSS receiver, or a capture played back, on a new pseudo-terminal.
 //
-// Reads the options, makes the source (receiver or replay), creates the pseudo-terminal and
-// prints its path, waits for a reader, plays, then waits until the reader has every byte and
-// closes the line.
+// Reads and checks the options, creates the pseudo-terminal and prints its path, waits for a
+// reader, makes the source (receiver or replay) and plays it, then waits until the reader has
+// every byte and closes the line.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::unique_ptr<sim::Source> source;
+  // Everything that can be wrong with the options is found before the device exists; the source
+  // itself is made once a reader is there, so that "now" is when the receiver starts talking.
+  std::function<std::unique_ptr<sim::Source>()> makeSource;
   if (!options->replay.empty()) {
     auto lines = sim::readCapture(options->replay);
     if (!lines) return optionError("--replay: " + lines.error().message);
@@ -67,21 +70,25 @@ int main(int argc, char** argv) {
                            std::to_string(lines->size()) + " lines");
       }
     }
-    source = std::make_unique<sim::Replay>(std::move(*lines), options->linesPerSecond,
+    makeSource = [&options, captured = std::move(*lines)]() mutable {
+      return std::make_unique<sim::Replay>(std::move(captured), options->linesPerSecond,
                                            options->loop);
+    };
   } else {
     auto set = sim::setForBaud(options->baud);
     if (!set) return optionError(set.error().message);
     for (const sim::Fault& f : options->faults) {
       if (auto why = checkPlace(f, *set); !why.empty()) return optionError(why);
     }
-    sim::ReceiverSettings settings;
-    settings.systems = sim::systemsOf(set->dialect);
-    settings.latitude = options->latitude;
-    settings.longitude = options->longitude;
-    settings.startUtc = options->startUtc.value_or(sim::utcNow());
-    settings.seed = options->seed.value_or(std::random_device{}());
-    source = std::make_unique<sim::Simulation>(settings, *set, options->speed, options->epochs);
+    makeSource = [&options, set = *set]() -> std::unique_ptr<sim::Source> {
+      sim::ReceiverSettings settings;
+      settings.systems = sim::systemsOf(set.dialect);
+      settings.latitude = options->latitude;
+      settings.longitude = options->longitude;
+      settings.startUtc = options->startUtc.value_or(sim::utcNow());
+      settings.seed = options->seed.value_or(std::random_device{}());
+      return std::make_unique<sim::Simulation>(settings, set, options->speed, options->epochs);
+    };
   }
 
   auto device = sim::PseudoTerminal::create(options->baud);
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
     error(reader.error().message);
     return 1;
   }
+  std::unique_ptr<sim::Source> source = makeSource();
   sim::SteadyClock clock;
   sim::Pacer pacer(clock, *device, options->baud);
   pacer.start();

@@ -9,6 +9,8 @@
 namespace sim {
 namespace {
 
+constexpr std::int64_t kMaxBaud = 1'000'000'000;
+
 template <class T>
 bool numberOf(std::string_view text, T& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -74,8 +76,10 @@ navtap::Result<Options> parseOptions(const std::vector<std::string_view>& args) 
       simulationOption = "--" + std::string(name);
     };
     if (name == "baud") {
-      if (!numberOf(value, o.baud) || o.baud < 1) {
-        return bad(name, value, "the baud rate must be a whole number from 1");
+      // The kernel keeps a line's rate in 32 bits; no serial line comes near this bound.
+      if (!numberOf(value, o.baud) || o.baud < 1 || o.baud > kMaxBaud) {
+        return bad(name, value,
+                   "the baud rate must be a whole number from 1 to " + std::to_string(kMaxBaud));
       }
     } else if (name == "start") {
       if (!startPoint(value, o.latitude, o.longitude)) {
