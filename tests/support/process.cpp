@@ -57,11 +57,18 @@ std::string readFile(const std::string& path) {
 
 NavtapProcess NavtapProcess::start(const std::vector<std::string>& args,
                                    const std::vector<std::string>& extraEnv, int stdoutFd) {
+  return startProgram(NAVTAP_BINARY, args, extraEnv, stdoutFd);
+}
+
+NavtapProcess NavtapProcess::startProgram(const std::string& program,
+                                          const std::vector<std::string>& args,
+                                          const std::vector<std::string>& extraEnv,
+                                          int stdoutFd) {
   NavtapProcess p;
   p.outPath_ = makeTempFile("out");
   p.errPath_ = makeTempFile("err");
 
-  std::vector<std::string> argv{NAVTAP_BINARY};
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> env = mergedEnvironment(extraEnv);
   auto argvp = pointers(argv);
@@ -110,6 +117,8 @@ NavtapProcess::~NavtapProcess() {
 }
 
 std::string NavtapProcess::outSoFar() const { return readFile(outPath_); }
+
+std::string NavtapProcess::errSoFar() const { return readFile(errPath_); }
 
 bool NavtapProcess::waitForOut(const std::string& text, std::chrono::milliseconds timeout) const {
   auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -24,13 +24,19 @@ class NavtapProcess {
   // Standard output goes to stdoutFd when one is given (a pipe, say), else to a file.
   static NavtapProcess start(const std::vector<std::string>& args,
                              const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1);
+  // Starts another program (by its path) the same way: the simulator, say.
+  static NavtapProcess startProgram(const std::string& program,
+                                    const std::vector<std::string>& args,
+                                    const std::vector<std::string>& extraEnv = {},
+                                    int stdoutFd = -1);
   NavtapProcess(NavtapProcess&& other) noexcept;
   NavtapProcess& operator=(NavtapProcess&&) = delete;
   ~NavtapProcess();
 
   pid_t pid() const { return pid_; }
-  // What the process has written to standard output so far.
+  // What the process has written to standard output, and to standard error, so far.
   std::string outSoFar() const;
+  std::string errSoFar() const;
   // Waits until standard output contains text, or the timeout passes; true if it appeared.
   bool waitForOut(const std::string& text, std::chrono::milliseconds timeout) const;
   // Waits for the end of the process (killing it with SIGKILL after the timeout).
