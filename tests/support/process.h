@@ -19,11 +19,16 @@ struct RunResult {
 
 class NavtapProcess {
  public:
-  // Starts build/navtap with args (not counting the program's name). extraEnv holds NAME=value
-  // entries added to (or replacing in) the test's own environment. Standard input is /dev/null.
-  // Standard output goes to stdoutFd when one is given (a pipe, say), else to a file.
+  // Starts build/navtap (or navtap.exe under Wine, support/wine.h) with args (not counting the
+  // program's name). extraEnv holds NAME=value entries added to (or replacing in) the test's own
+  // environment. Standard input is /dev/null. Standard output goes to stdoutFd when one is given
+  // (a pipe, say), else to a file.
   static NavtapProcess start(const std::vector<std::string>& args,
                              const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1);
+  // The same for any program: command holds its path and its arguments.
+  static NavtapProcess startProgram(const std::vector<std::string>& command,
+                                    const std::vector<std::string>& extraEnv = {},
+                                    int stdoutFd = -1);
   NavtapProcess(NavtapProcess&& other) noexcept;
   NavtapProcess& operator=(NavtapProcess&&) = delete;
   ~NavtapProcess();
@@ -47,6 +52,10 @@ class NavtapProcess {
 RunResult runNavtap(const std::vector<std::string>& args,
                     const std::vector<std::string>& extraEnv = {},
                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+// startProgram(command).wait(timeout)
+RunResult runProgram(const std::vector<std::string>& command,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 std::string readFile(const std::string& path);
 

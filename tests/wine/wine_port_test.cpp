@@ -1,0 +1,121 @@
+// navtap.exe under Wine on COM ports that the test maps in the prefix's dosdevices: a port that
+// does not exist, a device that is no serial port, and a pseudo-terminal playing a receiver.
+//
+// Wine's overlapped serial read completes only when the buffer is full or the device hangs up
+// (its total time-out never fires with navtap's time-outs), so every run here ends with the
+// receiver hanging up, and nothing is asserted about when a line arrives. Expected texts come from
+// the system's messages under the same prefix (support/wine.h), never from a literal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/report.h"
+#include "nmea/nmea.h"
+#include "support/checksum.h"
+#include "support/navtap_on_pty.h"
+#include "support/process.h"
+#include "support/pty.h"
+#include "support/wine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+class WinePort : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::underWine()) GTEST_SKIP() << "runs against navtap.exe under Wine (NAVTAP_EXE)";
+  }
+};
+
+TEST_F(WinePort, MissingPortFailsAtTheOpen) {
+  const std::string port = test::missingPortName();
+  // The device namespace prefix is added unless the name begins with a backslash: all three
+  // name nothing that exists, and the open's first step fails.
+  for (const std::string& name : {port, "\\\\.\\" + port, "\\" + port}) {
+    SCOPED_TRACE(name);
+    test::RunResult r = test::runNavtap({name});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, test::openingLine(name));
+    EXPECT_EQ(test::fatalMessage(r.err), test::windowsErrorText(test::kErrorFileNotFound));
+  }
+}
+
+TEST_F(WinePort, DeviceThatIsNoSerialPortFailsAtTheLineSettings) {
+  // /dev/null opens, and SetCommState refuses it.
+  test::ComPort null(78, "/dev/null");
+  test::RunResult r = test::runNavtap({null.name()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, test::openingLine(null.name()));
+  EXPECT_EQ(test::fatalMessage(r.err), test::windowsErrorText(test::kErrorInvalidHandle));
+}
+
+// What navtap prints for lines that all pass: each echo, then its report if it has one.
+std::string echoesAndReports(const std::vector<std::string>& lines) {
+  std::string out, report;
+  for (const auto& line : lines) {
+    out += line + "\n";
+    auto sentence = nmea::processParser().parse(line);
+    if (sentence && app::positionReport(*sentence, report)) out += report;
+  }
+  return out;
+}
+
+TEST_F(WinePort, ReceiverThatHangsUp) {
+  const std::vector<std::string> sentences = {
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+      test::sealed("$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1"),
+      "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
+      "$GPGLL,4916.45,N,12311.12,W,225444,A,*1D",
+      test::sealed("$GPTXT,01,01,02,ANTENNA OK"),
+  };
+  struct RunCase {
+    const char* text;
+    std::vector<std::string> options;
+    std::string last;  // a line after the sentences, rejected; empty for none
+    std::string wantMessage;  // of the fatal report; empty: the parser's for last
+  };
+  const RunCase cases[] = {
+      {"sentences, then the hang-up", {}, "", test::windowsErrorText(test::kErrorBrokenPipe)},
+      // Bytes that are no UTF-8 reach a pipe unchanged, echoed before the rejection.
+      {"and a line of odd bytes",
+       {"-b", "9600"},
+       "$GPTXT,01,01,02,\x80\xff\xc3(\xed\xa0\x80 \0 caf\xc3\xa9\r*00"s,
+       ""},
+  };
+  int number = 42;  // COM10 and above are reached only through the device namespace
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::Pty pty = test::Pty::open();
+    test::ComPort com(number++, pty.slavePath());
+    std::vector<std::string> args = c.options;
+    args.push_back(com.name());
+    test::NavtapProcess navtap = test::NavtapProcess::start(args);
+
+    std::string bytes;
+    for (const auto& s : sentences) bytes += s + "\r\n";
+    if (!c.last.empty()) bytes += c.last + "\r\n";
+    pty.write(bytes);
+    // Wine's read takes the bytes off the pty as they come; once they are all taken the hang-up
+    // completes it with them.
+    EXPECT_TRUE(pty.waitUntilTaken(30s)) << "navtap.exe did not read the port";
+    pty.closeMaster();
+    test::RunResult r = navtap.wait(30s);
+
+    std::string want = test::openingLine(com.name(), c.options.empty() ? "4800" : c.options[1]) +
+                       echoesAndReports(sentences);
+    if (!c.last.empty()) want += c.last + "\n";
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, want);
+    const std::string message =
+        c.wantMessage.empty() ? nmea::processParser().parse(c.last).error().message : c.wantMessage;
+    EXPECT_EQ(test::fatalMessage(r.err), message);
+  }
+}
+
+}  // namespace
