@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <regex>
 #include <string>
@@ -67,7 +68,8 @@ OnTarget onTarget(const CliCase& c) {
   if (!test::underWine()) return t;
   const std::string port = test::missingPortName();
   for (auto& a : t.args) a = a == "COM3" ? port : a;
-  t.out = replaced(t.out, "port COM3,", "port " + port + ",");
+  t.out = replaced(t.out, "COM3", port);
+  t.err = replaced(t.err, "COM3", port);
   if (!t.fatal.empty()) t.fatal = test::windowsErrorText(c.windowsCode) + "\n";
   if (!c.windowsErr.empty()) t.err = c.windowsErr;
   return t;
@@ -288,6 +290,47 @@ TEST(Cli, FatalReportIsStampedInLocalTime) {
     for (std::time_t t = before; t <= after; ++t) matched |= stamp == stampAt(t, z.offset);
     EXPECT_TRUE(matched) << stamp << " is not " << stampAt(before, z.offset) << "to "
                          << stampAt(after, z.offset);
+  }
+}
+
+// The stamp the C library gives for time t in the zone tz, daylight saving rules included.
+std::string stampIn(const char* tz, std::time_t t) {
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  ::setenv("TZ", tz, 1);
+  ::tzset();
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  if (old) {
+    ::setenv("TZ", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
+  char s[64];
+  std::snprintf(s, sizeof s, "%04d/%02d/%02d %02d:%02d:%02d ", tm.tm_year + 1900, tm.tm_mon + 1,
+                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return s;
+}
+
+TEST(Cli, FatalReportFollowsTheZonesDaylightSavingRules) {
+  // Zones with their own rules, in the north and in the south, so that one of them keeps summer
+  // time whatever the month. The system's zone takes the rules as given; a C runtime that read
+  // only the names and offsets (msvcrt applies the US rules to any zone) would be an hour off
+  // for most of the year in one of them.
+  const OnTarget missing = onTarget({{"COM3"}, 1, "", "", kNoDevice});
+  for (const char* tz : {"CET-1CEST,M3.5.0,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3"}) {
+    SCOPED_TRACE(tz);
+    std::time_t before = std::time(nullptr);
+    test::RunResult r = test::runNavtap(missing.args, {std::string("TZ=") + tz});
+    std::time_t after = std::time(nullptr);
+    EXPECT_EQ(r.status, 1);
+    ASSERT_GT(r.err.size(), 20u);
+    const std::string stamp = r.err.substr(0, 20);
+    bool matched = false;
+    for (std::time_t t = before; t <= after; ++t) matched |= stamp == stampIn(tz, t);
+    EXPECT_TRUE(matched) << stamp << " is not " << stampIn(tz, before) << "to "
+                         << stampIn(tz, after);
   }
 }
 

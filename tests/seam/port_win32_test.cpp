@@ -31,7 +31,7 @@ void record(fake::StandIn standIn = {}) {
 fake::StandIn failing(const std::string& call, DWORD code) {
   return [call, code](const std::string& name) -> std::optional<fake::Outcome> {
     if (name != call) return std::nullopt;
-    return fake::Outcome{false, code};
+    return fake::Outcome::failure(code);
   };
 }
 
@@ -185,7 +185,7 @@ TEST(PortSeam, EachFailingStepClosesWhatWasMade) {
     // The step-th call of the open fails with a code whose text the system has.
     record([step, n = std::size_t{0}](const std::string&) mutable -> std::optional<fake::Outcome> {
       if (n++ != step) return std::nullopt;
-      return fake::Outcome{false, ERROR_GEN_FAILURE};
+      return fake::Outcome::failure(ERROR_GEN_FAILURE);
     });
     auto port = serial::Port::open(settingsFor("COM3"));
     fake::calls().standIn = nullptr;
@@ -259,31 +259,31 @@ TEST(PortSeam, OverlappedRead) {
     std::size_t wantCount;
     DWORD wantError;  // 0: none
   };
-  const fake::Outcome pending{false, ERROR_IO_PENDING};
+  const fake::Outcome pending = fake::Outcome::failure(ERROR_IO_PENDING);
   const ReadCase cases[] = {
-      {"bytes were waiting", {{"ReadFile", {true, 0, 5}}}, {"ResetEvent", "ReadFile"}, 5, 0},
+      {"bytes were waiting", {{"ReadFile", fake::Outcome::success(5)}}, {"ResetEvent", "ReadFile"}, 5, 0},
       {"pending, then the first bytes",
-       {{"ReadFile", pending}, {"GetOverlappedResult", {true, 0, 7}}},
+       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(7)}},
        {"ResetEvent", "ReadFile", "GetOverlappedResult"},
        7,
        0},
       {"pending, then the time-out: an empty read",
-       {{"ReadFile", pending}, {"GetOverlappedResult", {true, 0, 0}}},
+       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(0)}},
        {"ResetEvent", "ReadFile", "GetOverlappedResult"},
        0,
        0},
       {"read fails at once",
-       {{"ReadFile", {false, ERROR_BROKEN_PIPE}}},
+       {{"ReadFile", fake::Outcome::failure(ERROR_BROKEN_PIPE)}},
        {"ResetEvent", "ReadFile"},
        0,
        ERROR_BROKEN_PIPE},
       {"pending, then a failure that kept bytes",
-       {{"ReadFile", pending}, {"GetOverlappedResult", {false, ERROR_OPERATION_ABORTED, 3}}},
+       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
        {"ResetEvent", "ReadFile", "GetOverlappedResult"},
        3,
        ERROR_OPERATION_ABORTED},
       {"the event cannot be reset",
-       {{"ResetEvent", {false, ERROR_INVALID_HANDLE}}},
+       {{"ResetEvent", fake::Outcome::failure(ERROR_INVALID_HANDLE)}},
        {"ResetEvent"},
        0,
        ERROR_INVALID_HANDLE},
@@ -351,8 +351,8 @@ TEST(PortSeam, SystemErrorText) {
     record([&c, &asked](const std::string& name) -> std::optional<fake::Outcome> {
       if (name != "FormatMessageW") return std::nullopt;
       const std::optional<std::wstring>& text = asked++ == 0 ? c.english : c.fallback;
-      if (!text) return fake::Outcome{false, ERROR_RESOURCE_LANG_NOT_FOUND};
-      return fake::Outcome{true, 0, 0, *text};
+      if (!text) return fake::Outcome::failure(ERROR_RESOURCE_LANG_NOT_FOUND);
+      return fake::Outcome::message(*text);
     });
     EXPECT_EQ(serial::systemErrorText(57005), c.want);
     fake::calls().standIn = nullptr;

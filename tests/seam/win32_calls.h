@@ -17,10 +17,28 @@ namespace fake {
 
 // What a call gives instead of its default.
 struct Outcome {
-  bool ok = false;        // the call's success
-  DWORD error = 0;        // the last error when it fails
-  DWORD count = 0;        // ReadFile, GetOverlappedResult: the bytes read
-  std::wstring text;      // FormatMessageW: the message, when ok
+  bool ok = false;    // the call's success
+  DWORD error = 0;    // the last error when it fails
+  DWORD count = 0;    // ReadFile, GetOverlappedResult: the bytes read
+  std::wstring text;  // FormatMessageW: the message, when ok
+
+  static Outcome success(DWORD count = 0) {
+    Outcome o;
+    o.ok = true;
+    o.count = count;
+    return o;
+  }
+  static Outcome failure(DWORD error, DWORD count = 0) {
+    Outcome o;
+    o.error = error;
+    o.count = count;
+    return o;
+  }
+  static Outcome message(std::wstring text) {
+    Outcome o = success();
+    o.text = std::move(text);
+    return o;
+  }
 };
 
 // Given the name of a call about to be made ("CreateFileW", "SetCommState", ...): its outcome,
@@ -147,7 +165,7 @@ inline BOOL ReadFile(HANDLE h, LPVOID, DWORD size, LPDWORD count, LPOVERLAPPED o
   c.readSize = size;
   c.readEvent = overlapped != nullptr ? overlapped->hEvent : nullptr;
   std::optional<Outcome> o = outcomeOf("ReadFile");
-  if (!o) o = Outcome{false, ERROR_IO_PENDING};
+  if (!o) o = Outcome::failure(ERROR_IO_PENDING);
   if (count != nullptr) *count = o->count;
   if (!o->ok) ::SetLastError(o->error);
   return o->ok ? TRUE : FALSE;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +66,16 @@ std::string echoesAndReports(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Waits until the pty's slave runs at rate.
+bool rateReaches(const test::Pty& pty, std::uint32_t rate, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (pty.slaveSettings().ospeed != rate) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
 TEST_F(WinePort, ReceiverThatHangsUp) {
   const std::vector<std::string> sentences = {
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
@@ -95,6 +106,11 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
     std::vector<std::string> args = c.options;
     args.push_back(com.name());
     test::NavtapProcess navtap = test::NavtapProcess::start(args);
+    // Wine hands a standard rate on to the terminal: the sign that the line settings are in
+    // force. (A rate the terminal has no code for it drops without a word.)
+    const std::string rate = c.options.empty() ? "4800" : c.options[1];
+    EXPECT_TRUE(rateReaches(pty, static_cast<std::uint32_t>(std::stoul(rate)), 30s))
+        << "the pty's rate is " << pty.slaveSettings().ospeed;
 
     std::string bytes;
     for (const auto& s : sentences) bytes += s + "\r\n";
@@ -106,8 +122,7 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
     pty.closeMaster();
     test::RunResult r = navtap.wait(30s);
 
-    std::string want = test::openingLine(com.name(), c.options.empty() ? "4800" : c.options[1]) +
-                       echoesAndReports(sentences);
+    std::string want = test::openingLine(com.name(), rate) + echoesAndReports(sentences);
     if (!c.last.empty()) want += c.last + "\n";
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 1);
