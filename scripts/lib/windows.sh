@@ -8,7 +8,8 @@
 # standard error in build-win/wine/wineserver.log (a pseudo-terminal that hangs up makes it dump
 # its object table there) and always stopped at the end, through its prefix, failure or not.
 # Needs packages g++-mingw-w64-x86-64-posix (the posix-threads cross compiler), wine and wine64,
-# and googletest (the sources the tests are built from).
+# googletest (the sources the tests are built from) and bsdutils (script, a terminal for the
+# console check).
 
 # windows_tests HOST_BUILD: the stage, with HOST_BUILD the Linux build directory whose test
 # programs drive navtap.exe. Runs in a subshell: Wine's environment stays in it.
@@ -18,7 +19,7 @@ windows_tests() (
   local wine=/usr/lib/wine/wine64
   local wineserver=/usr/lib/wine/wineserver
   echo "== Windows: cross build in $build, tests under Wine" >&2
-  ensure_packages g++-mingw-w64-x86-64-posix wine wine64 googletest
+  ensure_packages g++-mingw-w64-x86-64-posix wine wine64 googletest bsdutils
 
   mkdir -p "$build"
   if ! cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

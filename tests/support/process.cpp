@@ -94,7 +94,7 @@ NavtapProcess NavtapProcess::startProgram(const std::vector<std::string>& comman
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  int rc = posix_spawn(&p.pid_, argvp[0], &actions, &attr, argvp.data(), envp.data());
+  int rc = posix_spawnp(&p.pid_, argvp[0], &actions, &attr, argvp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(rc));

@@ -25,7 +25,8 @@ class NavtapProcess {
   // (a pipe, say), else to a file.
   static NavtapProcess start(const std::vector<std::string>& args,
                              const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1);
-  // The same for any program: command holds its path and its arguments.
+  // The same for any program: command holds its name (looked for in PATH unless it has a
+  // slash) and its arguments.
   static NavtapProcess startProgram(const std::vector<std::string>& command,
                                     const std::vector<std::string>& extraEnv = {},
                                     int stdoutFd = -1);

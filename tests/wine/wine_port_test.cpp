@@ -6,8 +6,10 @@
 // receiver hanging up, and nothing is asserted about when a line arrives. Expected texts come from
 // the system's messages under the same prefix (support/wine.h), never from a literal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -131,6 +133,33 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
         c.wantMessage.empty() ? nmea::processParser().parse(c.last).error().message : c.wantMessage;
     EXPECT_EQ(test::fatalMessage(r.err), message);
   }
+}
+
+TEST_F(WinePort, ConsoleShowsUtf8WithOneReplacementPerBadByte) {
+  // On a console navtap writes wide characters. script(1) gives navtap.exe a terminal, where
+  // Wine's console shows them as UTF-8, each write framed in cursor escapes and with CR LF line
+  // ends: so the check is for the texts, not the bytes. A byte written unconverted would show as
+  // a code page 437 character instead.
+  test::Pty pty = test::Pty::open();
+  test::ComPort com(57, pty.slavePath());
+  const std::string typescript = "/tmp/navtap-wine-console-" + std::to_string(::getpid());
+  const std::string command = "'" + test::navtapCommand()[0] + "' '" + test::navtapCommand()[1] +
+                              "' " + com.name();
+  test::NavtapProcess script =
+      test::NavtapProcess::startProgram({"script", "-qfec", command, typescript});
+  EXPECT_TRUE(rateReaches(pty, 4800, 30s));
+  pty.write("$GPTXT,01,01,02,caf\xc3\xa9 \xff\xfe(\xc3*00\r\n");
+  EXPECT_TRUE(pty.waitUntilTaken(30s));
+  pty.closeMaster();
+  test::RunResult r = script.wait(30s);
+  const std::string shown = test::readFile(typescript);
+  std::remove(typescript.c_str());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(shown.find("opening port " + com.name() + ", baud 4800"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("$GPTXT,01,01,02,caf\xc3\xa9 \xef\xbf\xbd\xef\xbf\xbd(\xef\xbf\xbd*00"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find(" nmea: sentence checksum mismatch ["), std::string::npos) << shown;
 }
 
 }  // namespace
