@@ -20,16 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::sealed;
 
-// What navtap must print for lines that all pass: each echo, then its report if it has one.
-std::string echoesAndReports(const std::vector<std::string>& lines) {
-  std::string out, report;
-  for (const auto& line : lines) {
-    out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
-    if (sentence && app::positionReport(*sentence, report)) out += report;
-  }
-  return out;
-}
+using test::echoesAndReports;
 
 TEST(Program, ReportsPositionsThenStopsAtTheFirstBadLine) {
   struct Step {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/report.h"
+#include "nmea/nmea.h"
 #include "support/process.h"
 #include "support/pty.h"
 
@@ -39,6 +41,17 @@ inline std::vector<std::string> linesOf(std::string_view bytes) {
     bytes.remove_prefix(lf + 1);
   }
   return lines;
+}
+
+// What navtap prints for lines that all pass: each echo, then its report if it has one.
+inline std::string echoesAndReports(const std::vector<std::string>& lines) {
+  std::string out, report;
+  for (const auto& line : lines) {
+    out += line + "\n";
+    auto sentence = nmea::processParser().parse(line);
+    if (sentence && app::positionReport(*sentence, report)) out += report;
+  }
+  return out;
 }
 
 // navtap started on a fresh pty, with the port open (the pty is in exclusive mode).

@@ -57,16 +57,7 @@ TEST_F(WinePort, DeviceThatIsNoSerialPortFailsAtTheLineSettings) {
   EXPECT_EQ(test::fatalMessage(r.err), test::windowsErrorText(test::kErrorInvalidHandle));
 }
 
-// What navtap prints for lines that all pass: each echo, then its report if it has one.
-std::string echoesAndReports(const std::vector<std::string>& lines) {
-  std::string out, report;
-  for (const auto& line : lines) {
-    out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
-    if (sentence && app::positionReport(*sentence, report)) out += report;
-  }
-  return out;
-}
+using test::echoesAndReports;
 
 // Waits until the pty's slave runs at rate.
 bool rateReaches(const test::Pty& pty, std::uint32_t rate, std::chrono::milliseconds timeout) {
