@@ -1,5 +1,6 @@
-// CommandLineToArgvW lives in shell32, one of the system's own DLLs.
 #include <windows.h>
+
+// After windows.h, which it needs: CommandLineToArgvW, from shell32, one of the system's DLLs.
 #include <shellapi.h>
 
 #include "app/arguments.h"

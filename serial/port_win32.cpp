@@ -15,7 +15,9 @@
 namespace serial {
 namespace {
 
-navtap::Error errorFor(DWORD code) { return navtap::Error{systemErrorText(static_cast<long>(code))}; }
+navtap::Error errorFor(DWORD code) {
+  return navtap::Error{systemErrorText(static_cast<long>(code))};
+}
 navtap::Error lastError() { return errorFor(::GetLastError()); }
 
 // COM3 is opened as \\.\COM3, the device namespace, which is the only way to reach COM10 and
@@ -49,8 +51,8 @@ bool parityCode(char letter, BYTE& code) {
   constexpr struct {
     char letter;
     BYTE code;
-  } kParities[] = {{'N', NOPARITY}, {'O', ODDPARITY}, {'E', EVENPARITY},
-                   {'M', MARKPARITY}, {'S', SPACEPARITY}};
+  } kParities[] = {
+      {'N', NOPARITY}, {'O', ODDPARITY}, {'E', EVENPARITY}, {'M', MARKPARITY}, {'S', SPACEPARITY}};
   for (const auto& p : kParities) {
     if (p.letter == letter) {
       code = p.code;

@@ -218,7 +218,8 @@ const CliCase kCases[] = {
      optionError(R"(invalid value "48\xff00" for flag -b: parse error)"),
      "",
      test::kErrorFileNotFound,
-     optionError("invalid value \"48\xef\xbf\xbd" "00\" for flag -b: parse error")},
+     optionError("invalid value \"48\xef\xbf\xbd"
+                 "00\" for flag -b: parse error")},
     {{"-b", "\xc3\xa9t\xc3\xa9"},
      2,
      std::string(kUsage),

@@ -2,9 +2,8 @@
 // each write unchanged, invalid UTF-8, NUL and CR included, with LF alone at the line ends. Each
 // stream is looked at on its own, once, at its first write; so this one test sets both before
 // anything is written.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 

@@ -1,8 +1,7 @@
 // The system error text against the system itself: what FormatMessageW gives for a code, in US
 // English, its line end trimmed, and the fallback for a code the system has no text for.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
@@ -13,11 +12,12 @@ namespace {
 // FormatMessageW's own answer, trimmed, as UTF-8; empty when it has none.
 std::string systemsText(DWORD code) {
   wchar_t text[2048];
-  DWORD n = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, 2048,
-                             nullptr);
-  if (n == 0) n = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, text, 2048, nullptr);
+  DWORD n =
+      ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                       MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, 2048, nullptr);
+  if (n == 0)
+    n = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                         0, text, 2048, nullptr);
   while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n')) --n;
   char utf8[8192];
   int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), utf8, sizeof utf8,
@@ -26,9 +26,9 @@ std::string systemsText(DWORD code) {
 }
 
 TEST(SystemErrorText, IsTheSystemsOwnMessage) {
-  for (DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
-                     ERROR_INVALID_HANDLE, ERROR_GEN_FAILURE, ERROR_INVALID_PARAMETER,
-                     ERROR_BROKEN_PIPE, ERROR_OPERATION_ABORTED}) {
+  for (DWORD code :
+       {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_INVALID_HANDLE,
+        ERROR_GEN_FAILURE, ERROR_INVALID_PARAMETER, ERROR_BROKEN_PIPE, ERROR_OPERATION_ABORTED}) {
     SCOPED_TRACE(code);
     const std::string want = systemsText(code);
     ASSERT_FALSE(want.empty()) << "the system has a text for it";

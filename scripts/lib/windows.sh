@@ -7,9 +7,9 @@
 # Wine runs in a fresh prefix under build-win with a server of its own, started first with its
 # standard error in build-win/wine/wineserver.log (a pseudo-terminal that hangs up makes it dump
 # its object table there) and always stopped at the end, through its prefix, failure or not.
-# Needs packages g++-mingw-w64-x86-64-posix (the posix-threads cross compiler), wine and wine64,
-# googletest (the sources the tests are built from) and bsdutils (script, a terminal for the
-# console check).
+# Needs packages g++-mingw-w64-x86-64-posix (the posix-threads cross compiler) and its binutils
+# (objdump, for the imports), wine and wine64, googletest (the sources the tests are built from)
+# and bsdutils (script, a terminal for the console check).
 
 # windows_tests HOST_BUILD: the stage, with HOST_BUILD the Linux build directory whose test
 # programs drive navtap.exe. Runs in a subshell: Wine's environment stays in it.
@@ -19,7 +19,8 @@ windows_tests() (
   local wine=/usr/lib/wine/wine64
   local wineserver=/usr/lib/wine/wineserver
   echo "== Windows: cross build in $build, tests under Wine" >&2
-  ensure_packages g++-mingw-w64-x86-64-posix wine wine64 googletest bsdutils
+  ensure_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest \
+    bsdutils
 
   mkdir -p "$build"
   if ! cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

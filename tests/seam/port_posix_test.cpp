@@ -3,14 +3,13 @@
 // branches that a working terminal never takes give the right error.
 #include "seam/posix_calls.h"
 // The backend itself, its calls routed to the stand-ins above.
-#include "serial/port_posix.cpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "serial/port_posix.cpp"
 #include "support/pty.h"
 
 namespace {
@@ -209,8 +208,8 @@ TEST(PortSeam, RefusedSettingsFailAfterTheOpen) {
 struct Answer {
   const char* call;  // "poll" or "read"
   long result;
-  int error;              // errno when result is -1
-  short revents = 0;      // for poll
+  int error;          // errno when result is -1
+  short revents = 0;  // for poll
 };
 
 fake::StandIn scripted(std::vector<Answer> script) {
@@ -251,8 +250,15 @@ TEST(PortSeam, ReadFailures) {
        "cd",
        "cd",
        ""},
-      {"read interrupted, then data", {{"poll", 1, 0, POLLIN}, {"read", -1, EINTR}}, "ef", "ef", ""},
-      {"read fails", {{"poll", 1, 0, POLLIN}, {"read", -1, ENXIO}}, "", "",
+      {"read interrupted, then data",
+       {{"poll", 1, 0, POLLIN}, {"read", -1, EINTR}},
+       "ef",
+       "ef",
+       ""},
+      {"read fails",
+       {{"poll", 1, 0, POLLIN}, {"read", -1, ENXIO}},
+       "",
+       "",
        "No such device or address"},
   };
   for (const ReadCase& c : cases) {

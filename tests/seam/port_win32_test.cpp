@@ -3,8 +3,6 @@
 // the overlapped read's three ways to end, and the system error text.
 #include "seam/win32_calls.h"
 // The backend itself, its calls routed to the stand-ins above.
-#include "serial/port_win32.cpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "serial/port_win32.cpp"
 
 namespace {
 
@@ -143,8 +143,7 @@ TEST(PortSeam, ReadTimeoutInMilliseconds) {
     DWORD wantMs;
   };
   const TimeoutCase cases[] = {
-      {300'000'000'000, 300000}, {1'000'000, 1},           {1'000'001, 2},
-      {1, 1},                    {0, 1},                   {-1, MAXDWORD - 1},
+      {300'000'000'000, 300000}, {1'000'000, 1}, {1'000'001, 2}, {1, 1}, {0, 1}, {-1, MAXDWORD - 1},
       {1LL << 62, MAXDWORD - 1},
   };
   for (const TimeoutCase& c : cases) {
@@ -219,8 +218,8 @@ TEST(PortSeam, SettingsTheDcbCannotHoldCloseTheDevice) {
     char parity;
     std::uint8_t stopBits;
   };
-  const RefusedCase cases[] = {{"parity X", 'X', 1}, {"parity n", 'n', 1}, {"0 stop bits", 'N', 0},
-                               {"3 stop bits", 'N', 3}};
+  const RefusedCase cases[] = {
+      {"parity X", 'X', 1}, {"parity n", 'n', 1}, {"0 stop bits", 'N', 0}, {"3 stop bits", 'N', 3}};
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.text);
     serial::Settings s = settingsFor("COM3");
@@ -261,7 +260,11 @@ TEST(PortSeam, OverlappedRead) {
   };
   const fake::Outcome pending = fake::Outcome::failure(ERROR_IO_PENDING);
   const ReadCase cases[] = {
-      {"bytes were waiting", {{"ReadFile", fake::Outcome::success(5)}}, {"ResetEvent", "ReadFile"}, 5, 0},
+      {"bytes were waiting",
+       {{"ReadFile", fake::Outcome::success(5)}},
+       {"ResetEvent", "ReadFile"},
+       5,
+       0},
       {"pending, then the first bytes",
        {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(7)}},
        {"ResetEvent", "ReadFile", "GetOverlappedResult"},
@@ -278,7 +281,8 @@ TEST(PortSeam, OverlappedRead) {
        0,
        ERROR_BROKEN_PIPE},
       {"pending, then a failure that kept bytes",
-       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
+       {{"ReadFile", pending},
+        {"GetOverlappedResult", fake::Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
        {"ResetEvent", "ReadFile", "GetOverlappedResult"},
        3,
        ERROR_OPERATION_ABORTED},
@@ -335,14 +339,20 @@ TEST(PortSeam, SystemErrorText) {
     std::vector<DWORD> wantLanguages;
   };
   const TextCase cases[] = {
-      {"US English, CR LF trimmed", L"Access is denied.\r\n", std::nullopt, "Access is denied.",
+      {"US English, CR LF trimmed",
+       L"Access is denied.\r\n",
+       std::nullopt,
+       "Access is denied.",
        {0x0409}},
       {"every trailing CR and LF", L"Gone.\r\n\r\n\n\r", std::nullopt, "Gone.", {0x0409}},
       {"line breaks inside stay", L"One.\r\nTwo.\r\n", std::nullopt, "One.\r\nTwo.", {0x0409}},
-      {"default language, as UTF-8", std::nullopt, L"Zugriff verweigert, \u00fcberall \u20ac\r\n",
-       "Zugriff verweigert, \xc3\xbc" "berall \xe2\x82\xac", {0x0409, 0}},
-      {"a character beyond the BMP", L"\U0001F6F0\r\n", std::nullopt, "\xf0\x9f\x9b\xb0",
-       {0x0409}},
+      {"default language, as UTF-8",
+       std::nullopt,
+       L"Zugriff verweigert, \u00fcberall \u20ac\r\n",
+       "Zugriff verweigert, \xc3\xbc"
+       "berall \xe2\x82\xac",
+       {0x0409, 0}},
+      {"a character beyond the BMP", L"\U0001F6F0\r\n", std::nullopt, "\xf0\x9f\x9b\xb0", {0x0409}},
       {"no text at all", std::nullopt, std::nullopt, "winapi error #57005", {0x0409, 0}},
   };
   for (const TextCase& c : cases) {

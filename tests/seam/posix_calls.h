@@ -21,10 +21,10 @@ namespace fake {
 
 // One call of the backend.
 struct Call {
-  std::string name;      // "open", "close", "flock", "poll", "read", "ioctl TCGETS2", ...
-  int fd = -1;           // the descriptor it was made on; -1 for open
-  void* arg = nullptr;   // ioctl's argument, poll's pollfd; else nothing
-  long result = 0;       // what the backend got back
+  std::string name;     // "open", "close", "flock", "poll", "read", "ioctl TCGETS2", ...
+  int fd = -1;          // the descriptor it was made on; -1 for open
+  void* arg = nullptr;  // ioctl's argument, poll's pollfd; else nothing
+  long result = 0;      // what the backend got back
 };
 
 // Given a call about to be made: a result to give instead (with errno set, for a failure), or
@@ -55,13 +55,20 @@ long through(Call call, Real real) {
 
 inline std::string ioctlName(unsigned long request) {
   switch (request) {
-    case TCGETS2: return "ioctl TCGETS2";
-    case TCSETS2: return "ioctl TCSETS2";
-    case TIOCEXCL: return "ioctl TIOCEXCL";
-    case TIOCNXCL: return "ioctl TIOCNXCL";
-    case TIOCMBIS: return "ioctl TIOCMBIS";
-    case TIOCMBIC: return "ioctl TIOCMBIC";
-    default: return "ioctl " + std::to_string(request);
+    case TCGETS2:
+      return "ioctl TCGETS2";
+    case TCSETS2:
+      return "ioctl TCSETS2";
+    case TIOCEXCL:
+      return "ioctl TIOCEXCL";
+    case TIOCNXCL:
+      return "ioctl TIOCNXCL";
+    case TIOCMBIS:
+      return "ioctl TIOCMBIS";
+    case TIOCMBIC:
+      return "ioctl TIOCMBIC";
+    default:
+      return "ioctl " + std::to_string(request);
   }
 }
 

@@ -101,7 +101,8 @@ inline BOOL succeeds(const std::string& name) {
 
 inline HANDLE newHandle() {
   // Distinct, never a real handle, never INVALID_HANDLE_VALUE or NULL.
-  auto h = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(0x1000 + 4 * calls().created.size()));
+  auto h =
+      reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(0x1000 + 4 * calls().created.size()));
   calls().created.push_back(h);
   return h;
 }
@@ -182,8 +183,8 @@ inline BOOL GetOverlappedResult(HANDLE h, LPOVERLAPPED overlapped, LPDWORD count
 }
 
 // The system's own, unless the stand-in gives a text or a failure.
-inline DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD code, DWORD language,
-                            LPWSTR buffer, DWORD size, va_list* arguments) {
+inline DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD code, DWORD language, LPWSTR buffer,
+                            DWORD size, va_list* arguments) {
   calls().formatFlags = flags;
   calls().languages.push_back(language);
   std::optional<Outcome> o = outcomeOf("FormatMessageW");

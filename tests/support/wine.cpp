@@ -36,8 +36,8 @@ std::string windowsErrorText(unsigned long code) {
   static std::map<unsigned long, std::string> known;
   auto found = known.find(code);
   if (found != known.end()) return found->second;
-  RunResult r = runProgram(
-      {fromEnvironment("NAVTAP_WINE"), fromEnvironment("NAVTAP_SYSTEM_TEXT"), std::to_string(code)});
+  RunResult r = runProgram({fromEnvironment("NAVTAP_WINE"), fromEnvironment("NAVTAP_SYSTEM_TEXT"),
+                            std::to_string(code)});
   if (r.status != 0 || r.out.empty() || r.out.back() != '\n') {
     throw std::runtime_error("system_error_text " + std::to_string(code) + " failed: status " +
                              std::to_string(r.status) + ", " + r.err);
@@ -49,7 +49,8 @@ std::string windowsErrorText(unsigned long code) {
 std::string missingPortName() {
   if (!underWine()) return "COM3";
   if (std::filesystem::exists(fromEnvironment("WINEPREFIX") + "/dosdevices/com77")) {
-    throw std::runtime_error("the Wine prefix maps COM77: the tests cannot use it as a missing port");
+    throw std::runtime_error(
+        "the Wine prefix maps COM77: the tests cannot use it as a missing port");
   }
   return "COM77";
 }

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,7 +80,7 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
   struct RunCase {
     const char* text;
     std::vector<std::string> options;
-    std::string last;  // a line after the sentences, rejected; empty for none
+    std::string last;         // a line after the sentences, rejected; empty for none
     std::string wantMessage;  // of the fatal report; empty: the parser's for last
   };
   const RunCase cases[] = {
@@ -134,8 +134,8 @@ TEST_F(WinePort, ConsoleShowsUtf8WithOneReplacementPerBadByte) {
   test::Pty pty = test::Pty::open();
   test::ComPort com(57, pty.slavePath());
   const std::string typescript = "/tmp/navtap-wine-console-" + std::to_string(::getpid());
-  const std::string command = "'" + test::navtapCommand()[0] + "' '" + test::navtapCommand()[1] +
-                              "' " + com.name();
+  const std::string command =
+      "'" + test::navtapCommand()[0] + "' '" + test::navtapCommand()[1] + "' " + com.name();
   test::NavtapProcess script =
       test::NavtapProcess::startProgram({"script", "-qfec", command, typescript});
   EXPECT_TRUE(rateReaches(pty, 4800, 30s));
