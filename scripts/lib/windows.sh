@@ -37,6 +37,8 @@ windows_tests() (
   export WINEPREFIX="$PWD/$build/wine/prefix"
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
   unset DISPLAY WAYLAND_DISPLAY
+  # A run that was killed may have left its server behind: stop it before its prefix goes.
+  [ -d "$WINEPREFIX" ] && stop_wine_server
   rm -rf "$build/wine"
   mkdir -p "$WINEPREFIX"
   trap 'stop_wine_server' EXIT
