@@ -121,8 +121,7 @@ TEST(SimOptions, TheProgramAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
-    test::RunResult r =
-        test::NavtapProcess::startProgram(NAVTAP_SIM_BINARY, c.args).wait(10s);
+    test::RunResult r = test::NavtapProcess::startProgram(test::simCommand(c.args)).wait(10s);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart);
     if (c.errStart.empty()) {

@@ -18,12 +18,19 @@ namespace test {
 inline constexpr const char* kStartTime = "2024-03-15T08:00:00Z";
 inline constexpr std::int64_t kStartUtc = 1710489600;
 
+// navtap-sim's command line: the built program, then args.
+inline std::vector<std::string> simCommand(const std::vector<std::string>& args) {
+  std::vector<std::string> command{NAVTAP_SIM_BINARY};
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
 struct RunningSim {
   NavtapProcess process;
   std::string device;
 
   explicit RunningSim(const std::vector<std::string>& args)
-      : process(NavtapProcess::startProgram(NAVTAP_SIM_BINARY, args)) {
+      : process(NavtapProcess::startProgram(simCommand(args))) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string err;
     while ((err = process.errSoFar()).find('\n') == std::string::npos &&

@@ -19,14 +19,15 @@ struct RunResult {
 
 class NavtapProcess {
  public:
-  // Starts build/navtap with args (not counting the program's name). extraEnv holds NAME=value
-  // entries added to (or replacing in) the test's own environment. Standard input is /dev/null.
-  // Standard output goes to stdoutFd when one is given (a pipe, say), else to a file.
+  // Starts build/navtap (or navtap.exe under Wine, support/wine.h) with args (not counting the
+  // program's name). extraEnv holds NAME=value entries added to (or replacing in) the test's own
+  // environment. Standard input is /dev/null. Standard output goes to stdoutFd when one is given
+  // (a pipe, say), else to a file.
   static NavtapProcess start(const std::vector<std::string>& args,
                              const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1);
-  // Starts another program (by its path) the same way: the simulator, say.
-  static NavtapProcess startProgram(const std::string& program,
-                                    const std::vector<std::string>& args,
+  // The same for any program: command holds its name (looked for in PATH unless it has a
+  // slash) and its arguments.
+  static NavtapProcess startProgram(const std::vector<std::string>& command,
                                     const std::vector<std::string>& extraEnv = {},
                                     int stdoutFd = -1);
   NavtapProcess(NavtapProcess&& other) noexcept;
@@ -53,6 +54,10 @@ class NavtapProcess {
 RunResult runNavtap(const std::vector<std::string>& args,
                     const std::vector<std::string>& extraEnv = {},
                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+// startProgram(command).wait(timeout)
+RunResult runProgram(const std::vector<std::string>& command,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 std::string readFile(const std::string& path);
 
