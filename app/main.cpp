@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/arguments.h"
 #include "app/console.h"
 #include "app/fatal.h"
 #include "app/options.h"
@@ -26,7 +27,8 @@ void writeUsage() {
 int main(int argc, char** argv) {
   app::prepareProcess();
 
-  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::vector<std::string> arguments = app::commandLineArguments(argc, argv);
+  const std::vector<std::string_view> args(arguments.begin(), arguments.end());
   app::CommandLine commandLine = app::readCommandLine(args);
   switch (commandLine.outcome) {
     case app::CommandLine::Outcome::help:

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,9 +19,9 @@ struct Settings {
   std::string deviceName;                    // COM3, ttyUSB0, /dev/ttyUSB0, ...
   std::int64_t baudRate = 4800;              // only its low 32 bits reach the driver
   std::int64_t readTimeoutNs = 300'000'000'000;  // longest wait of one read
-  std::uint8_t dataBits = 8;
-  char parity = 'N';
-  std::uint8_t stopBits = 1;
+  std::uint8_t dataBits = 8;                 // 5 to 8
+  char parity = 'N';                         // N(one), O(dd), E(ven), M(ark) or S(pace)
+  std::uint8_t stopBits = 1;                 // 1 or 2
 };
 
 // What one read gave: bytes at the front of the buffer, and the error that came with them.
@@ -32,8 +33,8 @@ struct ReadResult {
 
 class Port {
  public:
-  // Opens and configures the device. The error holds the system's text for the step that failed;
-  // a failed open never leaves the device held.
+  // Opens the device, then puts the line settings in force. The error holds the system's text
+  // for the step that failed; a failed open never leaves the device held.
   static navtap::Result<Port> open(const Settings& settings);
 
   Port(Port&& other) noexcept;
@@ -47,10 +48,12 @@ class Port {
   ReadResult read(std::span<char> buffer);
 
  private:
-  Port(std::intptr_t handle, std::int64_t readTimeoutNs) : handle_(handle), timeoutNs_(readTimeoutNs) {}
+  // What the backend holds open: a file descriptor, or a HANDLE and the events of its
+  // overlapped reads. Each backend defines it and releases it in its destructor.
+  struct Device;
+  explicit Port(std::unique_ptr<Device> device);
 
-  std::intptr_t handle_;  // file descriptor or HANDLE, by backend
-  std::int64_t timeoutNs_;
+  std::unique_ptr<Device> device_;
 };
 
 // The operating system's own message for an error code (errno or GetLastError value).

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "serial/port.h"
+#include "serial/system_call.h"
 
 namespace serial {
 namespace {
@@ -52,9 +53,38 @@ tcflag_t speedCode(std::uint32_t rate) {
   return BOTHER;
 }
 
-// Raw 8N1 at rate, receiver on, modem status lines ignored, no flow control, and no input or
-// output processing at all: every byte, CR, NUL, 0xFF and a break's NUL included, arrives as sent.
-void makeRaw(termios2& t, std::uint32_t rate) {
+// The character size, parity and stop bits of the settings as control flags; false for values
+// the line cannot take.
+bool frameFlags(const Settings& settings, tcflag_t& flags) {
+  constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
+  if (settings.dataBits < 5 || settings.dataBits > 8) return false;
+  flags = kSizes[settings.dataBits - 5];
+
+  struct ParityFlags {
+    char letter;
+    tcflag_t flags;
+  };
+  constexpr ParityFlags kParities[] = {{'N', 0},
+                                       {'O', PARENB | PARODD},
+                                       {'E', PARENB},
+                                       {'M', PARENB | CMSPAR | PARODD},
+                                       {'S', PARENB | CMSPAR}};
+  const ParityFlags* parity = nullptr;
+  for (const ParityFlags& p : kParities) {
+    if (p.letter == settings.parity) parity = &p;
+  }
+  if (parity == nullptr) return false;
+  flags |= parity->flags;
+
+  if (settings.stopBits != 1 && settings.stopBits != 2) return false;
+  if (settings.stopBits == 2) flags |= CSTOPB;
+  return true;
+}
+
+// Raw at rate with the frame of frame (frameFlags), receiver on, modem status lines ignored, no
+// flow control, and no input or output processing at all: every byte, CR, NUL, 0xFF and a break's
+// NUL included, arrives as sent. A parity bit, if any, is sent and not checked.
+void makeRaw(termios2& t, std::uint32_t rate, tcflag_t frame) {
   t.c_iflag &=
       ~static_cast<tcflag_t>(IGNBRK | BRKINT | IGNPAR | PARMRK | INPCK | ISTRIP | INLCR | IGNCR |
                              ICRNL | IUCLC | IXON | IXANY | IXOFF | IMAXBEL | IUTF8);
@@ -65,7 +95,7 @@ void makeRaw(termios2& t, std::uint32_t rate) {
   // to it when the process ends is not navtap's setting.
   t.c_cflag &=
       ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | CBAUD | CIBAUD);
-  t.c_cflag |= CS8 | CREAD | CLOCAL | speedCode(rate);
+  t.c_cflag |= frame | CREAD | CLOCAL | speedCode(rate);
   // With CIBAUD zero the input rate follows the output rate.
   t.c_ispeed = rate;
   t.c_ospeed = rate;
@@ -79,7 +109,7 @@ void makeRaw(termios2& t, std::uint32_t rate) {
 // Sets a modem control line (TIOCMBIS) or clears it (TIOCMBIC). A device without modem lines,
 // such as a pseudo-terminal, refuses with ENOTTY or EINVAL; that is no reason to fail the open.
 int setModemLine(int fd, unsigned long request, int line) {
-  if (::ioctl(fd, request, &line) == 0) return 0;
+  if (NAVTAP_SYSTEM(ioctl(fd, request, &line)) == 0) return 0;
   if (errno == ENOTTY || errno == EINVAL) return 0;
   return errno;
 }
@@ -89,8 +119,8 @@ int takeExclusive(int fd) {
   // TIOCEXCL makes further opens fail with EBUSY, but not for root; the advisory lock stops
   // every program that takes it, root included. A held lock is reported as EBUSY too, whose text
   // ("Device or resource busy") says what happened better than EWOULDBLOCK's.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? EBUSY : errno;
-  if (::ioctl(fd, TIOCEXCL) != 0) return errno;
+  if (NAVTAP_SYSTEM(flock(fd, LOCK_EX | LOCK_NB)) != 0) return errno == EWOULDBLOCK ? EBUSY : errno;
+  if (NAVTAP_SYSTEM(ioctl(fd, TIOCEXCL)) != 0) return errno;
   return 0;
 }
 
@@ -98,20 +128,28 @@ int takeExclusive(int fd) {
 // descriptor: left set, it would outlive the close for as long as any other program keeps the
 // terminal open, and keep everyone but root out.
 void release(int fd) {
-  ::ioctl(fd, TIOCNXCL);
-  ::close(fd);
+  NAVTAP_SYSTEM(ioctl(fd, TIOCNXCL));
+  NAVTAP_SYSTEM(close(fd));
 }
 
 // The line settings and modem lines; the errno of the first step that fails, or 0.
-int configure(int fd, std::uint32_t rate) {
+int configure(int fd, const Settings& settings) {
+  // The rate is the low 32 bits taken as unsigned, so -1 asks the driver for 4294967295. A rate
+  // of 0 is refused: B0 means "hang up", which would drop DTR instead of setting a speed. Like
+  // every refused setting it fails here, after the open, so that a device that does not exist
+  // is reported as such whatever the rate.
+  auto rate = static_cast<std::uint32_t>(static_cast<std::uint64_t>(settings.baudRate));
+  tcflag_t frame = 0;
+  if (rate == 0 || !frameFlags(settings, frame)) return EINVAL;
+
   termios2 t{};
-  if (::ioctl(fd, TCGETS2, &t) != 0) return errno;
-  makeRaw(t, rate);
-  if (::ioctl(fd, TCSETS2, &t) != 0) return errno;
+  if (NAVTAP_SYSTEM(ioctl(fd, TCGETS2, &t)) != 0) return errno;
+  makeRaw(t, rate, frame);
+  if (NAVTAP_SYSTEM(ioctl(fd, TCSETS2, &t)) != 0) return errno;
   // Drivers do not fail a rate they cannot make: they put another in force (often the old one,
   // or 9600) and write it back. A line silently at the wrong speed is a refused setting.
   termios2 now{};
-  if (::ioctl(fd, TCGETS2, &now) != 0) return errno;
+  if (NAVTAP_SYSTEM(ioctl(fd, TCGETS2, &now)) != 0) return errno;
   if (now.c_ospeed != rate) return EINVAL;
 
   if (int e = setModemLine(fd, TIOCMBIS, TIOCM_DTR)) return e;
@@ -133,60 +171,50 @@ int pollTimeout(std::int64_t leftNs, bool unlimited) {
 
 }  // namespace
 
-navtap::Result<Port> Port::open(const Settings& settings) {
-  // The rate is the low 32 bits taken as unsigned, so -1 asks the driver for 4294967295. A rate
-  // of 0 is refused: B0 means "hang up", which would drop DTR instead of setting a speed.
-  auto rate = static_cast<std::uint32_t>(static_cast<std::uint64_t>(settings.baudRate));
-  if (rate == 0) return errorFor(EINVAL);
+// The descriptor of an open port, and the longest wait of one read.
+struct Port::Device {
+  int fd;
+  std::int64_t timeoutNs;
+  ~Device() { release(fd); }
+};
 
+navtap::Result<Port> Port::open(const Settings& settings) {
   // O_NONBLOCK: the open must not wait for carrier detect. Never O_CREAT.
-  int fd =
-      ::open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int fd = NAVTAP_SYSTEM(
+      open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (fd < 0) return errorFor(errno);
   // Another holder's lock or exclusive mode is not this program's to undo.
   if (int e = takeExclusive(fd)) {
-    ::close(fd);
+    NAVTAP_SYSTEM(close(fd));
     return errorFor(e);
   }
-  if (int e = configure(fd, rate)) {
+  if (int e = configure(fd, settings)) {
     release(fd);
     return errorFor(e);
   }
-  return Port(fd, settings.readTimeoutNs);
+  return Port(std::unique_ptr<Device>(new Device{fd, settings.readTimeoutNs}));
 }
 
-Port::Port(Port&& other) noexcept : handle_(other.handle_), timeoutNs_(other.timeoutNs_) {
-  other.handle_ = -1;
-}
-
-Port& Port::operator=(Port&& other) noexcept {
-  if (this != &other) {
-    if (handle_ >= 0) release(static_cast<int>(handle_));
-    handle_ = other.handle_;
-    timeoutNs_ = other.timeoutNs_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
-
-Port::~Port() {
-  if (handle_ >= 0) release(static_cast<int>(handle_));
-}
+Port::Port(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+Port::Port(Port&& other) noexcept = default;
+Port& Port::operator=(Port&& other) noexcept = default;
+Port::~Port() = default;
 
 // A negative read time-out waits without limit.
 ReadResult Port::read(std::span<char> buffer) {
   using Clock = std::chrono::steady_clock;
-  const int fd = static_cast<int>(handle_);
+  const int fd = device_->fd;
+  const std::int64_t timeoutNs = device_->timeoutNs;
   const auto start = Clock::now();
   // A time-out too long for the clock to reach is no limit either.
   const bool unlimited =
-      timeoutNs_ < 0 || std::chrono::nanoseconds(timeoutNs_) > Clock::time_point::max() - start;
-  const auto deadline = start + std::chrono::nanoseconds(unlimited ? 0 : timeoutNs_);
+      timeoutNs < 0 || std::chrono::nanoseconds(timeoutNs) > Clock::time_point::max() - start;
+  const auto deadline = start + std::chrono::nanoseconds(unlimited ? 0 : timeoutNs);
 
   while (true) {
     auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
     pollfd p{fd, POLLIN, 0};
-    int ready = ::poll(&p, 1, pollTimeout(left.count(), unlimited));
+    int ready = NAVTAP_SYSTEM(poll(&p, 1, pollTimeout(left.count(), unlimited)));
     if (ready < 0) {
       if (errno == EINTR) continue;  // a signal is no failure; wait out the time that is left
       return {0, errorFor(errno)};
@@ -199,7 +227,7 @@ ReadResult Port::read(std::span<char> buffer) {
     }
     if (p.revents & POLLNVAL) return {0, errorFor(EBADF)};
 
-    ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    ssize_t n = NAVTAP_SYSTEM(read(fd, buffer.data(), buffer.size()));
     if (n > 0) return {static_cast<std::size_t>(n), std::nullopt};
     // A terminal that was hung up (the device unplugged, the far end of a pseudo-terminal
     // closed) reads as 0 for ever, or fails with EIO. Either way the port is gone; say so once

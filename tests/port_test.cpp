@@ -210,7 +210,8 @@ TEST(Port, OpenFailures) {
     std::string want;
   };
   const OpenCase cases[] = {
-      // Speed code B0 would mean "hang up": refused before the device is touched.
+      // Speed code B0 would mean "hang up": refused, once the device is open, before any
+      // setting reaches it.
       {"rate 0", settingsFor(pty.slavePath(), 0), "Invalid argument"},
       {"low 32 bits 0", settingsFor(pty.slavePath(), 1LL << 32), "Invalid argument"},
       {"no such device", settingsFor("/dev/navtap-no-such-port"), "No such file or directory"},

@@ -9,27 +9,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/report.h"
-#include "nmea/nmea.h"
 #include "support/checksum.h"
 #include "support/corpus.h"
+#include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using test::echoesAndReports;
 using test::sealed;
-
-// What navtap must print for lines that all pass: each echo, then its report if it has one.
-std::string echoesAndReports(const std::vector<std::string>& lines) {
-  std::string out, report;
-  for (const auto& line : lines) {
-    out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
-    if (sentence && app::positionReport(*sentence, report)) out += report;
-  }
-  return out;
-}
 
 TEST(Program, ReportsPositionsThenStopsAtTheFirstBadLine) {
   struct Step {

@@ -1,10 +1,13 @@
 # The hardening stage of scripts/test: the test suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Needs clang and its
-# sanitizer runtimes (packages clang, libclang-rt-14-dev; llvm-14 for symbolized stacks).
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time. Needs clang, its
+# sanitizer and libFuzzer runtimes (Debian packages clang, libclang-rt-dev) and llvm, whose
+# unversioned llvm-symbolizer on the PATH is what the sanitizers run to symbolize stacks.
 #
 # A fuzz finding fails the run, and its input is kept as a regression case in
 # fuzz/regressions/<target>/ (crash-*, leak-*, timeout-*, oom-*), where every later run replays it
 # before fuzzing: commit it with the fix.
+
+source "$(dirname "${BASH_SOURCE[0]}")/build.sh"
 
 # Sanitizer reports end the process with a failure and print a symbolized stack.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}"
@@ -14,8 +17,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # -DNAVTAP_SANITIZE=address,undefined, then runs ctest there.
 sanitized_tests() {
   echo "== test suite with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)" >&2
-  CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNAVTAP_SANITIZE=address,undefined >/dev/null
+  CC=clang CXX=clang++ quietly build-asan/configure.log cmake -S . -B build-asan -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_SANITIZE=address,undefined
   cmake --build build-asan
   ctest --test-dir build-asan --output-on-failure --timeout 900 -j2
 }
@@ -26,8 +29,9 @@ sanitized_tests() {
 fuzz_targets() {
   local seconds="$1"
   echo "== fuzz targets, ${seconds} s each (build-fuzz)" >&2
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNAVTAP_FUZZ=ON -DNAVTAP_TESTS=OFF -DNAVTAP_SANITIZE=address,undefined >/dev/null
+  CC=clang CXX=clang++ quietly build-fuzz/configure.log cmake -S . -B build-fuzz -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_FUZZ=ON -DNAVTAP_TESTS=OFF \
+    -DNAVTAP_SANITIZE=address,undefined
   cmake --build build-fuzz --target fuzz_parser fuzz_intake
 
   local target failed=0

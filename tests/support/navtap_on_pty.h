@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/report.h"
+#include "nmea/nmea.h"
 #include "support/process.h"
 #include "support/pty.h"
 

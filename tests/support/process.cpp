@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "wine.h"
+
 extern char** environ;
 
 namespace test {
@@ -57,12 +59,18 @@ std::string readFile(const std::string& path) {
 
 NavtapProcess NavtapProcess::start(const std::vector<std::string>& args,
                                    const std::vector<std::string>& extraEnv, int stdoutFd) {
+  std::vector<std::string> command = navtapCommand();
+  command.insert(command.end(), args.begin(), args.end());
+  return startProgram(command, extraEnv, stdoutFd);
+}
+
+NavtapProcess NavtapProcess::startProgram(const std::vector<std::string>& command,
+                                          const std::vector<std::string>& extraEnv, int stdoutFd) {
   NavtapProcess p;
   p.outPath_ = makeTempFile("out");
   p.errPath_ = makeTempFile("err");
 
-  std::vector<std::string> argv{NAVTAP_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> argv = command;
   std::vector<std::string> env = mergedEnvironment(extraEnv);
   auto argvp = pointers(argv);
   auto envp = pointers(env);
@@ -86,7 +94,7 @@ NavtapProcess NavtapProcess::start(const std::vector<std::string>& args,
   sigemptyset(&none);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  int rc = posix_spawn(&p.pid_, argvp[0], &actions, &attr, argvp.data(), envp.data());
+  int rc = posix_spawnp(&p.pid_, argvp[0], &actions, &attr, argvp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(rc));
@@ -110,6 +118,8 @@ NavtapProcess::~NavtapProcess() {
 }
 
 std::string NavtapProcess::outSoFar() const { return readFile(outPath_); }
+
+std::string NavtapProcess::errSoFar() const { return readFile(errPath_); }
 
 bool NavtapProcess::waitForOut(const std::string& text, std::chrono::milliseconds timeout) const {
   auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -145,6 +155,10 @@ RunResult NavtapProcess::wait(std::chrono::milliseconds timeout) {
 RunResult runNavtap(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
                     std::chrono::milliseconds timeout) {
   return NavtapProcess::start(args, extraEnv).wait(timeout);
+}
+
+RunResult runProgram(const std::vector<std::string>& command, std::chrono::milliseconds timeout) {
+  return NavtapProcess::startProgram(command).wait(timeout);
 }
 
 }  // namespace test

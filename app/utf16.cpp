@@ -1,0 +1,22 @@
+#include "app/utf16.h"
+
+#include "nmea/unicode.h"
+
+namespace app {
+
+void appendUtf16(std::string_view text, std::u16string& out) {
+  while (!text.empty()) {
+    // decodeRune gives U+FFFD with length 1 for each byte that starts no valid sequence.
+    const nmea::Rune rune = nmea::decodeRune(text);
+    text.remove_prefix(rune.length);
+    if (rune.value < 0x10000) {
+      out.push_back(static_cast<char16_t>(rune.value));
+    } else {
+      const char32_t v = rune.value - 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+    }
+  }
+}
+
+}  // namespace app

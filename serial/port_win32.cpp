@@ -1,0 +1,203 @@
+// The serial port on Windows: the communications functions of kernel32, with overlapped reads.
+//
+// The open is one fixed sequence: CreateFileW, SetCommState, SetupComm, SetCommTimeouts,
+// SetCommMask, then two events. The first step that fails ends it with the system's text for its
+// error, and every step after the first closes what was made before it returns.
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "serial/port.h"
+#include "serial/system_call.h"
+
+namespace serial {
+namespace {
+
+navtap::Error errorFor(DWORD code) {
+  return navtap::Error{systemErrorText(static_cast<long>(code))};
+}
+navtap::Error lastError() { return errorFor(::GetLastError()); }
+
+// COM3 is opened as \\.\COM3, the device namespace, which is the only way to reach COM10 and
+// above; a name that begins with a backslash is a path already and is used as it is.
+std::string devicePath(const std::string& name) {
+  if (!name.empty() && name.front() == '\\') return name;
+  return "\\\\.\\" + name;
+}
+
+// The UTF-8 text as UTF-16 for the system.
+std::wstring wide(const std::string& text) {
+  if (text.empty()) return {};
+  int size = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
+  int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, out.data(), n);
+  return out;
+}
+
+// The system's UTF-16 text as UTF-8.
+std::string narrow(const wchar_t* text, int size) {
+  if (size <= 0) return {};
+  int n = ::WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, size, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// The DCB's parity code for the settings' letter; false for a letter it has none for.
+bool parityCode(char letter, BYTE& code) {
+  constexpr struct {
+    char letter;
+    BYTE code;
+  } kParities[] = {
+      {'N', NOPARITY}, {'O', ODDPARITY}, {'E', EVENPARITY}, {'M', MARKPARITY}, {'S', SPACEPARITY}};
+  for (const auto& p : kParities) {
+    if (p.letter == letter) {
+      code = p.code;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The line settings: binary mode, DTR on while open, RTS off, no flow control of any kind, no
+// parity checking or replacement of bad bytes, NUL bytes kept, every character and limit 0. The
+// rate is the low 32 bits taken as unsigned, with no range check: the driver decides. False when
+// the settings name a parity or stop bits the DCB cannot express.
+bool lineSettings(const Settings& settings, DCB& dcb) {
+  dcb = DCB{};
+  dcb.DCBlength = sizeof(DCB);
+  dcb.BaudRate = static_cast<DWORD>(static_cast<std::uint64_t>(settings.baudRate));
+  dcb.fBinary = TRUE;
+  dcb.fDtrControl = DTR_CONTROL_ENABLE;
+  dcb.fRtsControl = RTS_CONTROL_DISABLE;
+  dcb.ByteSize = settings.dataBits;
+  if (!parityCode(settings.parity, dcb.Parity)) return false;
+  if (settings.stopBits != 1 && settings.stopBits != 2) return false;
+  dcb.StopBits = settings.stopBits == 1 ? ONESTOPBIT : TWOSTOPBITS;
+  return true;
+}
+
+// The read time-out in milliseconds, rounded up; a negative one (no limit) as the longest wait
+// the constant can hold. MAXDWORD itself is kept out: with it the read no longer waits for the
+// first byte.
+DWORD readTimeoutMs(std::int64_t ns) {
+  constexpr std::int64_t kLongest = MAXDWORD - 1;
+  if (ns < 0) return static_cast<DWORD>(kLongest);
+  std::int64_t ms = ns / 1'000'000 + (ns % 1'000'000 != 0 ? 1 : 0);
+  return static_cast<DWORD>(std::clamp<std::int64_t>(ms, 1, kLongest));
+}
+
+// Both interval and multiplier MAXDWORD and a constant below it: a read completes at once with
+// the bytes already waiting, else as soon as the first byte arrives, else after the constant with
+// none. Writes never time out; navtap does not write.
+COMMTIMEOUTS readTimeouts(std::int64_t readTimeoutNs) {
+  COMMTIMEOUTS t{};
+  t.ReadIntervalTimeout = MAXDWORD;
+  t.ReadTotalTimeoutMultiplier = MAXDWORD;
+  t.ReadTotalTimeoutConstant = readTimeoutMs(readTimeoutNs);
+  t.WriteTotalTimeoutMultiplier = 0;
+  t.WriteTotalTimeoutConstant = 0;
+  return t;
+}
+
+// The recommended sizes, in bytes, of the driver's input and output queues.
+constexpr DWORD kQueueBytes = 64;
+
+// A manual-reset event, not signalled, for the overlapped reads or writes.
+HANDLE newEvent() { return NAVTAP_SYSTEM(CreateEventW(nullptr, TRUE, FALSE, nullptr)); }
+
+}  // namespace
+
+// The device and the events of its overlapped reads and writes; the write event is made with the
+// read event, as the open's sequence has it, though navtap never writes.
+struct Port::Device {
+  HANDLE handle;
+  HANDLE readEvent;
+  HANDLE writeEvent;
+  ~Device() {
+    NAVTAP_SYSTEM(CloseHandle(writeEvent));
+    NAVTAP_SYSTEM(CloseHandle(readEvent));
+    NAVTAP_SYSTEM(CloseHandle(handle));
+  }
+};
+
+navtap::Result<Port> Port::open(const Settings& settings) {
+  // Share mode 0: no other program can hold the device while this one does. OPEN_EXISTING:
+  // nothing is ever created.
+  const std::wstring path = wide(devicePath(settings.deviceName));
+  HANDLE handle = NAVTAP_SYSTEM(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                            OPEN_EXISTING,
+                                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr));
+  if (handle == INVALID_HANDLE_VALUE) return lastError();
+
+  // Each later step closes the device before it returns its error.
+  auto fail = [handle](DWORD code) {
+    NAVTAP_SYSTEM(CloseHandle(handle));
+    return errorFor(code);
+  };
+  DCB dcb;
+  if (!lineSettings(settings, dcb)) return fail(ERROR_INVALID_PARAMETER);
+  if (!NAVTAP_SYSTEM(SetCommState(handle, &dcb))) return fail(::GetLastError());
+  if (!NAVTAP_SYSTEM(SetupComm(handle, kQueueBytes, kQueueBytes))) return fail(::GetLastError());
+  COMMTIMEOUTS timeouts = readTimeouts(settings.readTimeoutNs);
+  if (!NAVTAP_SYSTEM(SetCommTimeouts(handle, &timeouts))) return fail(::GetLastError());
+  if (!NAVTAP_SYSTEM(SetCommMask(handle, EV_RXCHAR))) return fail(::GetLastError());
+  HANDLE readEvent = newEvent();
+  if (readEvent == nullptr) return fail(::GetLastError());
+  HANDLE writeEvent = newEvent();
+  if (writeEvent == nullptr) {
+    DWORD code = ::GetLastError();
+    NAVTAP_SYSTEM(CloseHandle(readEvent));
+    return fail(code);
+  }
+  return Port(std::unique_ptr<Device>(new Device{handle, readEvent, writeEvent}));
+}
+
+Port::Port(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+Port::Port(Port&& other) noexcept = default;
+Port& Port::operator=(Port&& other) noexcept = default;
+Port::~Port() = default;
+
+// The time-outs make the system do the waiting: the read completes with the first bytes, or
+// with none after the read time-out. The thread waits for it in GetOverlappedResult.
+ReadResult Port::read(std::span<char> buffer) {
+  const Device& d = *device_;
+  OVERLAPPED overlapped{};
+  overlapped.hEvent = d.readEvent;
+  if (!NAVTAP_SYSTEM(ResetEvent(d.readEvent))) return {0, lastError()};
+
+  DWORD count = 0;
+  const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
+  if (NAVTAP_SYSTEM(ReadFile(d.handle, buffer.data(), size, &count, &overlapped))) {
+    return {count, std::nullopt};
+  }
+  DWORD code = ::GetLastError();
+  if (code != ERROR_IO_PENDING) return {count, errorFor(code)};
+  if (!NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE))) {
+    return {count, lastError()};
+  }
+  return {count, std::nullopt};
+}
+
+std::string systemErrorText(long code) {
+  // US English where the system has the text, else its default language. The buffer is as large
+  // as FormatMessageW allows (64 KiB), so no message is too long for it.
+  constexpr DWORD kFlags =
+      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY | FORMAT_MESSAGE_IGNORE_INSERTS;
+  constexpr DWORD kLanguages[] = {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), 0};
+  constexpr DWORD kRoom = 0x7FFF;  // characters
+  std::wstring text(kRoom, L'\0');
+  for (DWORD language : kLanguages) {
+    DWORD n = NAVTAP_SYSTEM(FormatMessageW(kFlags, nullptr, static_cast<DWORD>(code), language,
+                                           text.data(), kRoom, nullptr));
+    if (n == 0) continue;
+    while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n')) --n;
+    return narrow(text.data(), static_cast<int>(n));
+  }
+  return "winapi error #" + std::to_string(static_cast<DWORD>(code));
+}
+
+}  // namespace serial

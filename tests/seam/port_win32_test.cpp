@@ -1,0 +1,382 @@
+// The Windows serial backend against stand-ins for its system calls: the open's sequence and
+// every value it hands the system, each step failing in turn with what was made closed again,
+// the overlapped read's three ways to end, and the system error text.
+#include "seam/win32_calls.h"
+// The backend itself, its calls routed to the stand-ins above.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "serial/port_win32.cpp"
+
+namespace {
+
+serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800) {
+  serial::Settings s;
+  s.deviceName = device;
+  s.baudRate = baudRate;
+  return s;
+}
+
+// A fresh record with the stand-in in place (or none).
+void record(fake::StandIn standIn = {}) {
+  fake::calls().standIn = std::move(standIn);
+  fake::clear();
+}
+
+fake::StandIn failing(const std::string& call, DWORD code) {
+  return [call, code](const std::string& name) -> std::optional<fake::Outcome> {
+    if (name != call) return std::nullopt;
+    return fake::Outcome::failure(code);
+  };
+}
+
+const std::vector<std::string> kOpenSteps = {"CreateFileW",     "SetCommState", "SetupComm",
+                                             "SetCommTimeouts", "SetCommMask",  "CreateEventW",
+                                             "CreateEventW"};
+
+// The flags word of a DCB: the 32 bits after BaudRate that hold fBinary to fAbortOnError.
+std::uint32_t flagsWord(const DCB& dcb) {
+  std::uint32_t word;
+  std::memcpy(&word, reinterpret_cast<const char*>(&dcb) + offsetof(DCB, BaudRate) + sizeof(DWORD),
+              sizeof word);
+  return word;
+}
+
+TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
+  static_assert(sizeof(DCB) == 28);
+  static_assert(sizeof(COMMTIMEOUTS) == 20);
+  record();
+  auto port = serial::Port::open(settingsFor("COM3"));
+  ASSERT_TRUE(port.has_value()) << port.error().message;
+  const fake::Calls& c = fake::calls();
+  EXPECT_EQ(c.made, kOpenSteps);
+
+  EXPECT_EQ(c.path, L"\\\\.\\COM3");
+  EXPECT_EQ(c.access, static_cast<DWORD>(GENERIC_READ | GENERIC_WRITE));
+  EXPECT_EQ(c.share, 0u) << "held exclusively";
+  EXPECT_FALSE(c.security);
+  EXPECT_EQ(c.disposition, static_cast<DWORD>(OPEN_EXISTING)) << "nothing is ever created";
+  EXPECT_EQ(c.attributes, static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED));
+  EXPECT_FALSE(c.templateFile);
+
+  // The DCB: cleared, then length, rate, 8N1 and the flags word 0x11 (fBinary, DTR on, RTS off).
+  DCB want;
+  std::memset(&want, 0, sizeof want);
+  want.DCBlength = 28;
+  want.BaudRate = 4800;
+  want.ByteSize = 8;
+  want.Parity = NOPARITY;
+  want.StopBits = ONESTOPBIT;
+  const std::uint32_t flags = 0x11;
+  std::memcpy(reinterpret_cast<char*>(&want) + offsetof(DCB, BaudRate) + sizeof(DWORD), &flags,
+              sizeof flags);
+  EXPECT_EQ(std::memcmp(&c.dcb, &want, sizeof want), 0);
+  EXPECT_EQ(flagsWord(c.dcb), 0x11u);
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fBinary), 1u);
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fDtrControl), static_cast<DWORD>(DTR_CONTROL_ENABLE));
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fRtsControl), static_cast<DWORD>(RTS_CONTROL_DISABLE));
+
+  EXPECT_EQ(c.inQueue, 64u);
+  EXPECT_EQ(c.outQueue, 64u);
+  EXPECT_EQ(c.timeouts.ReadIntervalTimeout, MAXDWORD);
+  EXPECT_EQ(c.timeouts.ReadTotalTimeoutMultiplier, MAXDWORD);
+  EXPECT_EQ(c.timeouts.ReadTotalTimeoutConstant, 300000u);
+  EXPECT_EQ(c.timeouts.WriteTotalTimeoutMultiplier, 0u);
+  EXPECT_EQ(c.timeouts.WriteTotalTimeoutConstant, 0u);
+  EXPECT_EQ(c.mask, static_cast<DWORD>(EV_RXCHAR));
+  ASSERT_EQ(c.events.size(), 2u);
+  for (const auto& e : c.events) {
+    EXPECT_FALSE(e.security);
+    EXPECT_TRUE(e.manualReset);
+    EXPECT_FALSE(e.initialState);
+    EXPECT_FALSE(e.named);
+  }
+  EXPECT_TRUE(c.closed.empty());
+}
+
+TEST(PortSeam, SettingsReachTheDcbUnchecked) {
+  struct DcbCase {
+    const char* text;
+    std::int64_t baudRate;
+    std::uint8_t dataBits;
+    char parity;
+    std::uint8_t stopBits;
+    DWORD wantRate;
+    BYTE wantSize, wantParity, wantStop;
+  };
+  const DcbCase cases[] = {
+      {"9600 8N1", 9600, 8, 'N', 1, 9600, 8, NOPARITY, ONESTOPBIT},
+      {"-1: the low 32 bits", -1, 8, 'N', 1, 4294967295u, 8, NOPARITY, ONESTOPBIT},
+      {"2^32 + 9600", (1LL << 32) + 9600, 8, 'N', 1, 9600, 8, NOPARITY, ONESTOPBIT},
+      {"0 goes to the driver", 0, 8, 'N', 1, 0, 8, NOPARITY, ONESTOPBIT},
+      {"7E2", 4800, 7, 'E', 2, 4800, 7, EVENPARITY, TWOSTOPBITS},
+      {"5O1", 4800, 5, 'O', 1, 4800, 5, ODDPARITY, ONESTOPBIT},
+      {"8M1", 4800, 8, 'M', 1, 4800, 8, MARKPARITY, ONESTOPBIT},
+      {"8S1", 4800, 8, 'S', 1, 4800, 8, SPACEPARITY, ONESTOPBIT},
+  };
+  for (const DcbCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    serial::Settings s = settingsFor("COM3", c.baudRate);
+    s.dataBits = c.dataBits;
+    s.parity = c.parity;
+    s.stopBits = c.stopBits;
+    record();
+    auto port = serial::Port::open(s);
+    ASSERT_TRUE(port.has_value()) << port.error().message;
+    const DCB& dcb = fake::calls().dcb;
+    EXPECT_EQ(dcb.BaudRate, c.wantRate);
+    EXPECT_EQ(dcb.ByteSize, c.wantSize);
+    EXPECT_EQ(dcb.Parity, c.wantParity);
+    EXPECT_EQ(dcb.StopBits, c.wantStop);
+    EXPECT_EQ(flagsWord(dcb), 0x11u);
+  }
+}
+
+TEST(PortSeam, ReadTimeoutInMilliseconds) {
+  struct TimeoutCase {
+    std::int64_t ns;
+    DWORD wantMs;
+  };
+  const TimeoutCase cases[] = {
+      {300'000'000'000, 300000}, {1'000'000, 1}, {1'000'001, 2}, {1, 1}, {0, 1}, {-1, MAXDWORD - 1},
+      {1LL << 62, MAXDWORD - 1},
+  };
+  for (const TimeoutCase& c : cases) {
+    SCOPED_TRACE(c.ns);
+    serial::Settings s = settingsFor("COM3");
+    s.readTimeoutNs = c.ns;
+    record();
+    ASSERT_TRUE(serial::Port::open(s).has_value());
+    EXPECT_EQ(fake::calls().timeouts.ReadTotalTimeoutConstant, c.wantMs);
+  }
+}
+
+TEST(PortSeam, DevicePath) {
+  struct PathCase {
+    std::string name;
+    std::wstring want;
+  };
+  const PathCase cases[] = {
+      {"COM3", L"\\\\.\\COM3"},
+      {"COM10", L"\\\\.\\COM10"},  // beyond COM9 only the device namespace reaches it
+      {"\\\\.\\COM3", L"\\\\.\\COM3"},
+      {"\\COM3", L"\\COM3"},  // one backslash: a path already, no prefix
+      {"\\\\?\\COM3", L"\\\\?\\COM3"},
+      {"-", L"\\\\.\\-"},
+      {"COM\xc3\xa9", L"\\\\.\\COM\u00e9"},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    record();
+    ASSERT_TRUE(serial::Port::open(settingsFor(c.name)).has_value());
+    EXPECT_EQ(fake::calls().path, c.want);
+  }
+}
+
+TEST(PortSeam, EachFailingStepClosesWhatWasMade) {
+  for (std::size_t step = 0; step < kOpenSteps.size(); ++step) {
+    SCOPED_TRACE(step);
+    // The step-th call of the open fails with a code whose text the system has.
+    record([step, n = std::size_t{0}](const std::string&) mutable -> std::optional<fake::Outcome> {
+      if (n++ != step) return std::nullopt;
+      return fake::Outcome::failure(ERROR_GEN_FAILURE);
+    });
+    auto port = serial::Port::open(settingsFor("COM3"));
+    fake::calls().standIn = nullptr;
+    ASSERT_FALSE(port.has_value());
+    EXPECT_EQ(port.error().message, serial::systemErrorText(ERROR_GEN_FAILURE));
+
+    const fake::Calls& c = fake::calls();
+    std::vector<std::string> steps = c.made;
+    steps.erase(std::remove(steps.begin(), steps.end(), "CloseHandle"), steps.end());
+    steps.erase(std::remove(steps.begin(), steps.end(), "FormatMessageW"), steps.end());
+    EXPECT_EQ(steps, std::vector<std::string>(kOpenSteps.begin(), kOpenSteps.begin() + step + 1))
+        << "nothing after the failing step is made";
+    // Everything made before the failure, and nothing else, is closed: the device, and the
+    // read event when the write event cannot be made.
+    std::vector<HANDLE> made = c.created;
+    std::vector<HANDLE> closed = c.closed;
+    std::sort(made.begin(), made.end());
+    std::sort(closed.begin(), closed.end());
+    EXPECT_EQ(closed, made);
+    if (step == 6) {
+      ASSERT_EQ(c.closed.size(), 2u);
+      EXPECT_EQ(c.closed[0], c.created[1]) << "the read event first, then the device";
+      EXPECT_EQ(c.closed[1], c.created[0]);
+    }
+  }
+}
+
+TEST(PortSeam, SettingsTheDcbCannotHoldCloseTheDevice) {
+  struct RefusedCase {
+    const char* text;
+    char parity;
+    std::uint8_t stopBits;
+  };
+  const RefusedCase cases[] = {
+      {"parity X", 'X', 1}, {"parity n", 'n', 1}, {"0 stop bits", 'N', 0}, {"3 stop bits", 'N', 3}};
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    serial::Settings s = settingsFor("COM3");
+    s.parity = c.parity;
+    s.stopBits = c.stopBits;
+    record();
+    auto port = serial::Port::open(s);
+    ASSERT_FALSE(port.has_value());
+    EXPECT_EQ(port.error().message, serial::systemErrorText(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(fake::calls().made.front(), "CreateFileW");
+    EXPECT_EQ(fake::calls().made.at(1), "CloseHandle");
+    EXPECT_EQ(fake::calls().closed, fake::calls().created);
+  }
+}
+
+TEST(PortSeam, ClosingThePortClosesTheDeviceAndBothEvents) {
+  record();
+  {
+    auto port = serial::Port::open(settingsFor("COM3"));
+    ASSERT_TRUE(port.has_value());
+    serial::Port moved = std::move(*port);
+    EXPECT_TRUE(fake::calls().closed.empty()) << "a move closes nothing";
+  }
+  std::vector<HANDLE> made = fake::calls().created;
+  std::vector<HANDLE> closed = fake::calls().closed;
+  std::sort(made.begin(), made.end());
+  std::sort(closed.begin(), closed.end());
+  EXPECT_EQ(closed, made);
+}
+
+TEST(PortSeam, OverlappedRead) {
+  struct ReadCase {
+    const char* text;
+    std::vector<std::pair<std::string, fake::Outcome>> outcomes;
+    std::vector<std::string> wantCalls;
+    std::size_t wantCount;
+    DWORD wantError;  // 0: none
+  };
+  const fake::Outcome pending = fake::Outcome::failure(ERROR_IO_PENDING);
+  const ReadCase cases[] = {
+      {"bytes were waiting",
+       {{"ReadFile", fake::Outcome::success(5)}},
+       {"ResetEvent", "ReadFile"},
+       5,
+       0},
+      {"pending, then the first bytes",
+       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(7)}},
+       {"ResetEvent", "ReadFile", "GetOverlappedResult"},
+       7,
+       0},
+      {"pending, then the time-out: an empty read",
+       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(0)}},
+       {"ResetEvent", "ReadFile", "GetOverlappedResult"},
+       0,
+       0},
+      {"read fails at once",
+       {{"ReadFile", fake::Outcome::failure(ERROR_BROKEN_PIPE)}},
+       {"ResetEvent", "ReadFile"},
+       0,
+       ERROR_BROKEN_PIPE},
+      {"pending, then a failure that kept bytes",
+       {{"ReadFile", pending},
+        {"GetOverlappedResult", fake::Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
+       {"ResetEvent", "ReadFile", "GetOverlappedResult"},
+       3,
+       ERROR_OPERATION_ABORTED},
+      {"the event cannot be reset",
+       {{"ResetEvent", fake::Outcome::failure(ERROR_INVALID_HANDLE)}},
+       {"ResetEvent"},
+       0,
+       ERROR_INVALID_HANDLE},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    record();
+    auto port = serial::Port::open(settingsFor("COM3"));
+    ASSERT_TRUE(port.has_value());
+    const HANDLE device = fake::calls().created.at(0);
+    const HANDLE readEvent = fake::calls().created.at(1);
+    auto outcomes = c.outcomes;
+    record([outcomes](const std::string& name) -> std::optional<fake::Outcome> {
+      for (const auto& [call, outcome] : outcomes) {
+        if (call == name) return outcome;
+      }
+      return std::nullopt;
+    });
+    char buffer[300];
+    serial::ReadResult r = port->read(buffer);
+    fake::calls().standIn = nullptr;
+    const fake::Calls& calls = fake::calls();
+    std::vector<std::string> made = calls.made;
+    made.erase(std::remove(made.begin(), made.end(), "FormatMessageW"), made.end());
+    EXPECT_EQ(made, c.wantCalls);
+    EXPECT_EQ(r.count, c.wantCount);
+    EXPECT_EQ(r.error ? r.error->message : "",
+              c.wantError ? serial::systemErrorText(c.wantError) : "");
+    EXPECT_EQ(calls.reset, std::vector<HANDLE>{readEvent});
+    if (c.wantCalls.size() >= 2) {
+      EXPECT_EQ(calls.readHandle, device);
+      EXPECT_EQ(calls.readEvent, readEvent) << "the read's own event, reset first";
+      EXPECT_EQ(calls.readSize, sizeof buffer);
+    }
+    if (c.wantCalls.size() == 3) {
+      EXPECT_EQ(calls.waitHandle, device);
+      EXPECT_EQ(calls.waitEvent, readEvent);
+      EXPECT_TRUE(calls.wait) << "GetOverlappedResult waits";
+    }
+  }
+}
+
+TEST(PortSeam, SystemErrorText) {
+  struct TextCase {
+    const char* text;
+    std::optional<std::wstring> english;   // nothing: no US English text
+    std::optional<std::wstring> fallback;  // the default language's
+    std::string want;
+    std::vector<DWORD> wantLanguages;
+  };
+  const TextCase cases[] = {
+      {"US English, CR LF trimmed",
+       L"Access is denied.\r\n",
+       std::nullopt,
+       "Access is denied.",
+       {0x0409}},
+      {"every trailing CR and LF", L"Gone.\r\n\r\n\n\r", std::nullopt, "Gone.", {0x0409}},
+      {"line breaks inside stay", L"One.\r\nTwo.\r\n", std::nullopt, "One.\r\nTwo.", {0x0409}},
+      {"default language, as UTF-8",
+       std::nullopt,
+       L"Zugriff verweigert, \u00fcberall \u20ac\r\n",
+       "Zugriff verweigert, \xc3\xbc"
+       "berall \xe2\x82\xac",
+       {0x0409, 0}},
+      {"a character beyond the BMP", L"\U0001F6F0\r\n", std::nullopt, "\xf0\x9f\x9b\xb0", {0x0409}},
+      {"no text at all", std::nullopt, std::nullopt, "winapi error #57005", {0x0409, 0}},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    int asked = 0;
+    record([&c, &asked](const std::string& name) -> std::optional<fake::Outcome> {
+      if (name != "FormatMessageW") return std::nullopt;
+      const std::optional<std::wstring>& text = asked++ == 0 ? c.english : c.fallback;
+      if (!text) return fake::Outcome::failure(ERROR_RESOURCE_LANG_NOT_FOUND);
+      return fake::Outcome::message(*text);
+    });
+    EXPECT_EQ(serial::systemErrorText(57005), c.want);
+    fake::calls().standIn = nullptr;
+    EXPECT_EQ(fake::calls().languages, c.wantLanguages);
+    EXPECT_EQ(fake::calls().formatFlags,
+              static_cast<DWORD>(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS));
+  }
+}
+
+TEST(PortSeam, CodeWithoutTextIsShownUnsigned) {
+  record(failing("FormatMessageW", ERROR_MR_MID_NOT_FOUND));
+  EXPECT_EQ(serial::systemErrorText(static_cast<long>(0x80070005u)), "winapi error #2147942405");
+  fake::calls().standIn = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// Stand-ins for the system calls of the Windows serial backend. A test includes this header, then
+// serial/port_win32.cpp itself: every NAVTAP_SYSTEM(call) there becomes fake::call here. The
+// communications calls are pure fakes that succeed with made-up handles and keep what they were
+// given; FormatMessageW is the system's own. A test's stand-in can make any call fail, or give
+// its own result, in their place.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+// What a call gives instead of its default.
+struct Outcome {
+  bool ok = false;    // the call's success
+  DWORD error = 0;    // the last error when it fails
+  DWORD count = 0;    // ReadFile, GetOverlappedResult: the bytes read
+  std::wstring text;  // FormatMessageW: the message, when ok
+
+  static Outcome success(DWORD count = 0) {
+    Outcome o;
+    o.ok = true;
+    o.count = count;
+    return o;
+  }
+  static Outcome failure(DWORD error, DWORD count = 0) {
+    Outcome o;
+    o.error = error;
+    o.count = count;
+    return o;
+  }
+  static Outcome message(std::wstring text) {
+    Outcome o = success();
+    o.text = std::move(text);
+    return o;
+  }
+};
+
+// Given the name of a call about to be made ("CreateFileW", "SetCommState", ...): its outcome,
+// or nothing for the default.
+using StandIn = std::function<std::optional<Outcome>(const std::string& name)>;
+
+// Everything the fakes were given, for the test to check.
+struct Calls {
+  std::vector<std::string> made;  // names, in order
+  StandIn standIn;
+
+  std::wstring path;
+  DWORD access = 0, share = 0xFFFFFFFF, disposition = 0, attributes = 0;
+  bool security = false, templateFile = false;
+  std::vector<HANDLE> created;  // every handle a fake gave out: the device, then the events
+  DCB dcb{};
+  DWORD inQueue = 0, outQueue = 0;
+  COMMTIMEOUTS timeouts{};
+  DWORD mask = 0;
+  struct Event {
+    bool security;
+    BOOL manualReset, initialState;
+    bool named;
+  };
+  std::vector<Event> events;
+  std::vector<HANDLE> closed;
+  std::vector<HANDLE> reset;
+  HANDLE readHandle = nullptr, readEvent = nullptr, waitHandle = nullptr, waitEvent = nullptr;
+  DWORD readSize = 0;
+  BOOL wait = FALSE;
+  DWORD formatFlags = 0;
+  std::vector<DWORD> languages;  // FormatMessageW's, in the order asked
+};
+
+inline Calls& calls() {
+  static Calls c;
+  return c;
+}
+
+inline void clear() {
+  StandIn keep = std::move(calls().standIn);
+  calls() = Calls{};
+  calls().standIn = std::move(keep);
+}
+
+// The stand-in's outcome for the call, if it gives one, after recording the call.
+inline std::optional<Outcome> outcomeOf(const std::string& name) {
+  Calls& c = calls();
+  c.made.push_back(name);
+  std::optional<Outcome> o = c.standIn ? c.standIn(name) : std::nullopt;
+  if (o && !o->ok) ::SetLastError(o->error);
+  return o;
+}
+
+// A BOOL call that succeeds unless the stand-in says otherwise.
+inline BOOL succeeds(const std::string& name) {
+  std::optional<Outcome> o = outcomeOf(name);
+  return !o || o->ok ? TRUE : FALSE;
+}
+
+inline HANDLE newHandle() {
+  // Distinct, never a real handle, never INVALID_HANDLE_VALUE or NULL.
+  auto h =
+      reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(0x1000 + 4 * calls().created.size()));
+  calls().created.push_back(h);
+  return h;
+}
+
+inline HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                          DWORD disposition, DWORD attributes, HANDLE templateFile) {
+  Calls& c = calls();
+  c.path = path;
+  c.access = access;
+  c.share = share;
+  c.security = security != nullptr;
+  c.disposition = disposition;
+  c.attributes = attributes;
+  c.templateFile = templateFile != nullptr;
+  std::optional<Outcome> o = outcomeOf("CreateFileW");
+  return o && !o->ok ? INVALID_HANDLE_VALUE : newHandle();
+}
+
+inline BOOL SetCommState(HANDLE, LPDCB dcb) {
+  calls().dcb = *dcb;
+  return succeeds("SetCommState");
+}
+
+inline BOOL SetupComm(HANDLE, DWORD inQueue, DWORD outQueue) {
+  calls().inQueue = inQueue;
+  calls().outQueue = outQueue;
+  return succeeds("SetupComm");
+}
+
+inline BOOL SetCommTimeouts(HANDLE, LPCOMMTIMEOUTS timeouts) {
+  calls().timeouts = *timeouts;
+  return succeeds("SetCommTimeouts");
+}
+
+inline BOOL SetCommMask(HANDLE, DWORD mask) {
+  calls().mask = mask;
+  return succeeds("SetCommMask");
+}
+
+inline HANDLE CreateEventW(LPSECURITY_ATTRIBUTES security, BOOL manualReset, BOOL initialState,
+                           LPCWSTR name) {
+  calls().events.push_back({security != nullptr, manualReset, initialState, name != nullptr});
+  std::optional<Outcome> o = outcomeOf("CreateEventW");
+  return o && !o->ok ? nullptr : newHandle();
+}
+
+inline BOOL CloseHandle(HANDLE h) {
+  calls().closed.push_back(h);
+  return succeeds("CloseHandle");
+}
+
+inline BOOL ResetEvent(HANDLE h) {
+  calls().reset.push_back(h);
+  return succeeds("ResetEvent");
+}
+
+// By default a read is pending and then completes with nothing: the time-out.
+inline BOOL ReadFile(HANDLE h, LPVOID, DWORD size, LPDWORD count, LPOVERLAPPED overlapped) {
+  Calls& c = calls();
+  c.readHandle = h;
+  c.readSize = size;
+  c.readEvent = overlapped != nullptr ? overlapped->hEvent : nullptr;
+  std::optional<Outcome> o = outcomeOf("ReadFile");
+  if (!o) o = Outcome::failure(ERROR_IO_PENDING);
+  if (count != nullptr) *count = o->count;
+  if (!o->ok) ::SetLastError(o->error);
+  return o->ok ? TRUE : FALSE;
+}
+
+inline BOOL GetOverlappedResult(HANDLE h, LPOVERLAPPED overlapped, LPDWORD count, BOOL wait) {
+  Calls& c = calls();
+  c.waitHandle = h;
+  c.waitEvent = overlapped->hEvent;
+  c.wait = wait;
+  std::optional<Outcome> o = outcomeOf("GetOverlappedResult");
+  *count = o ? o->count : 0;
+  return !o || o->ok ? TRUE : FALSE;
+}
+
+// The system's own, unless the stand-in gives a text or a failure.
+inline DWORD FormatMessageW(DWORD flags, LPCVOID source, DWORD code, DWORD language, LPWSTR buffer,
+                            DWORD size, va_list* arguments) {
+  calls().formatFlags = flags;
+  calls().languages.push_back(language);
+  std::optional<Outcome> o = outcomeOf("FormatMessageW");
+  if (!o) return ::FormatMessageW(flags, source, code, language, buffer, size, arguments);
+  if (!o->ok || o->text.size() >= size) return 0;
+  o->text.copy(buffer, o->text.size());
+  buffer[o->text.size()] = L'\0';
+  return static_cast<DWORD>(o->text.size());
+}
+
+}  // namespace fake
+
+#define NAVTAP_SYSTEM(call) fake::call

@@ -1,0 +1,150 @@
+#include "tools/sim/fault.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace sim {
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char at) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    auto cut = text.find(at);
+    parts.push_back(text.substr(0, cut));
+    if (cut == std::string_view::npos) return parts;
+    text.remove_prefix(cut + 1);
+  }
+}
+
+bool wholeNumber(std::string_view text, std::int64_t& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool seconds(std::string_view text, double& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+         value >= 0;
+}
+
+navtap::Error bad(std::string_view spec, const std::string& why) {
+  return navtap::Error{"--fault " + std::string(spec) + ": " + why};
+}
+
+struct KindName {
+  std::string_view name;
+  FaultKind kind;
+};
+constexpr KindName kKinds[] = {
+    {"checksum", FaultKind::checksum}, {"cut", FaultKind::cut},
+    {"long", FaultKind::tooLong},      {"utf8", FaultKind::notUtf8},
+    {"silence", FaultKind::silence},   {"baud", FaultKind::baud},
+    {"close", FaultKind::close},
+};
+
+// Longer than any NMEA 0183 sentence may be: 82 characters with CR LF.
+constexpr std::int64_t kShortestTooLong = 81;
+
+}  // namespace
+
+navtap::Result<Fault> parseFault(std::string_view spec) {
+  Fault f;
+  f.spec = spec;
+  auto at = spec.rfind('@');
+  if (at == std::string_view::npos) {
+    return bad(spec, "no place: write KIND@LINE, KIND@eEPOCH or KIND@eEPOCH/TYPE");
+  }
+  std::vector<std::string_view> words = split(spec.substr(0, at), ':');
+  std::string_view where = spec.substr(at + 1);
+
+  bool known = false;
+  for (const KindName& k : kKinds) {
+    if (k.name == words[0]) {
+      f.kind = k.kind;
+      known = true;
+    }
+  }
+  if (!known) {
+    return bad(spec, "unknown fault '" + std::string(words[0]) +
+                         "' (checksum, cut, long, utf8, silence, baud, close)");
+  }
+
+  // The values each kind takes: how many at least and at most.
+  std::size_t least = 0, most = 0;
+  switch (f.kind) {
+    case FaultKind::checksum: case FaultKind::close: break;
+    case FaultKind::cut: case FaultKind::tooLong: case FaultKind::notUtf8: most = 1; break;
+    case FaultKind::silence: least = most = 1; break;
+    case FaultKind::baud: least = 1, most = 2; break;
+  }
+  std::size_t values = words.size() - 1;
+  if (values < least || values > most) {
+    return bad(spec, "'" + std::string(words[0]) + "' takes " +
+                         (most == 0 ? std::string("no value")
+                                    : least == most ? "one value"
+                                                    : "up to " + std::to_string(most) +
+                                                          " values"));
+  }
+  std::int64_t n = 0;
+  switch (f.kind) {
+    case FaultKind::cut:
+      if (values && (!wholeNumber(words[1], n) || n < 1)) {
+        return bad(spec, "the bytes to keep must be a whole number from 1");
+      }
+      f.size = n;
+      break;
+    case FaultKind::tooLong:
+      f.size = 65536;
+      if (values && (!wholeNumber(words[1], f.size) || f.size < kShortestTooLong)) {
+        return bad(spec, "the length must be a whole number from " +
+                             std::to_string(kShortestTooLong));
+      }
+      break;
+    case FaultKind::notUtf8:
+      if (values && (!wholeNumber(words[1], n) || n < 1)) {
+        return bad(spec, "the field must be a whole number from 1");
+      }
+      f.size = n;
+      break;
+    case FaultKind::silence:
+      if (!seconds(words[1], f.seconds)) return bad(spec, "the silence must be seconds, 0 or more");
+      break;
+    case FaultKind::baud:
+      if (!wholeNumber(words[1], f.rate) || f.rate < 1) {
+        return bad(spec, "the baud rate must be a whole number from 1");
+      }
+      if (values == 2 && (!wholeNumber(words[2], f.lines) || f.lines < 1)) {
+        return bad(spec, "the number of lines must be a whole number from 1");
+      }
+      break;
+    case FaultKind::checksum: case FaultKind::close: break;
+  }
+
+  if (!where.empty() && where[0] == 'e') {
+    auto slash = where.find('/');
+    std::string_view epoch = where.substr(1, slash == std::string_view::npos ? slash : slash - 1);
+    if (!wholeNumber(epoch, f.at.epoch)) return bad(spec, "the epoch must be a whole number");
+    if (slash != std::string_view::npos) {
+      f.at.type = where.substr(slash + 1);
+      bool letters = f.at.type.size() >= 3 && f.at.type.size() <= 5;
+      for (char c : f.at.type) letters &= (c >= 'A' && c <= 'Z');
+      if (!letters) return bad(spec, "the type must be a data type (GGA) or address (GPGSV)");
+    }
+  } else if (!wholeNumber(where, f.at.line) || f.at.line < 1) {
+    return bad(spec, "the place must be a line from 1, eEPOCH or eEPOCH/TYPE");
+  }
+  return f;
+}
+
+bool addressIs(std::string_view address, std::string_view type) {
+  return address == type || (address.size() == type.size() + 2 && address.ends_with(type));
+}
+
+std::string_view addressOf(std::string_view line) {
+  if (line.empty() || (line[0] != '$' && line[0] != '!')) return {};
+  line.remove_prefix(1);
+  return line.substr(0, line.find_first_of(",*\r\n"));
+}
+
+}  // namespace sim

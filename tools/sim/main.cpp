@@ -1,0 +1,121 @@
+// navtap-sim: a simulated GNSS receiver, or a capture played back, on a new pseudo-terminal.
+//
+// Reads and checks the options, creates the pseudo-terminal and prints its path, waits for a
+// reader, makes the source (receiver or replay) and plays it, then waits until the reader has
+// every byte and closes the line.
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/sim/options.h"
+#include "tools/sim/pacer.h"
+#include "tools/sim/player.h"
+#include "tools/sim/pseudo_terminal.h"
+#include "tools/sim/replay.h"
+#include "tools/sim/sentence_set.h"
+#include "tools/sim/simulation.h"
+#include "tools/sim/utc.h"
+
+namespace {
+
+void error(const std::string& message) {
+  std::string line = "navtap-sim: " + message + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+int optionError(const std::string& message) {
+  error(message + "\n(navtap-sim --help lists the options)");
+  return 2;
+}
+
+// A fault placed at an epoch of the simulated receiver must name a sentence it sends there.
+std::string checkPlace(const sim::Fault& f, const sim::SentenceSet& set) {
+  if (f.at.line != 0 || f.at.type.empty()) return "";
+  std::vector<std::string> lines =
+      f.at.epoch == 0 ? sim::banner(set, 0)
+                      : sim::epochSentences(sim::widestEpoch(set.dialect), set);
+  for (const std::string& line : lines) {
+    if (sim::addressIs(sim::addressOf(line), f.at.type)) return "";
+  }
+  return "--fault " + f.spec + ": " + (f.at.epoch == 0 ? "the banner" : "an epoch") +
+         " at this baud rate has no " + f.at.type + " sentence";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  auto options = sim::parseOptions(args);
+  if (!options) return optionError(options.error().message);
+  if (options->help) {
+    std::string help = sim::helpText();
+    std::fwrite(help.data(), 1, help.size(), stdout);
+    return 0;
+  }
+
+  // Everything that can be wrong with the options is found before the device exists; the source
+  // itself is made once a reader is there, so that "now" is when the receiver starts talking.
+  std::function<std::unique_ptr<sim::Source>()> makeSource;
+  if (!options->replay.empty()) {
+    auto lines = sim::readCapture(options->replay);
+    if (!lines) return optionError("--replay: " + lines.error().message);
+    for (const sim::Fault& f : options->faults) {
+      if (!options->loop && f.at.line > static_cast<std::int64_t>(lines->size())) {
+        return optionError("--fault " + f.spec + ": " + options->replay + " has only " +
+                           std::to_string(lines->size()) + " lines");
+      }
+    }
+    makeSource = [&options, captured = std::move(*lines)]() mutable {
+      return std::make_unique<sim::Replay>(std::move(captured), options->linesPerSecond,
+                                           options->loop);
+    };
+  } else {
+    auto set = sim::setForBaud(options->baud);
+    if (!set) return optionError(set.error().message);
+    for (const sim::Fault& f : options->faults) {
+      if (auto why = checkPlace(f, *set); !why.empty()) return optionError(why);
+    }
+    makeSource = [&options, set = *set]() -> std::unique_ptr<sim::Source> {
+      sim::ReceiverSettings settings;
+      settings.systems = sim::systemsOf(set.dialect);
+      settings.latitude = options->latitude;
+      settings.longitude = options->longitude;
+      settings.startUtc = options->startUtc.value_or(sim::utcNow());
+      settings.seed = options->seed.value_or(std::random_device{}());
+      return std::make_unique<sim::Simulation>(settings, set, options->speed, options->epochs);
+    };
+  }
+
+  auto device = sim::PseudoTerminal::create(options->baud);
+  if (!device) {
+    error(device.error().message);
+    return 1;
+  }
+  // The path alone on its line, so that a script can take it as it is.
+  std::string path = device->path() + "\n";
+  std::fwrite(path.data(), 1, path.size(), stderr);
+
+  if (auto reader = device->waitForReader(std::nullopt); !reader) {
+    error(reader.error().message);
+    return 1;
+  }
+  std::unique_ptr<sim::Source> source = makeSource();
+  sim::SteadyClock clock;
+  sim::Pacer pacer(clock, *device, options->baud);
+  pacer.start();
+  sim::Player player(*source, *device, pacer, options->faults, options->baud, error);
+  auto played = player.run();
+  if (!played) {
+    error(played.error().message);
+    return 1;
+  }
+  // Closing drops what the reader has not taken yet: let it have every byte first.
+  device->drain(std::chrono::seconds(30));
+  device->close();
+  return played->faultMissed ? 1 : 0;
+}
