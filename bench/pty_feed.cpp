@@ -5,10 +5,10 @@
 //   pty_feed --silent SECONDS [--strace FILE] -- PROGRAM ARG...
 //
 // The pty is put in raw mode before the program starts, and the clock starts once the program
-// has the slave open. After the last byte the feeder waits until the program has read every byte
-// (its read count in /proc/PID/io; the slave's input queue staying empty where that count is not
-// the reader's, as under strace), then closes the master: the program's next read fails, it ends,
-// and the clock stops at its exit. Standard output goes to /dev/null (or to --out FILE, for a
+// has the slave open (or the process it starts, as strace does). After the last byte the feeder
+// waits until that reader has read every byte (its read count in /proc/PID/io) and waits in its
+// next read, then closes the master: that read fails, the program ends, and the clock stops at
+// its exit. Standard output goes to /dev/null (or to --out FILE, for a
 // check of the output); standard error is kept and its last line shown, so a run that ended on
 // anything but the closed master is seen as such.
 //
