@@ -4,7 +4,7 @@
 
 #include "app/console.h"
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/integer_value.h"
-#include "app/quote.h"
+#include "base/quote.h"
 
 namespace app {
 namespace {

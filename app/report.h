@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "nmea/sentence.h"
+#include "navtap/nmea/sentence.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
-#include "app/quote.h"
+#include "base/quote.h"
 
 #include <cstdint>
 
-#include "app/printable.h"
+#include "base/printable.h"
 
 namespace app {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "intake/line_scanner.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "bench/line_blocks.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace {
 

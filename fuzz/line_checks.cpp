@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace fuzz {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "nmea/text.h"
 
 namespace nmea {

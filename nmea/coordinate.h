@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
 namespace nmea {
 

@@ -1,8 +1,8 @@
 // Decoders of the sentence-level types: queries and MediaTek's acknowledgement.
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

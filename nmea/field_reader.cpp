@@ -1,4 +1,4 @@
-#include "nmea/field_reader.h"
+#include "navtap/nmea/field_reader.h"
 
 #include "nmea/coordinate.h"
 #include "nmea/number.h"

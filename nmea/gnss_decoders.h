@@ -3,8 +3,8 @@
 // ones (VTG, ZDA, GNS, DTM, PGRME) are tables in gnss_layouts.h.
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

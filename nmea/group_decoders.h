@@ -3,8 +3,8 @@
 // their groups have no upper limit).
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

@@ -1,4 +1,4 @@
-#include "nmea/integer.h"
+#include "navtap/nmea/detail/integer.h"
 
 #include <charconv>
 

@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "nmea/field_reader.h"
-#include "nmea/records.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/records.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea::layout {
 

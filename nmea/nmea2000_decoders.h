@@ -4,8 +4,8 @@
 // instead of the field error. A missing field is still the field error "index out of range".
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

@@ -1,4 +1,4 @@
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 
 #include "nmea/body_scan.h"
 #include "nmea/checksum.h"

@@ -1,8 +1,8 @@
 // Decoders of the position sentences GGA, GLL and RMC.
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "nmea/checksum.h"
-#include "nmea/integer.h"
+#include "navtap/nmea/detail/integer.h"
 
 namespace nmea {
 namespace {

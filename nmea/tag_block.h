@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "base/result.h"
-#include "nmea/sentence.h"
+#include "navtap/result.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

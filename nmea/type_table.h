@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
 namespace serial {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "nmea/checksum.h"
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 #include "support/corpus.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 
 namespace {

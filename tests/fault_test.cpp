@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/navtap_on_pty.h"
 #include "support/process.h"

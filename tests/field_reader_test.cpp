@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "nmea/field_reader.h"
+#include "navtap/nmea/field_reader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 
 // Every heap allocation of this test program is counted, so a test can tell that parsing the

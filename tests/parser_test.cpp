@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 
 namespace {

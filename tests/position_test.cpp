@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 
 namespace {

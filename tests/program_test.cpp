@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/corpus.h"
 #include "support/navtap_on_pty.h"

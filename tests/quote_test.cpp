@@ -1,11 +1,11 @@
 // The quoted literal of option error messages, and which characters it shows as they are.
-#include "app/quote.h"
+#include "base/quote.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "app/printable.h"
+#include "base/printable.h"
 
 namespace {
 

@@ -6,6 +6,6 @@
 //   else if (auto* gga = std::get_if<nmea::Gga>(&sentence->value)) { use(gga->latitude); }
 #pragma once
 
-#include "nmea/parser.h"
-#include "nmea/records.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/parser.h"
+#include "navtap/nmea/records.h"
+#include "navtap/nmea/sentence.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "base/result.h"
-#include "nmea/field_list.h"
-#include "nmea/integer.h"
-#include "nmea/values.h"
+#include "navtap/result.h"
+#include "navtap/nmea/field_list.h"
+#include "navtap/nmea/detail/integer.h"
+#include "navtap/nmea/values.h"
 
 namespace nmea {
 

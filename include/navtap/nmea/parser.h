@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/result.h"
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/result.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
 namespace nmea {
 

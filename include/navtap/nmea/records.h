@@ -7,13 +7,13 @@
 #include <string_view>
 #include <variant>
 
-#include "nmea/records_ais.h"
-#include "nmea/records_alerts.h"
-#include "nmea/records_gnss.h"
-#include "nmea/records_instruments.h"
-#include "nmea/records_navigation.h"
-#include "nmea/records_nmea2000.h"
-#include "nmea/values.h"
+#include "navtap/nmea/records_ais.h"
+#include "navtap/nmea/records_alerts.h"
+#include "navtap/nmea/records_gnss.h"
+#include "navtap/nmea/records_instruments.h"
+#include "navtap/nmea/records_navigation.h"
+#include "navtap/nmea/records_nmea2000.h"
+#include "navtap/nmea/values.h"
 
 namespace nmea {
 

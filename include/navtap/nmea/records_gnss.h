@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "nmea/values.h"
+#include "navtap/nmea/values.h"
 
 namespace nmea {
 

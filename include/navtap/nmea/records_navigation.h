@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nmea/values.h"
+#include "navtap/nmea/values.h"
 
 namespace nmea {
 

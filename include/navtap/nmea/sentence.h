@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "nmea/field_list.h"
-#include "nmea/records.h"
+#include "navtap/nmea/field_list.h"
+#include "navtap/nmea/records.h"
 
 namespace nmea {
 
