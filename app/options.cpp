@@ -97,7 +97,7 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
     }
     auto parsed = parseIntegerValue(value);
     if (!parsed) {
-      return optionError("invalid value " + quote(value) + " for flag -" + std::string(name) +
+      return optionError("invalid value " + navtap::quote(value) + " for flag -" + std::string(name) +
                          ": " + parsed.error().message);
     }
     baudRate = *parsed;

@@ -16,17 +16,17 @@ void appendCoordinates(std::string& out, const char* type, double latitude, doub
 
 }  // namespace
 
-bool positionReport(const nmea::Sentence& sentence, std::string& out) {
+bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {
   out.clear();
-  if (auto* gga = std::get_if<nmea::Gga>(&sentence.value)) {
+  if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence.value)) {
     appendCoordinates(out, "GGA", gga->latitude, gga->longitude);
     char count[24];
     auto end = std::to_chars(count, count + sizeof count, gga->numSatellites).ptr;
     out.append(" ").append(count, end).append(" satellites, ");
     out.append(formatGeneral8(gga->hdop)).append(" HDOP");
-  } else if (auto* gll = std::get_if<nmea::Gll>(&sentence.value)) {
+  } else if (auto* gll = std::get_if<navtap::nmea::Gll>(&sentence.value)) {
     appendCoordinates(out, "GLL", gll->latitude, gll->longitude);
-  } else if (auto* rmc = std::get_if<nmea::Rmc>(&sentence.value)) {
+  } else if (auto* rmc = std::get_if<navtap::nmea::Rmc>(&sentence.value)) {
     appendCoordinates(out, "RMC", rmc->latitude, rmc->longitude);
     out.append(" ").append(formatGeneral8(rmc->speed)).append(" knots, ");
     out.append(formatGeneral8(rmc->course)).append(" bearing");

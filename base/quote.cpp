@@ -4,7 +4,7 @@
 
 #include "base/printable.h"
 
-namespace app {
+namespace navtap {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -102,4 +102,4 @@ std::string quote(std::string_view text) {
   return out;
 }
 
-}  // namespace app
+}  // namespace navtap

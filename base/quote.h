@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace navtap {
 
 // text between double quotes, byte for byte where it is printable UTF-8 (non-ASCII letters
 // included), with a backslash before " and \. Everything else is escaped: \a \b \f \n \r \t \v
@@ -13,4 +13,4 @@ namespace app {
 // eight) lower-case hex digits for any other unprintable character, such as U+0085 or U+00A0.
 std::string quote(std::string_view text);
 
-}  // namespace app
+}  // namespace navtap

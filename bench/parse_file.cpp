@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* path = argv[argc - 1];
-  const nmea::Parser& parser = nmea::processParser();  // configured here, outside the count
+  const navtap::nmea::Parser& parser = navtap::nmea::processParser();  // configured here, outside the count
 
   std::uint64_t lines = 0;
   std::uint64_t inParse = 0;  // allocations made inside parse()

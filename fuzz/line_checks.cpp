@@ -32,7 +32,7 @@ bool inside(std::string_view part, std::string_view line) {
 
 // Everything of a parsed sentence that a variant of its line must reproduce. Length prefixes keep
 // field boundaries visible. Reading each view also lets AddressSanitizer check it.
-std::string describe(const nmea::Sentence& s) {
+std::string describe(const navtap::nmea::Sentence& s) {
   std::string out;
   auto add = [&out](std::string_view text) {
     out += std::to_string(text.size());
@@ -47,7 +47,7 @@ std::string describe(const nmea::Sentence& s) {
   add(s.prefix());
   out += std::to_string(s.fields.size()) + "#";
   for (std::string_view f : s.fields) add(f);
-  const nmea::TagBlock& t = s.tagBlock;
+  const navtap::nmea::TagBlock& t = s.tagBlock;
   out += std::to_string(t.time) + "," + std::to_string(t.lineCount) + "," +
          std::to_string(t.relativeTime) + ",";
   add(t.destination);
@@ -110,13 +110,13 @@ void fail(std::string_view what, std::string_view line) {
 std::string checkParse(std::string_view line) {
   ExactCopy copy(line);
   std::string_view text = copy.view();
-  auto parsed = nmea::processParser().parse(text);
+  auto parsed = navtap::nmea::processParser().parse(text);
   if (!parsed) {
     const std::string& message = parsed.error().message;
     if (message.rfind("nmea: ", 0) != 0) fail("rejection without \"nmea: \": " + message, line);
     return "error: " + message;
   }
-  const nmea::Sentence& s = *parsed;
+  const navtap::nmea::Sentence& s = *parsed;
   if (s.start != '$' && s.start != '!') fail("start character", line);
   for (std::string_view part : {s.address, s.talker, s.type, s.tagBlock.destination,
                                 s.tagBlock.grouping, s.tagBlock.source, s.tagBlock.text}) {

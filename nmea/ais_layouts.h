@@ -6,7 +6,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // The armour alphabet; X to _ (88 to 95) and everything else, space and comma included, fail.
 inline constexpr std::string_view kArmour =
@@ -119,4 +119,4 @@ inline constexpr auto kTtd = fields<Ttd>({
     enumeration(5, "fill bits", &Ttd::fillBits, kFillBits),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

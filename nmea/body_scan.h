@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Calls onComma(position) for every comma of body, in order, and returns the XOR of its bytes.
 template <class OnComma>
@@ -43,4 +43,4 @@ std::uint8_t scanBody(std::string_view body, OnComma onComma) {
   return result;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

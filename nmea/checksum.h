@@ -9,7 +9,7 @@
 #include "navtap/result.h"
 #include "nmea/text.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 inline std::uint8_t xorChecksum(std::string_view text) {
   std::uint8_t sum = 0;
@@ -40,4 +40,4 @@ inline navtap::Error checksumMismatch(std::string_view subject, std::uint8_t sum
   return navtap::Error{std::move(message)};
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

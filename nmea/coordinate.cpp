@@ -11,7 +11,7 @@
 #include "nmea/number.h"
 #include "nmea/unicode.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 namespace {
 
@@ -149,4 +149,4 @@ navtap::Result<double> parseCoordinate(std::string_view number, std::string_view
   return *value;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

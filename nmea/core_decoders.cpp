@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $CCGPQ,GGA: talker CC asks talker GP for GGA. The destination is the fourth and fifth
 // characters of the sentence; an address field of any other length than five also names the
@@ -22,4 +22,4 @@ Decoded decodeMtk001(FieldReader& f, const Sentence&) {
   return m;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -4,9 +4,9 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 Decoded decodeQuery(FieldReader& fields, const Sentence& sentence);
 Decoded decodeMtk001(FieldReader& fields, const Sentence& sentence);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -4,7 +4,7 @@
 #include "nmea/number.h"
 #include "nmea/time_date.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 void FieldReader::fail(std::string message) {
   if (!error_) error_ = navtap::Error{std::move(message)};
@@ -67,4 +67,4 @@ std::string_view FieldReader::characterSet(std::size_t n, std::string_view descr
   return *field;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

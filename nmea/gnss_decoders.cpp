@@ -2,7 +2,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 // The four fields of a GSV satellite block, numbered within the block.
@@ -65,4 +65,4 @@ Decoded decodeTxt(FieldReader& f, const Sentence& s) {
   return txt;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

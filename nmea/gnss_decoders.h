@@ -6,7 +6,7 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Gsa; fields 3 to 14 are all read, the non-empty ones kept; field 18 only when present.
 Decoded decodeGsa(FieldReader& fields, const Sentence& sentence);
@@ -15,4 +15,4 @@ Decoded decodeGsv(FieldReader& fields, const Sentence& sentence);
 // Txt; the message is a view of the line from field 4 to the end of the body.
 Decoded decodeTxt(FieldReader& fields, const Sentence& sentence);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

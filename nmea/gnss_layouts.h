@@ -4,7 +4,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // $--VTG,x.x,T,x.x,M,x.x,N,x.x,K[,a]
 inline constexpr auto kVtg = fields<Vtg>({
@@ -60,4 +60,4 @@ inline constexpr auto kGrme = fields<Grme>({
     number(5, "spherical error", &Grme::sphericalError),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

@@ -5,7 +5,7 @@
 #include "nmea/instrument_layouts.h"
 #include "nmea/layout.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--ALC,xx,xx,xx,x.x,aaa,x.x,x.x,x.x,...
 Decoded decodeAlc(FieldReader& f, const Sentence&) {
@@ -51,4 +51,4 @@ Decoded decodeXdr(FieldReader& f, const Sentence&) {
   return xdr;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -6,7 +6,7 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Alc; alert entry k (fields 5 + 4k to 8 + 4k) only when all four fields are there.
 Decoded decodeAlc(FieldReader& fields, const Sentence& sentence);
@@ -19,4 +19,4 @@ Decoded decodeTlb(FieldReader& fields, const Sentence& sentence);
 // Xdr; quadruple 0 always, quadruple k from 1 on only when all four fields are there.
 Decoded decodeXdr(FieldReader& fields, const Sentence& sentence);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -27,7 +27,7 @@
 #include "navtap/nmea/records.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 enum class Kind {
   kText,
@@ -210,4 +210,4 @@ Decoded decode(FieldReader& reader, const Sentence&) {
   return record;
 }
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 int hexDigit(char c) {
@@ -132,4 +132,4 @@ Decoded decodeCdin(FieldReader& f, const Sentence&) {
   return cdin;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -7,9 +7,9 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 Decoded decodePgn(FieldReader& fields, const Sentence& sentence);
 Decoded decodeCdin(FieldReader& fields, const Sentence& sentence);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace nmea {
+namespace navtap::nmea {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::optional<double> parseNumber(std::string_view text) {
   return convert(copy, hex, negative);
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -7,7 +7,7 @@
 #include "nmea/type_table.h"
 #include "nmea/unicode.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 navtap::Error error(std::string_view message) { return navtap::Error{std::string(message)}; }
@@ -116,4 +116,4 @@ const Parser& processParser() {
   return parser;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -2,7 +2,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 // $--GGA,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x,xx,x.x,x.x,M,x.x,M,x.x,xxxx
@@ -60,4 +60,4 @@ Decoded decodeRmc(FieldReader& f, const Sentence&) {
   return r;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

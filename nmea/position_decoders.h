@@ -4,10 +4,10 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 Decoded decodeGga(FieldReader& fields, const Sentence& sentence);
 Decoded decodeGll(FieldReader& fields, const Sentence& sentence);
 Decoded decodeRmc(FieldReader& fields, const Sentence& sentence);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -5,7 +5,7 @@
 #include "nmea/checksum.h"
 #include "navtap/nmea/detail/integer.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 navtap::Error bracketed(std::string_view message, std::string_view what) {
@@ -51,7 +51,7 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
         default: break;  // other codes are not ours to read
       }
       if (integer) {
-        auto parsed = parseInteger(value);
+        auto parsed = detail::parseInteger(value);
         if (!parsed) return bracketed("nmea: tagblock unable to parse uint64", value);
         *integer = *parsed;
       } else if (textValue) {
@@ -64,4 +64,4 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
   return std::nullopt;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

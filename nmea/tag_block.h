@@ -7,10 +7,10 @@
 #include "navtap/result.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Reads the text between the backslashes (without them) into tagBlock. The error is the whole
 // parser message.
 std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagBlock);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

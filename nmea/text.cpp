@@ -5,7 +5,7 @@
 
 #include "nmea/unicode.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 struct CaseMapping {
@@ -60,4 +60,4 @@ std::string upperCase(std::string_view text) {
   return out;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

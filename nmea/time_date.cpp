@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace nmea {
+namespace navtap::nmea {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::optional<Date> parseDate(std::string_view text) {
   return Date{true, *day, *month, *year};
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

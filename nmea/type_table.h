@@ -6,7 +6,7 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 using DecodeFn = Decoded (*)(FieldReader&, const Sentence&);
 
@@ -19,4 +19,4 @@ struct TypeEntry {
 // The entry for type after the start character, or nullptr when it is not accepted there.
 const TypeEntry* findType(std::string_view type, char start);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

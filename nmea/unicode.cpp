@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace nmea {
+namespace navtap::nmea {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string_view trimSpace(std::string_view text) {
   return text;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

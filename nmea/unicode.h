@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace nmea {
+namespace navtap::nmea {
 
 // A code point read from UTF-8 text and the number of bytes it took.
 struct Rune {
@@ -30,4 +30,4 @@ std::size_t trailingSpaceLength(std::string_view text);
 // text without leading and trailing white space.
 std::string_view trimSpace(std::string_view text);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

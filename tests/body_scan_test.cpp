@@ -13,12 +13,12 @@ namespace {
 
 void expectSameAsBytewise(const std::string& body) {
   std::vector<std::size_t> got, want;
-  std::uint8_t sum = nmea::scanBody(body, [&](std::size_t at) { got.push_back(at); });
+  std::uint8_t sum = navtap::nmea::scanBody(body, [&](std::size_t at) { got.push_back(at); });
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (body[i] == ',') want.push_back(i);
   }
   EXPECT_EQ(got, want);
-  EXPECT_EQ(sum, nmea::xorChecksum(body));
+  EXPECT_EQ(sum, navtap::nmea::xorChecksum(body));
 }
 
 TEST(BodyScan, FindsEveryCommaAndTheChecksum) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace nmea;
+using namespace navtap::nmea;
 
 // A check of the decoded record of type R; fails when the sentence decoded to another type.
 template <class R>

@@ -64,7 +64,7 @@ Expected expectedRun(const std::string& port, const std::string& bytes, bool hun
   auto handle = [&e](std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     e.out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
+    auto sentence = navtap::nmea::processParser().parse(line);
     if (!sentence) {
       e.message = sentence.error().message;
       return false;

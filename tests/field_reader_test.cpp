@@ -8,15 +8,15 @@
 
 namespace {
 
-nmea::FieldList fieldsOf(std::initializer_list<std::string_view> texts) {
-  nmea::FieldList list;
+navtap::nmea::FieldList fieldsOf(std::initializer_list<std::string_view> texts) {
+  navtap::nmea::FieldList list;
   for (auto t : texts) list.push_back(t);
   return list;
 }
 
 TEST(FieldReader, KeepsTheFirstErrorOnly) {
   auto fields = fieldsOf({"x", "A", "y"});
-  nmea::FieldReader f("GPXYZ", fields);
+  navtap::nmea::FieldReader f("GPXYZ", fields);
   EXPECT_EQ(f.integer(1, "first"), 0);
   // After the first failure every read is empty or zero and records nothing.
   EXPECT_EQ(f.text(2, "second"), "");
@@ -28,7 +28,7 @@ TEST(FieldReader, KeepsTheFirstErrorOnly) {
 
 TEST(FieldReader, MissingFieldIsIndexOutOfRange) {
   auto fields = fieldsOf({"1", "2"});
-  nmea::FieldReader f("GPXYZ", fields);
+  navtap::nmea::FieldReader f("GPXYZ", fields);
   EXPECT_EQ(f.integer(2, "two"), 2);
   EXPECT_FALSE(f.failed());
   f.text(3, "three");
@@ -37,7 +37,7 @@ TEST(FieldReader, MissingFieldIsIndexOutOfRange) {
 
 TEST(FieldReader, CoordinatePairFetchesBothFieldsFirst) {
   auto fields = fieldsOf({"4916.45"});
-  nmea::FieldReader f("GPGLL", fields);
+  navtap::nmea::FieldReader f("GPGLL", fields);
   f.coordinate(1, "latitude");
   EXPECT_EQ(f.error()->message, "nmea: GPGLL invalid latitude: index out of range");
 }
@@ -69,7 +69,7 @@ TEST(FieldReader, Integers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     auto fields = fieldsOf({c.text});
-    nmea::FieldReader f("GPGGA", fields);
+    navtap::nmea::FieldReader f("GPGGA", fields);
     EXPECT_EQ(f.integer(1, "number of satellites"), c.want);
     if (c.ok) {
       EXPECT_FALSE(f.failed());
@@ -95,7 +95,7 @@ TEST(FieldReader, EnumerationsAndCharacterSets) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     auto fields = fieldsOf({c.text});
-    nmea::FieldReader f("GNGNS", fields);
+    navtap::nmea::FieldReader f("GNGNS", fields);
     auto got = c.characterSet ? f.characterSet(1, "mode", "NADPRFEMS")
                               : f.enumeration(1, "mode", "AV");
     EXPECT_EQ(f.failed(), !c.ok);

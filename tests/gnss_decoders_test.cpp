@@ -32,7 +32,7 @@ void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
-using nmea::Decoded;
+using navtap::nmea::Decoded;
 
 // A check of the decoded record of type R; fails when the sentence decoded to another type.
 template <class R>
@@ -53,7 +53,7 @@ struct Case {
 void run(const Case& c) {
   std::string line = test::sealed(c.sentence);
   SCOPED_TRACE(line);
-  auto sentence = nmea::processParser().parse(line);
+  auto sentence = navtap::nmea::processParser().parse(line);
   if (!c.wantError.empty()) {
     ASSERT_FALSE(sentence.has_value());
     EXPECT_EQ(sentence.error().message, c.wantError);
@@ -63,12 +63,12 @@ void run(const Case& c) {
   if (c.check) c.check(sentence->value);
 }
 
-using nmea::Gns;
-using nmea::Gsa;
-using nmea::Gsv;
-using nmea::Txt;
-using nmea::Vtg;
-using nmea::Zda;
+using navtap::nmea::Gns;
+using navtap::nmea::Gsa;
+using navtap::nmea::Gsv;
+using navtap::nmea::Txt;
+using navtap::nmea::Vtg;
+using navtap::nmea::Zda;
 
 TEST(Gsa, Cases) {
   const Case cases[] = {
@@ -262,7 +262,7 @@ TEST(Txt, Cases) {
 
 TEST(Txt, MessageIsAViewOfTheLine) {
   std::string line = test::sealed("$GNTXT,01,01,02,a,b");
-  auto sentence = nmea::processParser().parse(line);
+  auto sentence = navtap::nmea::processParser().parse(line);
   ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
   const Txt* t = std::get_if<Txt>(&sentence->value);
   ASSERT_NE(t, nullptr);
@@ -326,7 +326,7 @@ TEST(GnssDecoders, UsualSentencesAllocateNothing) {
       test::sealed("$GPTXT,01,01,02,ANTARIS ATR0620 HW 00000040,ROM"),
       test::sealed("$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,,S"),
   };
-  const nmea::Parser& parser = nmea::processParser();
+  const navtap::nmea::Parser& parser = navtap::nmea::processParser();
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
     std::size_t before = allocationCount;

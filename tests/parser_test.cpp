@@ -91,7 +91,7 @@ const LineCase kLines[] = {
 TEST(Parser, RecognisesLines) {
   for (const auto& c : kLines) {
     SCOPED_TRACE(c.line.substr(0, 80));
-    auto s = nmea::processParser().parse(c.line);
+    auto s = navtap::nmea::processParser().parse(c.line);
     if (!c.wantError.empty()) {
       ASSERT_FALSE(s.has_value());
       EXPECT_EQ(s.error().message, c.wantError);
@@ -116,9 +116,9 @@ TEST(Parser, RecognisesLines) {
 TEST(Parser, ReadsTagBlockValues) {
   std::string content = "c:-5,d:dst:x,g:1-2-3,n:+12,r:7,s:src,t:hello,x:ignored,cc:ignored,c:99";
   std::string line = "\\" + content + "*" +
-                     std::string(nmea::checksumText(nmea::xorChecksum(content)).data(), 2) + "\\" +
+                     std::string(navtap::nmea::checksumText(navtap::nmea::xorChecksum(content)).data(), 2) + "\\" +
                      kGga;
-  auto s = nmea::processParser().parse(line);
+  auto s = navtap::nmea::processParser().parse(line);
   ASSERT_TRUE(s.has_value()) << s.error().message;
   EXPECT_EQ(s->tagBlock.time, 99);  // a repeated code keeps its last value
   EXPECT_EQ(s->tagBlock.destination, "dst:x");
@@ -130,9 +130,9 @@ TEST(Parser, ReadsTagBlockValues) {
 }
 
 TEST(Parser, DecodesQueryAndMtk001) {
-  auto q = nmea::processParser().parse("$CCGPQ,GGA*2B");
+  auto q = navtap::nmea::processParser().parse("$CCGPQ,GGA*2B");
   ASSERT_TRUE(q.has_value());
-  auto* query = std::get_if<nmea::Query>(&q->value);
+  auto* query = std::get_if<navtap::nmea::Query>(&q->value);
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(query->destinationTalker, "GP");
   EXPECT_EQ(query->requestedSentence, "GGA");
@@ -140,32 +140,32 @@ TEST(Parser, DecodesQueryAndMtk001) {
   // A one-letter address field is a query too; its destination is what stands where a
   // five-character address field would have it.
   const std::string shortLine = sealed("$Q,GGA");  // the sentence's views point into it
-  auto shortQuery = nmea::processParser().parse(shortLine);
+  auto shortQuery = navtap::nmea::processParser().parse(shortLine);
   ASSERT_TRUE(shortQuery.has_value());
-  EXPECT_EQ(std::get<nmea::Query>(shortQuery->value).destinationTalker, "GG");
+  EXPECT_EQ(std::get<navtap::nmea::Query>(shortQuery->value).destinationTalker, "GG");
 
-  auto m = nmea::processParser().parse("$PMTK001,604,3*32");
+  auto m = navtap::nmea::processParser().parse("$PMTK001,604,3*32");
   ASSERT_TRUE(m.has_value());
-  auto* ack = std::get_if<nmea::Mtk001>(&m->value);
+  auto* ack = std::get_if<navtap::nmea::Mtk001>(&m->value);
   ASSERT_NE(ack, nullptr);
   EXPECT_EQ(ack->command, 604);
   EXPECT_EQ(ack->flag, 3);
 
-  auto empty = nmea::processParser().parse(sealed("$PMTK001,,"));
+  auto empty = navtap::nmea::processParser().parse(sealed("$PMTK001,,"));
   ASSERT_TRUE(empty.has_value());
-  EXPECT_FALSE(std::get<nmea::Mtk001>(empty->value).command.has_value());
+  EXPECT_FALSE(std::get<navtap::nmea::Mtk001>(empty->value).command.has_value());
 }
 
 TEST(Parser, AddedTypesComeFirstAfterEitherStart) {
-  nmea::Parser parser({nmea::AddedType{"GGA", [](nmea::FieldReader& f, const nmea::Sentence&) {
+  navtap::nmea::Parser parser({navtap::nmea::AddedType{"GGA", [](navtap::nmea::FieldReader& f, const navtap::nmea::Sentence&) {
                                           f.text(99, "ninety-nine");
-                                          return nmea::Decoded{};
+                                          return navtap::nmea::Decoded{};
                                         }}});
   auto s = parser.parse(kGga);
   ASSERT_FALSE(s.has_value());
   EXPECT_EQ(s.error().message, "nmea: GPGGA invalid ninety-nine: index out of range");
   // Without the added entry, MTK001 is not a known type.
-  EXPECT_EQ(nmea::Parser().parse("$PMTK001,604,3*32").error().message,
+  EXPECT_EQ(navtap::nmea::Parser().parse("$PMTK001,604,3*32").error().message,
             "nmea: sentence prefix 'PMTK001' not supported");
 }
 
@@ -180,7 +180,7 @@ TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
   const char* proprietary[] = {"PCDIN", "PGRME", "PHTRO", "PRDID", "PSKPDPT", "PSONCMS"};
   const char* bang[] = {"ABM", "BBM", "TTD", "VDM", "VDO"};
   auto notSupported = [](const std::string& line) {
-    auto s = nmea::processParser().parse(line);
+    auto s = navtap::nmea::processParser().parse(line);
     return !s.has_value() && s.error().message.find("not supported") != std::string::npos;
   };
   // A sentence with no fields is refused by its decoder (a missing field), never as unknown.

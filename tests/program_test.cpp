@@ -25,7 +25,7 @@ std::string echoesAndReports(const std::vector<std::string>& lines) {
   std::string out, report;
   for (const auto& line : lines) {
     out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
+    auto sentence = navtap::nmea::processParser().parse(line);
     if (sentence && app::positionReport(*sentence, report)) out += report;
   }
   return out;

@@ -70,7 +70,7 @@ const QuoteCase kQuoteCases[] = {
 TEST(Quote, EscapesWhatCannotBePrinted) {
   for (const auto& c : kQuoteCases) {
     SCOPED_TRACE(c.want);
-    EXPECT_EQ(app::quote(c.text), c.want);
+    EXPECT_EQ(navtap::quote(c.text), c.want);
   }
 }
 
@@ -90,7 +90,7 @@ const PrintableCase kPrintableCases[] = {
 TEST(IsPrintable, FollowsTheGeneralCategories) {
   for (const auto& c : kPrintableCases) {
     SCOPED_TRACE(static_cast<unsigned>(c.c));
-    EXPECT_EQ(app::isPrintable(c.c), c.want);
+    EXPECT_EQ(navtap::isPrintable(c.c), c.want);
   }
 }
 

@@ -52,7 +52,7 @@ TEST(ParseTime, Fields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto got = nmea::parseTime(c.text);
+    const auto got = navtap::nmea::parseTime(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
     if (!c.ok) continue;
     EXPECT_TRUE(got->valid);
@@ -95,7 +95,7 @@ TEST(ParseDate, Fields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto got = nmea::parseDate(c.text);
+    const auto got = navtap::nmea::parseDate(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
     if (!c.ok) continue;
     EXPECT_TRUE(got->valid);

@@ -50,8 +50,8 @@ TEST(Unicode, SpaceLength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    EXPECT_EQ(nmea::leadingSpaceLength(c.text), c.leading);
-    EXPECT_EQ(nmea::trailingSpaceLength(c.text), c.trailing);
+    EXPECT_EQ(navtap::nmea::leadingSpaceLength(c.text), c.leading);
+    EXPECT_EQ(navtap::nmea::trailingSpaceLength(c.text), c.trailing);
   }
 }
 
@@ -70,7 +70,7 @@ TEST(Unicode, TrimSpace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    EXPECT_EQ(nmea::trimSpace(c.text), c.want);
+    EXPECT_EQ(navtap::nmea::trimSpace(c.text), c.want);
   }
 }
 
@@ -99,7 +99,7 @@ TEST(Unicode, DecodeRune) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    const nmea::Rune rune = nmea::decodeRune(c.text);
+    const navtap::nmea::Rune rune = navtap::nmea::decodeRune(c.text);
     EXPECT_EQ(rune.value, c.value);
     EXPECT_EQ(rune.length, c.length);
   }

@@ -16,7 +16,7 @@
 #include "navtap/nmea/detail/integer.h"
 #include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 class FieldReader {
  public:
@@ -46,7 +46,7 @@ class FieldReader {
   std::optional<std::int64_t> optionalInteger(std::size_t n, std::string_view description) {
     auto field = fetch(n, description);
     if (!field || field->empty()) return std::nullopt;
-    auto value = parseShortInteger(*field);
+    auto value = detail::parseShortInteger(*field);
     if (!value) failField(description, *field);
     return value;
   }
@@ -99,4 +99,4 @@ class FieldReader {
   std::optional<navtap::Error> error_;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -11,7 +11,7 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Reads a sentence's data fields into its decoded value. Errors go into the reader.
 using Decoder = std::function<Decoded(FieldReader&, const Sentence&)>;
@@ -39,4 +39,4 @@ class Parser {
 // The parser the program uses: one per process, configured on first use with MTK001 added.
 const Parser& processParser();
 
-}  // namespace nmea
+}  // namespace navtap::nmea

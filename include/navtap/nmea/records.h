@@ -15,7 +15,7 @@
 #include "navtap/nmea/records_nmea2000.h"
 #include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--Q: a query, "$CCGPQ,GGA" asks talker GP for its GGA.
 struct Query {
@@ -77,4 +77,4 @@ using Decoded = std::variant<std::monostate, Query, Mtk001, Gga, Gll, Rmc,  //
                              Rmb, Rot, Rpm, Rsa, Rsd, Rte, Skpdpt, Soncms, Ths, Tlb, Tll, Ttd, Ttm,
                              Vbw, Vdm, Vdo, Vdr, Vhw, Vlw, Vpw, Vsd, Vwr, Vwt, Wpl, Xdr, Xte>;
 
-}  // namespace nmea
+}  // namespace navtap::nmea

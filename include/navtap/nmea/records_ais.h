@@ -9,7 +9,7 @@
 
 #include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--RSD: radar system data.
 struct Rsd {
@@ -124,4 +124,4 @@ struct Ttd {
   std::string_view fillBits;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

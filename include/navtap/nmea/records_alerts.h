@@ -8,7 +8,7 @@
 
 #include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--ACK: acknowledge alarm.
 struct Ack {
@@ -159,4 +159,4 @@ struct Dse {
   std::vector<DseDataSet> dataSets;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -11,7 +11,7 @@
 
 #include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--GSA: GNSS DOP and active satellites.
 struct Gsa {
@@ -106,4 +106,4 @@ struct Grme {
   double sphericalError = 0;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Depth in three units; the layout of DBK (below keel), DBS (below surface) and DBT (below
 // transducer). Sounders often fill only some of them; the others are 0.
@@ -225,4 +225,4 @@ struct Soncms {
   double temperature = 0;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

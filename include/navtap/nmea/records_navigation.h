@@ -8,7 +8,7 @@
 
 #include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--AAM: waypoint arrival alarm.
 struct Aam {
@@ -114,4 +114,4 @@ struct Osd {
   double drift = 0;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -9,7 +9,7 @@
 #include "navtap/nmea/field_list.h"
 #include "navtap/nmea/records.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // IEC 61162-450 tag block values; zero or empty when absent.
 struct TagBlock {
@@ -36,4 +36,4 @@ struct Sentence {
   std::string prefix() const { return std::string(talker).append(type); }
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

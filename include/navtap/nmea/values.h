@@ -1,7 +1,7 @@
 // Value kinds that decoded sentences share.
 #pragma once
 
-namespace nmea {
+namespace navtap::nmea {
 
 // A UTC time of day as the sentence gave it; fields are not range-checked (996061 is 99:60:61).
 struct Time {
@@ -20,4 +20,4 @@ struct Date {
   int year = 0;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea
