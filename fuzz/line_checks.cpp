@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/report.h"
+#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 
 namespace fuzz {
@@ -110,7 +111,7 @@ void fail(std::string_view what, std::string_view line) {
 std::string checkParse(std::string_view line) {
   ExactCopy copy(line);
   std::string_view text = copy.view();
-  auto parsed = navtap::nmea::processParser().parse(text);
+  auto parsed = app::processParser().parse(text);
   if (!parsed) {
     const std::string& message = parsed.error().message;
     if (message.rfind("nmea: ", 0) != 0) fail("rejection without \"nmea: \": " + message, line);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "navtap/nmea/parser.h"
+
 namespace navtap::nmea {
 
 // $CCGPQ,GGA: talker CC asks talker GP for GGA. The destination is the fourth and fifth

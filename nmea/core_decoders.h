@@ -1,4 +1,5 @@
-// Decoders of the sentence-level types: queries and MediaTek's acknowledgement.
+// Decoder of the sentence-level type Q, the query. MediaTek's acknowledgement, which a program
+// adds, is declared in navtap/nmea/parser.h.
 #pragma once
 
 #include "navtap/nmea/field_reader.h"
@@ -7,6 +8,5 @@
 namespace navtap::nmea {
 
 Decoded decodeQuery(FieldReader& fields, const Sentence& sentence);
-Decoded decodeMtk001(FieldReader& fields, const Sentence& sentence);
 
 }  // namespace navtap::nmea

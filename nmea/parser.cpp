@@ -35,8 +35,6 @@ void readAddress(Sentence& s) {
 Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
 
 navtap::Result<Sentence> Parser::parse(std::string_view line) const {
-  std::lock_guard lock(mutex_);
-
   std::string_view text = trimSpace(line);
   if (text.empty()) return error("nmea: can not parse empty input");
 
@@ -109,11 +107,6 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   }
   if (reader.error()) return *reader.error();
   return s;
-}
-
-const Parser& processParser() {
-  static const Parser parser({AddedType{"MTK001", decodeMtk001}});
-  return parser;
 }
 
 }  // namespace navtap::nmea

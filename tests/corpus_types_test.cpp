@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sentence_parser.h"
 #include "nmea/checksum.h"
 #include "navtap/nmea/parser.h"
 #include "support/corpus.h"
@@ -111,7 +112,7 @@ TEST(CorpusTypes, RealReceiverLinesPass) {
       std::string type = coveredType(line);
       if (type.empty()) continue;
       ++checked[type];
-      auto sentence = navtap::nmea::processParser().parse(line);
+      auto sentence = app::processParser().parse(line);
       std::string where = file.filename().string() + ":" + std::to_string(number) + ": " + line;
       if (const KnownRefusal* known = knownRefusal(file.filename().string(), number)) {
         ++knownSeen;

@@ -39,7 +39,7 @@ void run(const Case& c) {
   std::string line =
       c.line.find('*') == std::string_view::npos ? test::sealed(c.line) : std::string(c.line);
   SCOPED_TRACE(line);
-  auto sentence = processParser().parse(line);
+  auto sentence = Parser().parse(line);
   if (!c.wantError.empty()) {
     ASSERT_FALSE(sentence.has_value()) << "accepted";
     EXPECT_EQ(sentence.error().message, c.wantError);

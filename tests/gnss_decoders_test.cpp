@@ -53,7 +53,7 @@ struct Case {
 void run(const Case& c) {
   std::string line = test::sealed(c.sentence);
   SCOPED_TRACE(line);
-  auto sentence = navtap::nmea::processParser().parse(line);
+  auto sentence = navtap::nmea::Parser().parse(line);
   if (!c.wantError.empty()) {
     ASSERT_FALSE(sentence.has_value());
     EXPECT_EQ(sentence.error().message, c.wantError);
@@ -262,7 +262,7 @@ TEST(Txt, Cases) {
 
 TEST(Txt, MessageIsAViewOfTheLine) {
   std::string line = test::sealed("$GNTXT,01,01,02,a,b");
-  auto sentence = navtap::nmea::processParser().parse(line);
+  auto sentence = navtap::nmea::Parser().parse(line);
   ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
   const Txt* t = std::get_if<Txt>(&sentence->value);
   ASSERT_NE(t, nullptr);
@@ -326,7 +326,7 @@ TEST(GnssDecoders, UsualSentencesAllocateNothing) {
       test::sealed("$GPTXT,01,01,02,ANTARIS ATR0620 HW 00000040,ROM"),
       test::sealed("$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,,S"),
   };
-  const navtap::nmea::Parser& parser = navtap::nmea::processParser();
+  const navtap::nmea::Parser parser;
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
     std::size_t before = allocationCount;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/report.h"
+#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
 
@@ -94,7 +95,7 @@ TEST(Positions, DecodeAndReport) {
   std::string report;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
-    auto s = navtap::nmea::processParser().parse(c.line);
+    auto s = app::processParser().parse(c.line);
     if (!c.wantError.empty()) {
       ASSERT_FALSE(s.has_value());
       EXPECT_EQ(s.error().message, c.wantError);
@@ -107,7 +108,7 @@ TEST(Positions, DecodeAndReport) {
 }
 
 TEST(Positions, DecodedValuesAreExact) {
-  auto gga = navtap::nmea::processParser().parse(
+  auto gga = app::processParser().parse(
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
   ASSERT_TRUE(gga.has_value());
   const auto& g = std::get<navtap::nmea::Gga>(gga->value);
@@ -120,7 +121,7 @@ TEST(Positions, DecodedValuesAreExact) {
   EXPECT_TRUE(g.time.valid);
   EXPECT_EQ(g.time.hour * 10000 + g.time.minute * 100 + g.time.second, 123519);
 
-  auto rmc = navtap::nmea::processParser().parse(
+  auto rmc = app::processParser().parse(
       "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
   ASSERT_TRUE(rmc.has_value());
   const auto& r = std::get<navtap::nmea::Rmc>(rmc->value);
@@ -129,11 +130,11 @@ TEST(Positions, DecodedValuesAreExact) {
   EXPECT_EQ(r.date.month, 3);
   EXPECT_EQ(r.date.year, 94);
 
-  auto east = navtap::nmea::processParser().parse(
+  auto east = app::processParser().parse(
       sealed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,E"));
   EXPECT_EQ(std::get<navtap::nmea::Rmc>(east->value).variation, 3.1);
 
-  auto gll = navtap::nmea::processParser().parse(sealed("$GPGLL,0000.0000,S,00000.0000,W,,V"));
+  auto gll = app::processParser().parse(sealed("$GPGLL,0000.0000,S,00000.0000,W,,V"));
   const auto& l = std::get<navtap::nmea::Gll>(gll->value);
   EXPECT_FALSE(std::signbit(l.latitude));  // 0 minus +0 is +0
   EXPECT_FALSE(std::signbit(l.longitude));
@@ -141,7 +142,7 @@ TEST(Positions, DecodedValuesAreExact) {
 
 TEST(Positions, OtherTypesGiveNoReport) {
   std::string report = "stale";
-  auto s = navtap::nmea::processParser().parse("$PMTK001,604,3*32");
+  auto s = app::processParser().parse("$PMTK001,604,3*32");
   ASSERT_TRUE(s.has_value());
   EXPECT_FALSE(app::positionReport(*s, report));
 }

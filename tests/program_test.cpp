@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/report.h"
+#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/corpus.h"
@@ -25,7 +26,7 @@ std::string echoesAndReports(const std::vector<std::string>& lines) {
   std::string out, report;
   for (const auto& line : lines) {
     out += line + "\n";
-    auto sentence = navtap::nmea::processParser().parse(line);
+    auto sentence = app::processParser().parse(line);
     if (sentence && app::positionReport(*sentence, report)) out += report;
   }
   return out;

@@ -1,7 +1,7 @@
 // navtap's NMEA 0183 sentence parser: the one header a program includes.
 //
-//   const navtap::nmea::Parser& parser = navtap::nmea::processParser();
-//   auto sentence = parser.parse(line);
+//   navtap::nmea::Parser parser;
+//   auto sentence = parser.parse(line);  // views into line: keep it alive
 //   if (!sentence) { use(sentence.error().message); }
 //   else if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence->value)) { use(gga->latitude); }
 #pragma once
