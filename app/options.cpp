@@ -97,8 +97,8 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
     }
     auto parsed = parseIntegerValue(value);
     if (!parsed) {
-      return optionError("invalid value " + navtap::quote(value) + " for flag -" + std::string(name) +
-                         ": " + parsed.error().message);
+      return optionError("invalid value " + navtap::quote(value, navtap::QuoteForm::kText) +
+                         " for flag -" + std::string(name) + ": " + parsed.error().message);
     }
     baudRate = *parsed;
   }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/utf8.h"
 #include "nmea/number.h"
 #include "nmea/unicode.h"
 

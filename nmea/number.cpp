@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "base/hex.h"
+
 namespace navtap::nmea {
 
 namespace {
@@ -16,9 +18,6 @@ namespace {
 constexpr std::size_t kStackDigits = 128;
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) {
-  return isDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 char toLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
