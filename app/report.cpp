@@ -21,7 +21,7 @@ bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {
   if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence.value)) {
     appendCoordinates(out, "GGA", gga->latitude, gga->longitude);
     char count[24];
-    auto end = std::to_chars(count, count + sizeof count, gga->numSatellites).ptr;
+    auto end = std::to_chars(count, count + sizeof count, gga->satellitesInUse).ptr;
     out.append(" ").append(count, end).append(" satellites, ");
     out.append(formatGeneral8(gga->hdop)).append(" HDOP");
   } else if (auto* gll = std::get_if<navtap::nmea::Gll>(&sentence.value)) {

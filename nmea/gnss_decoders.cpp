@@ -7,7 +7,7 @@ namespace {
 
 // The four fields of a GSV satellite block, numbered within the block.
 constexpr auto kGsvBlock = layout::fields<GsvBlock>({
-    layout::integer(1, "SV prn number", &GsvBlock::prn),
+    layout::integer(1, "SV prn number", &GsvBlock::satelliteId),
     layout::integer(2, "elevation", &GsvBlock::elevation),
     layout::integer(3, "azimuth", &GsvBlock::azimuth),
     layout::integer(4, "SNR", &GsvBlock::snr),
@@ -22,7 +22,7 @@ Decoded decodeGsa(FieldReader& f, const Sentence&) {
   gsa.fixType = f.enumeration(2, "fix type", "123");
   for (std::size_t n = 3; n <= 14; ++n) {
     std::string_view satellite = f.text(n, "satellite in view");
-    if (!satellite.empty()) gsa.satellites[gsa.satelliteCount++] = satellite;
+    if (!satellite.empty()) gsa.satelliteIds[gsa.satelliteIdCount++] = satellite;
   }
   gsa.pdop = f.number(15, "pdop");
   gsa.hdop = f.number(16, "hdop");
@@ -34,9 +34,9 @@ Decoded decodeGsa(FieldReader& f, const Sentence&) {
 // $--GSV,x,x,xx,xx,xx,xxx,xx,...[,h]: blocks of satellite, elevation, azimuth and SNR.
 Decoded decodeGsv(FieldReader& f, const Sentence&) {
   Gsv gsv;
-  gsv.totalMessages = f.integer(1, "total number of messages");
-  gsv.messageNumber = f.integer(2, "message number");
-  gsv.numberSVsInView = f.integer(3, "number of SVs in view");
+  gsv.totalSentences = f.integer(1, "total number of messages");
+  gsv.sentenceNumber = f.integer(2, "message number");
+  gsv.satellitesInView = f.integer(3, "number of SVs in view");
   // Block k takes fields 4 + 4k to 7 + 4k and is read only when all four are there.
   while (gsv.blockCount < gsv.blocks.size() && f.count() >= 7 + 4 * gsv.blockCount) {
     layout::read<kGsvBlock>(f, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);

@@ -26,7 +26,7 @@ Decoded decodeDse(FieldReader& f, const Sentence&) {
 // $--RTE,x.x,x.x,a,c--c,c--c,...,c--c
 Decoded decodeRte(FieldReader& f, const Sentence&) {
   Rte rte;
-  rte.numberOfSentences = f.integer(1, "number of sentences");
+  rte.totalSentences = f.integer(1, "number of sentences");
   rte.sentenceNumber = f.integer(2, "sentence number");
   rte.mode = f.text(3, "mode");
   rte.routeId = f.text(4, "route id");

@@ -13,12 +13,12 @@ constexpr auto kGga = layout::fields<Gga>({
     layout::coordinate(2, "latitude", &Gga::latitude),
     layout::coordinate(4, "longitude", &Gga::longitude),
     layout::enumeration(6, "fix quality", &Gga::fixQuality, "0123456"),
-    layout::integer(7, "number of satellites", &Gga::numSatellites),
+    layout::integer(7, "number of satellites", &Gga::satellitesInUse),
     layout::number(8, "hdop", &Gga::hdop),
     layout::number(9, "altitude", &Gga::altitude),
     layout::number(11, "separation", &Gga::separation),
     layout::text(13, "dgps age", &Gga::dgpsAge),
-    layout::text(14, "dgps id", &Gga::dgpsId),
+    layout::text(14, "dgps id", &Gga::dgpsStationId),
 });
 
 // $--GLL,llll.ll,a,yyyyy.yy,a,hhmmss.ss,A[,m]

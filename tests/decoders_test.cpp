@@ -130,7 +130,7 @@ TEST(Decoders, Navigation) {
 
       {"$GPRTE,2,1,c,0,PBRCPK,PBRTO,PTELGR,PPLAND,PYAMBU,PPFAIR,PWARRN,PMORTL,PLISMR*73", "",
        is<Rte>([](const Rte& r) {
-         EXPECT_EQ(r.numberOfSentences, 2);
+         EXPECT_EQ(r.totalSentences, 2);
          EXPECT_EQ(r.mode, "c");
          EXPECT_EQ(r.routeId, "0");
          ASSERT_EQ(r.waypoints.size(), 9u);
@@ -573,14 +573,14 @@ TEST(Decoders, RadarAndAis) {
        "index out of range"},
 
       {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C", "", is<Vdm>([](const Vdm& r) {
-         EXPECT_EQ(r.numberOfFragments, 1);
+         EXPECT_EQ(r.totalSentences, 1);
          EXPECT_EQ(r.sequentialMessageId, 0);
          EXPECT_EQ(r.radioChannel, "B");
          EXPECT_EQ(r.payload, "177KQJ5000G?tO`K>RA1wUbN0TKH");
          EXPECT_EQ(r.fillBits, "0");
        })},
       {"!AIVDO,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5E", "",
-       is<Vdo>([](const Vdo& r) { EXPECT_EQ(r.fragmentNumber, 1); })},
+       is<Vdo>([](const Vdo& r) { EXPECT_EQ(r.sentenceNumber, 1); })},
       {"!AIVDM,2,2,3,B,1@0000000000000,2*55", "", is<Vdm>([](const Vdm& r) {
          EXPECT_EQ(r.sequentialMessageId, 3);
          EXPECT_EQ(r.fillBits, "2");
@@ -614,11 +614,11 @@ TEST(Decoders, RadarAndAis) {
       {"!ECBBM,1,1,2,0,8,E>1k7h3v<<Z,4", "nmea: ECBBM invalid data: E>1k7h3v<<Z"},
 
       {"!RATTD,01,01,0,0300@P0@Dp0sH3P,0*44", "", is<Ttd>([](const Ttd& r) {
-         EXPECT_EQ(r.numberOfSentences, "01");
+         EXPECT_EQ(r.totalSentences, "01");
          EXPECT_EQ(r.trackedTargetData, "0300@P0@Dp0sH3P");
        })},
       {"!RATTD,1A,01,0,0300@P0@Dp0sH3P,0", "",
-       is<Ttd>([](const Ttd& r) { EXPECT_EQ(r.numberOfSentences, "1A"); })},
+       is<Ttd>([](const Ttd& r) { EXPECT_EQ(r.totalSentences, "1A"); })},
       {"!RATTD,01,01,0,0300@P0@Dp0sH3P", "nmea: RATTD invalid fill bits: index out of range"},
   });
 }

@@ -75,10 +75,10 @@ TEST(Gsa, Cases) {
       {"$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", "", is<Gsa>([](const Gsa& g) {
          EXPECT_EQ(g.selectionMode, "A");
          EXPECT_EQ(g.fixType, "3");
-         ASSERT_EQ(g.satelliteCount, 5u);
-         EXPECT_EQ(g.satellites[0], "04");
-         EXPECT_EQ(g.satellites[2], "09");
-         EXPECT_EQ(g.satellites[4], "24");
+         ASSERT_EQ(g.satelliteIdCount, 5u);
+         EXPECT_EQ(g.satelliteIds[0], "04");
+         EXPECT_EQ(g.satelliteIds[2], "09");
+         EXPECT_EQ(g.satelliteIds[4], "24");
          EXPECT_EQ(g.pdop, 2.5);
          EXPECT_EQ(g.hdop, 1.3);
          EXPECT_EQ(g.vdop, 2.1);
@@ -86,19 +86,19 @@ TEST(Gsa, Cases) {
        })},
       // A receiver without a fix.
       {"$GPGSA,A,1,,,,,,,,,,,,,99.99,99.99,99.99", "", is<Gsa>([](const Gsa& g) {
-         EXPECT_EQ(g.satelliteCount, 0u);
+         EXPECT_EQ(g.satelliteIdCount, 0u);
          EXPECT_EQ(g.vdop, 99.99);
        })},
       // All twelve satellite fields filled.
       {"$GPGSA,M,3,01,02,03,04,05,06,07,08,09,10,11,12,1,2,3", "", is<Gsa>([](const Gsa& g) {
-         ASSERT_EQ(g.satelliteCount, 12u);
-         EXPECT_EQ(g.satellites[11], "12");
+         ASSERT_EQ(g.satelliteIdCount, 12u);
+         EXPECT_EQ(g.satelliteIds[11], "12");
        })},
       // NMEA 4.10: field 18 is the system identifier.
       {"$GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,2", "", is<Gsa>([](const Gsa& g) {
          ASSERT_TRUE(g.systemId.has_value());
          EXPECT_EQ(*g.systemId, 2);
-         EXPECT_EQ(g.satelliteCount, 5u);
+         EXPECT_EQ(g.satelliteIdCount, 5u);
        })},
       {"$GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,x", "nmea: GNGSA invalid system ID: x"},
       {"$GPGSA,A,1,,,,,,,,,,,,,99.99,99.99", "nmea: GPGSA invalid vdop: index out of range"},
@@ -118,11 +118,11 @@ TEST(Gsv, Cases) {
       // 19 fields: four blocks.
       {"$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00", "",
        is<Gsv>([](const Gsv& g) {
-         EXPECT_EQ(g.totalMessages, 3);
-         EXPECT_EQ(g.messageNumber, 1);
-         EXPECT_EQ(g.numberSVsInView, 11);
+         EXPECT_EQ(g.totalSentences, 3);
+         EXPECT_EQ(g.sentenceNumber, 1);
+         EXPECT_EQ(g.satellitesInView, 11);
          ASSERT_EQ(g.blockCount, 4u);
-         EXPECT_EQ(g.blocks[1].prn, 4);
+         EXPECT_EQ(g.blocks[1].satelliteId, 4);
          EXPECT_EQ(g.blocks[1].elevation, 15);
          EXPECT_EQ(g.blocks[1].azimuth, 270);
          EXPECT_EQ(g.blocks[3].azimuth, 292);
@@ -144,7 +144,7 @@ TEST(Gsv, Cases) {
       // 8 fields: one block and the system identifier.
       {"$GPGSV,1,1,01,03,03,111,00,1", "", is<Gsv>([](const Gsv& g) {
          ASSERT_EQ(g.blockCount, 1u);
-         EXPECT_EQ(g.blocks[0].prn, 3);
+         EXPECT_EQ(g.blocks[0].satelliteId, 3);
          ASSERT_TRUE(g.systemId.has_value());
          EXPECT_EQ(*g.systemId, 1);
        })},
@@ -184,24 +184,24 @@ TEST(Gsv, Cases) {
 TEST(Vtg, Cases) {
   const Case cases[] = {
       {"$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.trueTrack, 54.7);
-         EXPECT_EQ(v.magneticTrack, 34.4);
-         EXPECT_EQ(v.groundSpeedKnots, 5.5);
-         EXPECT_EQ(v.groundSpeedKph, 10.2);
+         EXPECT_EQ(v.course, 54.7);
+         EXPECT_EQ(v.magneticCourse, 34.4);
+         EXPECT_EQ(v.speed, 5.5);
+         EXPECT_EQ(v.speedKph, 10.2);
          EXPECT_EQ(v.faaMode, "A");
        })},
       // The older form without a mode indicator.
       {"$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.groundSpeedKph, 10.2);
+         EXPECT_EQ(v.speedKph, 10.2);
          EXPECT_EQ(v.faaMode, "");
        })},
       // No fix.
       {"$GPVTG,,T,,M,,N,,K,N", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.trueTrack, 0.0);
+         EXPECT_EQ(v.course, 0.0);
          EXPECT_EQ(v.faaMode, "N");
        })},
       // The unit letters are never examined.
-      {"$GPVTG,1,x,2,,3,n,4", "", is<Vtg>([](const Vtg& v) { EXPECT_EQ(v.groundSpeedKph, 4.0); })},
+      {"$GPVTG,1,x,2,,3,n,4", "", is<Vtg>([](const Vtg& v) { EXPECT_EQ(v.speedKph, 4.0); })},
       {"$GPVTG,054.7,T,034.4,M,005.5,N",
        "nmea: GPVTG invalid ground speed (km/h): index out of range"},
       {"$GPVTG,1e999,T,,M,,N,,K,N", "nmea: GPVTG invalid true track: 1e999"},
@@ -277,12 +277,12 @@ TEST(Gns, Cases) {
          EXPECT_EQ(g.latitude, -(43 + (4332.69262 - 4300) / 60));
          EXPECT_EQ(g.longitude, 172 + (17235.48549 - 17200) / 60);
          EXPECT_EQ(g.mode, "RR");
-         EXPECT_EQ(g.svs, 13);
+         EXPECT_EQ(g.satellitesInUse, 13);
          EXPECT_EQ(g.hdop, 0.9);
          EXPECT_EQ(g.altitude, 25.63);
          EXPECT_EQ(g.separation, 11.24);
-         EXPECT_EQ(g.age, 0.0);
-         EXPECT_EQ(g.station, 0);
+         EXPECT_EQ(g.dgpsAge, 0.0);
+         EXPECT_EQ(g.dgpsStationId, 0);
          EXPECT_EQ(g.navigationStatus, "S");
        })},
       // No fix; the navigational status is optional.

@@ -114,7 +114,7 @@ TEST(Positions, DecodedValuesAreExact) {
   const auto& g = std::get<navtap::nmea::Gga>(gga->value);
   EXPECT_EQ(bits(g.latitude), bits(48.11729999999999));
   EXPECT_EQ(bits(g.longitude), bits(11.516666666666667));
-  EXPECT_EQ(g.numSatellites, 8);
+  EXPECT_EQ(g.satellitesInUse, 8);
   EXPECT_EQ(g.fixQuality, "1");
   EXPECT_EQ(g.altitude, 545.4);
   EXPECT_EQ(g.separation, 46.9);

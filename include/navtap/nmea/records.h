@@ -35,12 +35,12 @@ struct Gga {
   double latitude = 0;   // signed decimal degrees, north positive
   double longitude = 0;  // signed decimal degrees, east positive
   std::string_view fixQuality;
-  std::int64_t numSatellites = 0;
+  std::int64_t satellitesInUse = 0;
   double hdop = 0;
   double altitude = 0;
   double separation = 0;
   std::string_view dgpsAge;
-  std::string_view dgpsId;
+  std::string_view dgpsStationId;
 };
 
 // $--GLL: geographic position.

@@ -82,8 +82,8 @@ struct Vsd {
 
 // One fragment of an AIS message; the layout of VDM (received) and VDO (own vessel).
 struct AisFragment {
-  std::int64_t numberOfFragments = 0;
-  std::int64_t fragmentNumber = 0;
+  std::int64_t totalSentences = 0;  // the fragments of the message
+  std::int64_t sentenceNumber = 0;
   std::int64_t sequentialMessageId = 0;  // 0 when empty, as for a one-fragment message
   std::string_view radioChannel;         // A or B; 1 and 2 are seen too
   std::string_view payload;              // 6-bit armoured
@@ -94,7 +94,7 @@ struct Vdo : AisFragment {};
 
 // !--ABM: addressed binary and safety-related message.
 struct Abm {
-  std::int64_t numberOfSentences = 0;
+  std::int64_t totalSentences = 0;
   std::int64_t sentenceNumber = 0;
   std::int64_t sequentialMessageId = 0;
   std::int64_t destinationMmsi = 0;
@@ -106,7 +106,7 @@ struct Abm {
 
 // !--BBM: broadcast binary message.
 struct Bbm {
-  std::int64_t numberOfSentences = 0;
+  std::int64_t totalSentences = 0;
   std::int64_t sentenceNumber = 0;
   std::int64_t sequentialMessageId = 0;
   std::int64_t channel = 0;
@@ -117,7 +117,7 @@ struct Bbm {
 
 // !--TTD: tracked target data from a radar.
 struct Ttd {
-  std::string_view numberOfSentences;  // two hexadecimal digits
+  std::string_view totalSentences;  // two hexadecimal digits
   std::string_view sentenceNumber;     // two hexadecimal digits
   std::int64_t sequentialMessageId = 0;
   std::string_view trackedTargetData;  // 6-bit armoured

@@ -17,10 +17,10 @@ namespace navtap::nmea {
 struct Gsa {
   std::string_view selectionMode;  // A automatic, M manual
   std::string_view fixType;        // 1 no fix, 2 2D, 3 3D
-  // The satellites used: the non-empty fields among 3 to 14, in field order; the first
-  // satelliteCount entries are set.
-  std::array<std::string_view, 12> satellites{};
-  std::size_t satelliteCount = 0;
+  // The identifiers of the satellites used: the non-empty fields among 3 to 14, in field order;
+  // the first satelliteIdCount entries are set.
+  std::array<std::string_view, 12> satelliteIds{};
+  std::size_t satelliteIdCount = 0;
   double pdop = 0;
   double hdop = 0;
   double vdop = 0;
@@ -29,7 +29,7 @@ struct Gsa {
 
 // One satellite of a GSV sentence.
 struct GsvBlock {
-  std::int64_t prn = 0;
+  std::int64_t satelliteId = 0;
   std::int64_t elevation = 0;  // degrees
   std::int64_t azimuth = 0;    // degrees
   std::int64_t snr = 0;        // dB; 0 when the satellite is not tracked (empty field)
@@ -37,9 +37,9 @@ struct GsvBlock {
 
 // $--GSV: GNSS satellites in view, up to four per sentence.
 struct Gsv {
-  std::int64_t totalMessages = 0;
-  std::int64_t messageNumber = 0;
-  std::int64_t numberSVsInView = 0;
+  std::int64_t totalSentences = 0;  // of this group
+  std::int64_t sentenceNumber = 0;  // within the group, from 1
+  std::int64_t satellitesInView = 0;
   std::array<GsvBlock, 4> blocks{};  // the first blockCount entries are set
   std::size_t blockCount = 0;
   std::optional<std::int64_t> systemId;  // the one field after the last whole block, if any
@@ -47,10 +47,10 @@ struct Gsv {
 
 // $--VTG: course over ground and ground speed.
 struct Vtg {
-  double trueTrack = 0;         // degrees true
-  double magneticTrack = 0;     // degrees magnetic
-  double groundSpeedKnots = 0;  // knots
-  double groundSpeedKph = 0;    // km/h
+  double course = 0;          // over ground, degrees true
+  double magneticCourse = 0;  // over ground, degrees magnetic
+  double speed = 0;           // over ground, knots
+  double speedKph = 0;        // over ground, km/h
   std::string_view faaMode;     // field 9; empty in the older form without it
 };
 
@@ -78,12 +78,12 @@ struct Gns {
   double latitude = 0;
   double longitude = 0;
   std::string_view mode;  // one letter per constellation: N A D P R F E M S
-  std::int64_t svs = 0;
+  std::int64_t satellitesInUse = 0;
   double hdop = 0;
   double altitude = 0;
   double separation = 0;
-  double age = 0;
-  std::int64_t station = 0;
+  double dgpsAge = 0;
+  std::int64_t dgpsStationId = 0;
   std::string_view navigationStatus;  // field 13: S safe, C caution, U unsafe, V not valid
 };
 

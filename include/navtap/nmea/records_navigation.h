@@ -79,7 +79,7 @@ struct Rmb {
 
 // $--RTE: routes.
 struct Rte {
-  std::int64_t numberOfSentences = 0;
+  std::int64_t totalSentences = 0;
   std::int64_t sentenceNumber = 0;
   std::string_view mode;  // c complete route, w working route
   std::string_view routeId;
