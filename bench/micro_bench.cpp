@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sentence_parser.h"
 #include "intake/line_scanner.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string sealed(std::string_view line) {
 
 void parseLine(benchmark::State& state, std::string_view text) {
   const std::string line = sealed(text);
-  const nmea::Parser& parser = nmea::processParser();
+  const app::ProcessParser& parser = app::processParser();
   if (auto first = parser.parse(line); !first) {
     state.SkipWithError(first.error().message.c_str());
     return;
@@ -59,7 +60,7 @@ void parseLine(benchmark::State& state, std::string_view text) {
 void parseEpoch(benchmark::State& state) {
   std::vector<std::string> lines;
   for (auto l : {kGga, kGsa, kGsv, kGsv, kGsv, kRmc, kVtg, kGll, kZda}) lines.push_back(sealed(l));
-  const nmea::Parser& parser = nmea::processParser();
+  const app::ProcessParser& parser = app::processParser();
   std::int64_t bytes = 0;
   for (auto _ : state) {
     for (const auto& line : lines) {

@@ -15,7 +15,7 @@
 #include "nmea/nmea2000_decoders.h"
 #include "nmea/position_decoders.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 // Sorted by type for binary search; each type is accepted after one start character only. A
@@ -139,4 +139,4 @@ const TypeEntry* findType(std::string_view type, char start) {
   return &e;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea
