@@ -1,0 +1,15 @@
+# Read by cpack for each generator it runs (CPACK_PROJECT_CONFIG_FILE in packaging.cmake).
+
+if(CPACK_GENERATOR STREQUAL "DEB")
+  # The library's CMake and pkg-config files name the prefix the tree was configured with, and
+  # GNUInstallDirs picks Debian's multiarch library directory only for /usr: a .deb from any
+  # other tree would install files that point elsewhere.
+  if(NOT CPACK_NAVTAP_CONFIGURED_PREFIX STREQUAL "/usr")
+    message(FATAL_ERROR
+      "a .deb installs into /usr, but this tree is configured for "
+      "${CPACK_NAVTAP_CONFIGURED_PREFIX}: "
+      "configure one with -DCMAKE_INSTALL_PREFIX=/usr to make the packages from")
+  endif()
+  # CPack would put this one summary line in front of each package's own description.
+  unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+endif()

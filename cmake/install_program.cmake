@@ -1,0 +1,41 @@
+# What `cmake --install` puts in place for the program, all in the component Runtime: navtap, and
+# navtap-sim where the simulator is built; the manual page navtap(1); the README and the licence.
+# Included after tools/, so that the simulator's target is known here.
+include(GNUInstallDirs)
+
+if(WIN32)
+  # Unpacked from the zip, navtap.exe stands beside its README and licence, which Windows opens
+  # by their extension.
+  set(NAVTAP_PROGRAM_DIR .)
+  set(NAVTAP_DOC_DIR .)
+  set(NAVTAP_LICENSE_NAME LICENSE.txt)
+else()
+  set(NAVTAP_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+  set(NAVTAP_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
+  set(NAVTAP_LICENSE_NAME LICENSE)
+endif()
+
+install(TARGETS navtap RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
+if(TARGET navtap-sim)
+  install(TARGETS navtap-sim RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${NAVTAP_DOC_DIR} COMPONENT Runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${NAVTAP_DOC_DIR}
+        RENAME ${NAVTAP_LICENSE_NAME} COMPONENT Runtime)
+
+# The manual page goes in compressed, as man reads it and as a .deb must hold it; -n leaves the
+# name and time out of the gzip header, so the same page always gives the same bytes. Windows has
+# no man.
+if(NOT WIN32)
+  find_program(NAVTAP_GZIP gzip REQUIRED)
+  set(page ${PROJECT_BINARY_DIR}/man/navtap.1)
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/navtap.1 ${page}
+    COMMAND ${NAVTAP_GZIP} -9nf ${page}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/navtap.1
+    COMMENT "Compressing the manual page navtap(1)"
+    VERBATIM)
+  add_custom_target(navtap_man ALL DEPENDS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+endif()
