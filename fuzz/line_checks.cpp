@@ -49,8 +49,10 @@ std::string describe(const navtap::nmea::Sentence& s) {
   out += std::to_string(s.fields.size()) + "#";
   for (std::string_view f : s.fields) add(f);
   const navtap::nmea::TagBlock& t = s.tagBlock;
-  out += std::to_string(t.time) + "," + std::to_string(t.lineCount) + "," +
-         std::to_string(t.relativeTime) + ",";
+  for (const auto& value : {t.time, t.lineCount, t.relativeTime}) {
+    out += value ? std::to_string(*value) : "-";
+    out += ',';
+  }
   add(t.destination);
   add(t.grouping);
   add(t.source);

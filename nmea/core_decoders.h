@@ -7,6 +7,6 @@
 
 namespace navtap::nmea {
 
-Decoded decodeQuery(FieldReader& fields, const Sentence& sentence);
+void decodeQuery(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
 }  // namespace navtap::nmea

@@ -9,10 +9,10 @@
 namespace navtap::nmea {
 
 // Gsa; fields 3 to 14 are all read, the non-empty ones kept; field 18 only when present.
-Decoded decodeGsa(FieldReader& fields, const Sentence& sentence);
+void decodeGsa(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Gsv; up to four whole blocks, then the system identifier when exactly one field follows.
-Decoded decodeGsv(FieldReader& fields, const Sentence& sentence);
+void decodeGsv(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Txt; the message is a view of the line from field 4 to the end of the body.
-Decoded decodeTxt(FieldReader& fields, const Sentence& sentence);
+void decodeTxt(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
 }  // namespace navtap::nmea

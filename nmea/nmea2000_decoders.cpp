@@ -73,8 +73,8 @@ std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conv
   }
   bytes.reserve(field->size() / 2);
   for (std::size_t i = 0; i < field->size(); i += 2) {
-    bytes.push_back(
-        static_cast<std::uint8_t>(hexDigitValue((*field)[i]) << 4 | hexDigitValue((*field)[i + 1])));
+    bytes.push_back(static_cast<std::uint8_t>(hexDigitValue((*field)[i]) << 4 |
+                                              hexDigitValue((*field)[i + 1])));
   }
   return bytes;
 }
@@ -88,8 +88,8 @@ constexpr Conversion kData{"data", "failed to decode data"};
 }  // namespace
 
 // $--PGN,pppppp,aaaa,c--c: PGN, attribute word, one CAN frame written last byte first.
-Decoded decodePgn(FieldReader& f, const Sentence&) {
-  Pgn pgn;
+void decodePgn(FieldReader& f, const Sentence&, Decoded& out) {
+  Pgn& pgn = out.emplace<Pgn>();
   pgn.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   pgn.attributes = static_cast<std::uint16_t>(readHexNumber(f, 2, kAttributes, 4));
   pgn.sent = (pgn.attributes & 0x8000) != 0;
@@ -98,17 +98,15 @@ Decoded decodePgn(FieldReader& f, const Sentence&) {
   pgn.address = static_cast<std::uint8_t>(pgn.attributes & 0xff);
   pgn.data = readHexBytes(f, 3, kData);
   std::reverse(pgn.data.begin(), pgn.data.end());
-  return pgn;
 }
 
 // $PCDIN,pppppp,tttttttt,ss,c--c: PGN, timestamp, source address, the message first byte first.
-Decoded decodeCdin(FieldReader& f, const Sentence&) {
-  Cdin cdin;
+void decodeCdin(FieldReader& f, const Sentence&, Decoded& out) {
+  Cdin& cdin = out.emplace<Cdin>();
   cdin.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   cdin.timestamp = readHexNumber(f, 2, kTimestamp, 8);
   cdin.source = static_cast<std::uint8_t>(readHexNumber(f, 3, kSource, 2));
   cdin.data = readHexBytes(f, 4, kData);
-  return cdin;
 }
 
 }  // namespace navtap::nmea

@@ -9,7 +9,7 @@
 
 namespace navtap::nmea {
 
-Decoded decodePgn(FieldReader& fields, const Sentence& sentence);
-Decoded decodeCdin(FieldReader& fields, const Sentence& sentence);
+void decodePgn(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeCdin(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
 }  // namespace navtap::nmea

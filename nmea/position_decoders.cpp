@@ -49,15 +49,18 @@ constexpr auto kRmc = layout::fields<Rmc>({
 
 }  // namespace
 
-Decoded decodeGga(FieldReader& f, const Sentence& s) { return layout::decode<Gga, kGga>(f, s); }
-Decoded decodeGll(FieldReader& f, const Sentence& s) { return layout::decode<Gll, kGll>(f, s); }
+void decodeGga(FieldReader& f, const Sentence& s, Decoded& out) {
+  layout::decode<Gga, kGga>(f, s, out);
+}
+void decodeGll(FieldReader& f, const Sentence& s, Decoded& out) {
+  layout::decode<Gll, kGll>(f, s, out);
+}
 
-Decoded decodeRmc(FieldReader& f, const Sentence&) {
-  Rmc r;
+void decodeRmc(FieldReader& f, const Sentence&, Decoded& out) {
+  Rmc& r = out.emplace<Rmc>();
   layout::read<kRmc>(f, r);
-  // West variation is negative: 0 minus the value, so an empty field stays +0.
-  if (r.variationDirection == "W") r.variation = 0 - r.variation;
-  return r;
+  // West variation is negative: 0 minus the value, so a variation of 0 W stays +0.
+  if (r.variation && r.variationDirection == 'W') r.variation = 0 - *r.variation;
 }
 
 }  // namespace navtap::nmea

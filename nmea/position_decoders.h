@@ -6,8 +6,8 @@
 
 namespace navtap::nmea {
 
-Decoded decodeGga(FieldReader& fields, const Sentence& sentence);
-Decoded decodeGll(FieldReader& fields, const Sentence& sentence);
-Decoded decodeRmc(FieldReader& fields, const Sentence& sentence);
+void decodeGga(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeGll(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeRmc(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
 }  // namespace navtap::nmea

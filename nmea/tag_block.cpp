@@ -38,7 +38,7 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
     std::string_view code = item.substr(0, colon);
     std::string_view value = item.substr(colon + 1);
     if (code.size() == 1) {
-      std::int64_t* integer = nullptr;
+      std::optional<std::int64_t>* integer = nullptr;
       std::string_view* textValue = nullptr;
       switch (code[0]) {
         case 'c': integer = &tagBlock.time; break;
@@ -53,7 +53,7 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
       if (integer) {
         auto parsed = detail::parseInteger(value);
         if (!parsed) return bracketed("nmea: tagblock unable to parse uint64", value);
-        *integer = *parsed;
+        *integer = parsed;
       } else if (textValue) {
         *textValue = value;
       }

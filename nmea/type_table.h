@@ -8,7 +8,9 @@
 
 namespace navtap::nmea {
 
-using DecodeFn = Decoded (*)(FieldReader&, const Sentence&);
+// Reads the sentence's fields into a record it makes in out (out is the sentence's own value, so
+// the record is built where it stays). Errors go into the reader.
+using DecodeFn = void (*)(FieldReader&, const Sentence&, Decoded& out);
 
 struct TypeEntry {
   std::string_view type;  // GGA, CDIN, SKPDPT, VDM, Q

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <new>
 #include <string>
 #include <string_view>
@@ -73,8 +74,8 @@ using navtap::nmea::Zda;
 TEST(Gsa, Cases) {
   const Case cases[] = {
       {"$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", "", is<Gsa>([](const Gsa& g) {
-         EXPECT_EQ(g.selectionMode, "A");
-         EXPECT_EQ(g.fixType, "3");
+         EXPECT_EQ(g.selectionMode, 'A');
+         EXPECT_EQ(g.fixType, '3');
          ASSERT_EQ(g.satelliteIdCount, 5u);
          EXPECT_EQ(g.satelliteIds[0], "04");
          EXPECT_EQ(g.satelliteIds[2], "09");
@@ -163,10 +164,10 @@ TEST(Gsv, Cases) {
          ASSERT_TRUE(g.systemId.has_value());
          EXPECT_EQ(*g.systemId, 8);
        })},
-      // A satellite that is not tracked: empty SNR is 0.
+      // A satellite that is not tracked: its SNR is empty.
       {"$GPGSV,1,1,01,03,03,111,", "", is<Gsv>([](const Gsv& g) {
          ASSERT_EQ(g.blockCount, 1u);
-         EXPECT_EQ(g.blocks[0].snr, 0);
+         EXPECT_EQ(g.blocks[0].snr, std::nullopt);
        })},
       {"$GPGSV,1,1,01,03,45.0,111,00", "nmea: GPGSV invalid elevation: 45.0"},
       {"$GPGSV,1,1,01,x3,45,111,00", "nmea: GPGSV invalid SV prn number: x3"},
@@ -197,7 +198,7 @@ TEST(Vtg, Cases) {
        })},
       // No fix.
       {"$GPVTG,,T,,M,,N,,K,N", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.course, 0.0);
+         EXPECT_EQ(v.course, std::nullopt);
          EXPECT_EQ(v.faaMode, "N");
        })},
       // The unit letters are never examined.
@@ -214,10 +215,10 @@ TEST(Vtg, Cases) {
 TEST(Zda, Cases) {
   const Case cases[] = {
       {"$GPZDA,201530.00,04,07,2002,00,00", "", is<Zda>([](const Zda& z) {
-         EXPECT_TRUE(z.time.valid);
-         EXPECT_EQ(z.time.hour, 20);
-         EXPECT_EQ(z.time.minute, 15);
-         EXPECT_EQ(z.time.second, 30);
+         EXPECT_TRUE(z.time.has_value());
+         EXPECT_EQ(z.time.value().hour, 20);
+         EXPECT_EQ(z.time.value().minute, 15);
+         EXPECT_EQ(z.time.value().second, 30);
          EXPECT_EQ(z.day, 4);
          EXPECT_EQ(z.month, 7);
          EXPECT_EQ(z.year, 2002);
@@ -229,7 +230,7 @@ TEST(Zda, Cases) {
          EXPECT_EQ(z.offsetMinutes, 30);
        })},
       // Before the receiver knows the date.
-      {"$GPZDA,,,,,,", "", is<Zda>([](const Zda& z) { EXPECT_FALSE(z.time.valid); })},
+      {"$GPZDA,,,,,,", "", is<Zda>([](const Zda& z) { EXPECT_FALSE(z.time.has_value()); })},
       {"$GPZDA,201530.00,04,07,2002,00",
        "nmea: GPZDA invalid offset (minutes): index out of range"},
       {"$GPZDA,2015,04,07,2002,00,00", "nmea: GPZDA invalid time: 2015"},
@@ -273,7 +274,7 @@ TEST(Gns, Cases) {
   const Case cases[] = {
       {"$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,,S", "",
        is<Gns>([](const Gns& g) {
-         EXPECT_EQ(g.time.hour, 1);
+         EXPECT_EQ(g.time.value().hour, 1);
          EXPECT_EQ(g.latitude, -(43 + (4332.69262 - 4300) / 60));
          EXPECT_EQ(g.longitude, 172 + (17235.48549 - 17200) / 60);
          EXPECT_EQ(g.mode, "RR");
@@ -281,15 +282,15 @@ TEST(Gns, Cases) {
          EXPECT_EQ(g.hdop, 0.9);
          EXPECT_EQ(g.altitude, 25.63);
          EXPECT_EQ(g.separation, 11.24);
-         EXPECT_EQ(g.dgpsAge, 0.0);
-         EXPECT_EQ(g.dgpsStationId, 0);
-         EXPECT_EQ(g.navigationStatus, "S");
+         EXPECT_EQ(g.dgpsAge, std::nullopt);
+         EXPECT_EQ(g.dgpsStationId, std::nullopt);
+         EXPECT_EQ(g.navigationStatus, 'S');
        })},
       // No fix; the navigational status is optional.
       {"$GNGNS,,,,,,NN,00,,,,,", "", is<Gns>([](const Gns& g) {
-         EXPECT_EQ(g.latitude, 0.0);
+         EXPECT_EQ(g.latitude, std::nullopt);
          EXPECT_EQ(g.mode, "NN");
-         EXPECT_EQ(g.navigationStatus, "");
+         EXPECT_EQ(g.navigationStatus, std::nullopt);
        })},
       {"$GNGNS,,,,,,ADPRFEMSN,00,,,,,", "",
        is<Gns>([](const Gns& g) { EXPECT_EQ(g.mode, "ADPRFEMSN"); })},

@@ -55,7 +55,6 @@ TEST(ParseTime, Fields) {
     const auto got = navtap::nmea::parseTime(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
     if (!c.ok) continue;
-    EXPECT_TRUE(got->valid);
     EXPECT_EQ(got->hour, c.hour);
     EXPECT_EQ(got->minute, c.minute);
     EXPECT_EQ(got->second, c.second);
@@ -98,7 +97,6 @@ TEST(ParseDate, Fields) {
     const auto got = navtap::nmea::parseDate(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
     if (!c.ok) continue;
-    EXPECT_TRUE(got->valid);
     EXPECT_EQ(got->day, c.day);
     EXPECT_EQ(got->month, c.month);
     EXPECT_EQ(got->year, c.year);

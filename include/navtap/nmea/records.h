@@ -1,5 +1,14 @@
-// Decoded values of each accepted sentence type. Text values are views into the parsed line and
-// live as long as it does.
+// Decoded values of each accepted sentence type.
+//
+// What a record promises:
+// - every field that holds a value (number, integer, time, date, coordinate) is a std::optional,
+//   empty when the talker left the field empty, so an empty field is never mistaken for a zero;
+//   so is a trailing field that the sentence does not reach;
+// - an enumeration of one-character values (a status A or V, a fix quality, a direction) is a
+//   std::optional<char>, empty for an empty field;
+// - a text field (a waypoint name, a mode of several letters, an armoured payload) is a
+//   std::string_view into the parsed line, empty for an empty field, and lives as long as the
+//   line does.
 #pragma once
 
 #include <cstdint>
@@ -31,40 +40,42 @@ struct Mtk001 {
 
 // $--GGA: global positioning system fix data.
 struct Gga {
-  Time time;
-  double latitude = 0;   // signed decimal degrees, north positive
-  double longitude = 0;  // signed decimal degrees, east positive
-  std::string_view fixQuality;
-  std::int64_t satellitesInUse = 0;
-  double hdop = 0;
-  double altitude = 0;
-  double separation = 0;
+  std::optional<Time> time;
+  std::optional<double> latitude;   // signed decimal degrees, north positive
+  std::optional<double> longitude;  // signed decimal degrees, east positive
+  // 0 no fix, 1 GPS, 2 differential GPS, 3 PPS, 4 RTK, 5 float RTK, 6 estimated
+  std::optional<char> fixQuality;
+  std::optional<std::int64_t> satellitesInUse;
+  std::optional<double> hdop;
+  std::optional<double> altitude;
+  std::optional<double> separation;
   std::string_view dgpsAge;
   std::string_view dgpsStationId;
 };
 
 // $--GLL: geographic position.
 struct Gll {
-  double latitude = 0;
-  double longitude = 0;
-  Time time;
-  std::string_view validity;
-  std::string_view faaMode;
+  std::optional<double> latitude;
+  std::optional<double> longitude;
+  std::optional<Time> time;
+  std::optional<char> validity;  // A valid, V not valid
+  std::string_view faaMode;      // field 7, when sent
 };
 
 // $--RMC: recommended minimum specific GNSS data.
 struct Rmc {
-  Time time;
-  std::string_view validity;
-  double latitude = 0;
-  double longitude = 0;
-  double speed = 0;   // knots
-  double course = 0;  // degrees
-  Date date;
-  double variation = 0;  // negative when the direction is W
-  std::string_view variationDirection;
-  std::string_view faaMode;
-  std::string_view navigationStatus;
+  std::optional<Time> time;
+  std::optional<char> validity;  // A valid, V not valid
+  std::optional<double> latitude;
+  std::optional<double> longitude;
+  std::optional<double> speed;   // knots
+  std::optional<double> course;  // degrees
+  std::optional<Date> date;
+  std::optional<double> variation;         // negative when the direction is W
+  std::optional<char> variationDirection;  // E or W
+  std::string_view faaMode;                // field 12, when sent
+  // Field 13, when sent: S safe, C caution, U unsafe, V not valid.
+  std::optional<char> navigationStatus;
 };
 
 // Every decoded form a sentence can carry; std::monostate for a type that keeps only its fields.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,23 +14,23 @@ namespace navtap::nmea {
 
 // $--RSD: radar system data.
 struct Rsd {
-  double origin1Range = 0;
-  double origin1Bearing = 0;
-  double variableRangeMarker1 = 0;
-  double bearingLine1 = 0;
-  double origin2Range = 0;
-  double origin2Bearing = 0;
-  double variableRangeMarker2 = 0;
-  double bearingLine2 = 0;
-  double cursorRange = 0;
-  double cursorBearing = 0;
-  double rangeScale = 0;
+  std::optional<double> origin1Range;
+  std::optional<double> origin1Bearing;
+  std::optional<double> variableRangeMarker1;
+  std::optional<double> bearingLine1;
+  std::optional<double> origin2Range;
+  std::optional<double> origin2Bearing;
+  std::optional<double> variableRangeMarker2;
+  std::optional<double> bearingLine2;
+  std::optional<double> cursorRange;
+  std::optional<double> cursorBearing;
+  std::optional<double> rangeScale;
   std::string_view displayRotation;  // C course up, H heading up, N north up
 };
 
 // One target and its label in a TLB sentence.
 struct TargetLabel {
-  double targetNumber = 0;  // written x.x by the standard
+  std::optional<double> targetNumber;  // written x.x by the standard
   std::string_view label;
 };
 
@@ -40,88 +41,88 @@ struct Tlb {
 
 // $--TLL: target latitude and longitude.
 struct Tll {
-  std::int64_t targetNumber = 0;
-  double latitude = 0;
-  double longitude = 0;
+  std::optional<std::int64_t> targetNumber;
+  std::optional<double> latitude;
+  std::optional<double> longitude;
   std::string_view targetName;
-  Time time;
-  std::string_view targetStatus;     // L lost, Q acquiring, T tracking
-  std::string_view referenceTarget;  // R, or empty
+  std::optional<Time> time;
+  std::optional<char> targetStatus;     // L lost, Q acquiring, T tracking
+  std::optional<char> referenceTarget;  // R, or empty
 };
 
 // $--TTM: tracked target message.
 struct Ttm {
-  std::int64_t targetNumber = 0;
-  double distance = 0;
-  double bearing = 0;
+  std::optional<std::int64_t> targetNumber;
+  std::optional<double> distance;
+  std::optional<double> bearing;
   std::string_view bearingReference;  // T true, R relative
-  double speed = 0;
-  double course = 0;
+  std::optional<double> speed;
+  std::optional<double> course;
   std::string_view courseReference;
-  double cpaDistance = 0;
-  double timeToCpa = 0;  // minutes, negative: increasing
+  std::optional<double> cpaDistance;
+  std::optional<double> timeToCpa;  // minutes, negative: increasing
   std::string_view targetName;
-  std::string_view targetStatus;
-  std::string_view referenceTarget;
-  Time time;                         // field 14, when sent
-  std::string_view acquisitionType;  // field 15: A automatic, M manual, R reported
+  std::optional<char> targetStatus;
+  std::optional<char> referenceTarget;
+  std::optional<Time> time;             // field 14, when sent
+  std::optional<char> acquisitionType;  // field 15: A automatic, M manual, R reported
 };
 
 // $--VSD: AIS voyage static data.
 struct Vsd {
-  std::int64_t shipType = 0;
-  double draught = 0;  // metres
-  std::int64_t personsOnBoard = 0;
+  std::optional<std::int64_t> shipType;
+  std::optional<double> draught;  // metres
+  std::optional<std::int64_t> personsOnBoard;
   std::string_view destination;
   std::string_view arrivalTime;  // hhmmss.ss, as sent (shorter forms are seen)
-  std::int64_t arrivalDay = 0;
-  std::int64_t arrivalMonth = 0;
-  std::int64_t navigationalStatus = 0;
-  std::int64_t regionalApplicationFlags = 0;
+  std::optional<std::int64_t> arrivalDay;
+  std::optional<std::int64_t> arrivalMonth;
+  std::optional<std::int64_t> navigationalStatus;
+  std::optional<std::int64_t> regionalApplicationFlags;
 };
 
 // One fragment of an AIS message; the layout of VDM (received) and VDO (own vessel).
 struct AisFragment {
-  std::int64_t totalSentences = 0;  // the fragments of the message
-  std::int64_t sentenceNumber = 0;
-  std::int64_t sequentialMessageId = 0;  // 0 when empty, as for a one-fragment message
-  std::string_view radioChannel;         // A or B; 1 and 2 are seen too
-  std::string_view payload;              // 6-bit armoured
-  std::string_view fillBits;             // 0 to 5
+  std::optional<std::int64_t> totalSentences;  // the fragments of the message
+  std::optional<std::int64_t> sentenceNumber;
+  std::optional<std::int64_t> sequentialMessageId;  // empty for a one-fragment message
+  std::string_view radioChannel;                    // A or B; 1 and 2 are seen too
+  std::string_view payload;                         // 6-bit armoured
+  std::optional<char> fillBits;                     // 0 to 5
 };
 struct Vdm : AisFragment {};
 struct Vdo : AisFragment {};
 
 // !--ABM: addressed binary and safety-related message.
 struct Abm {
-  std::int64_t totalSentences = 0;
-  std::int64_t sentenceNumber = 0;
-  std::int64_t sequentialMessageId = 0;
-  std::int64_t destinationMmsi = 0;
-  std::int64_t channel = 0;  // 0 no preference, 1 A, 2 B, 3 both
-  std::int64_t messageId = 0;
+  std::optional<std::int64_t> totalSentences;
+  std::optional<std::int64_t> sentenceNumber;
+  std::optional<std::int64_t> sequentialMessageId;
+  std::optional<std::int64_t> destinationMmsi;
+  std::optional<std::int64_t> channel;  // 0 no preference, 1 A, 2 B, 3 both
+  std::optional<std::int64_t> messageId;
   std::string_view data;  // 6-bit armoured
-  std::string_view fillBits;
+  std::optional<char> fillBits;
 };
 
 // !--BBM: broadcast binary message.
 struct Bbm {
-  std::int64_t totalSentences = 0;
-  std::int64_t sentenceNumber = 0;
-  std::int64_t sequentialMessageId = 0;
-  std::int64_t channel = 0;
-  std::int64_t messageId = 0;
+  std::optional<std::int64_t> totalSentences;
+  std::optional<std::int64_t> sentenceNumber;
+  std::optional<std::int64_t> sequentialMessageId;
+  std::optional<std::int64_t> channel;
+  std::optional<std::int64_t> messageId;
   std::string_view data;
-  std::string_view fillBits;
+  std::optional<char> fillBits;
 };
 
 // !--TTD: tracked target data from a radar.
 struct Ttd {
   std::string_view totalSentences;  // two hexadecimal digits
-  std::string_view sentenceNumber;     // two hexadecimal digits
-  std::int64_t sequentialMessageId = 0;
+  std::string_view sentenceNumber;  // two hexadecimal digits
+  std::optional<std::int64_t> sequentialMessageId;
   std::string_view trackedTargetData;  // 6-bit armoured
-  std::string_view fillBits;
+  std::optional<char> fillBits;
 };
 
 }  // namespace navtap::nmea

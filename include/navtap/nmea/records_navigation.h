@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,38 +13,38 @@ namespace navtap::nmea {
 
 // $--AAM: waypoint arrival alarm.
 struct Aam {
-  std::string_view arrivalCircleEntered;  // A yes, V no
-  std::string_view perpendicularPassed;   // A yes, V no
-  double arrivalCircleRadius = 0;         // nautical miles
+  std::optional<char> arrivalCircleEntered;   // A yes, V no
+  std::optional<char> perpendicularPassed;    // A yes, V no
+  std::optional<double> arrivalCircleRadius;  // nautical miles
   std::string_view waypointId;
 };
 
 // $--APB: heading/track controller (autopilot) sentence B.
 struct Apb {
-  std::string_view status;           // A valid, V warning
-  std::string_view cycleLockStatus;  // A valid or not used, V cycle lock warning
-  double crossTrackError = 0;
-  std::string_view steerDirection;  // L or R
-  std::string_view arrivalCircleEntered;
-  std::string_view perpendicularPassed;
-  double bearingOriginToDestination = 0;
+  std::optional<char> status;           // A valid, V warning
+  std::optional<char> cycleLockStatus;  // A valid or not used, V cycle lock warning
+  std::optional<double> crossTrackError;
+  std::optional<char> steerDirection;  // L or R
+  std::optional<char> arrivalCircleEntered;
+  std::optional<char> perpendicularPassed;
+  std::optional<double> bearingOriginToDestination;
   std::string_view bearingOriginToDestinationType;  // M magnetic, T true
   std::string_view destinationWaypointId;
-  double bearingPositionToDestination = 0;
+  std::optional<double> bearingPositionToDestination;
   std::string_view bearingPositionToDestinationType;
-  double headingToSteer = 0;
+  std::optional<double> headingToSteer;
   std::string_view headingToSteerType;
   std::string_view faaMode;  // field 15, when sent
 };
 
 // Bearing and distance to a waypoint; the layout of BEC, BWC and BWR.
 struct BearingDistance {
-  Time time;
-  double latitude = 0;  // of the waypoint
-  double longitude = 0;
-  double trueBearing = 0;      // degrees true
-  double magneticBearing = 0;  // degrees magnetic
-  double distance = 0;         // nautical miles
+  std::optional<Time> time;
+  std::optional<double> latitude;  // of the waypoint
+  std::optional<double> longitude;
+  std::optional<double> trueBearing;      // degrees true
+  std::optional<double> magneticBearing;  // degrees magnetic
+  std::optional<double> distance;         // nautical miles
   std::string_view waypointId;
   std::string_view faaMode;  // field 13, when sent
 };
@@ -53,8 +54,8 @@ struct Bwr : BearingDistance {};  // $--BWR: rhumb line
 
 // Bearing from an origin waypoint to a destination waypoint; the layout of BOD and BWW.
 struct WaypointBearing {
-  double trueBearing = 0;
-  double magneticBearing = 0;
+  std::optional<double> trueBearing;
+  std::optional<double> magneticBearing;
   std::string_view destinationWaypointId;
   std::string_view originWaypointId;  // empty in GOTO mode
 };
@@ -63,24 +64,24 @@ struct Bww : WaypointBearing {};  // $--BWW, the newer name
 
 // $--RMB: recommended minimum navigation information.
 struct Rmb {
-  std::string_view validity;   // A valid, V warning
-  double crossTrackError = 0;  // nautical miles
-  std::string_view steerDirection;
+  std::optional<char> validity;           // A valid, V warning
+  std::optional<double> crossTrackError;  // nautical miles
+  std::optional<char> steerDirection;
   std::string_view originWaypointId;
   std::string_view destinationWaypointId;
-  double destinationLatitude = 0;
-  double destinationLongitude = 0;
-  double rangeToDestination = 0;    // nautical miles
-  double bearingToDestination = 0;  // degrees true
-  double closingVelocity = 0;       // knots
-  std::string_view arrivalStatus;   // A arrival circle entered, V not
-  std::string_view faaMode;         // field 14, when sent
+  std::optional<double> destinationLatitude;
+  std::optional<double> destinationLongitude;
+  std::optional<double> rangeToDestination;    // nautical miles
+  std::optional<double> bearingToDestination;  // degrees true
+  std::optional<double> closingVelocity;       // knots
+  std::optional<char> arrivalStatus;           // A arrival circle entered, V not
+  std::string_view faaMode;                    // field 14, when sent
 };
 
 // $--RTE: routes.
 struct Rte {
-  std::int64_t totalSentences = 0;
-  std::int64_t sentenceNumber = 0;
+  std::optional<std::int64_t> totalSentences;
+  std::optional<std::int64_t> sentenceNumber;
   std::string_view mode;  // c complete route, w working route
   std::string_view routeId;
   std::vector<std::string_view> waypoints;  // the non-empty fields from 5 on
@@ -88,30 +89,30 @@ struct Rte {
 
 // $--WPL: waypoint location.
 struct Wpl {
-  double latitude = 0;
-  double longitude = 0;
+  std::optional<double> latitude;
+  std::optional<double> longitude;
   std::string_view waypointId;
 };
 
 // $--XTE: cross-track error, measured.
 struct Xte {
-  std::string_view status;
-  std::string_view cycleLockStatus;
-  double crossTrackError = 0;
-  std::string_view steerDirection;  // L or R
-  std::string_view faaMode;         // field 6, when sent
+  std::optional<char> status;
+  std::optional<char> cycleLockStatus;
+  std::optional<double> crossTrackError;
+  std::optional<char> steerDirection;  // L or R
+  std::string_view faaMode;            // field 6, when sent
 };
 
 // $--OSD: own ship data.
 struct Osd {
-  double heading = 0;                // degrees true
-  std::string_view headingStatus;    // A valid, V invalid
-  double course = 0;                 // degrees true
-  std::string_view courseReference;  // B, M, W, R or P
-  double speed = 0;
+  std::optional<double> heading;      // degrees true
+  std::optional<char> headingStatus;  // A valid, V invalid
+  std::optional<double> course;       // degrees true
+  std::string_view courseReference;   // B, M, W, R or P
+  std::optional<double> speed;
   std::string_view speedReference;
-  double set = 0;  // degrees true
-  double drift = 0;
+  std::optional<double> set;  // degrees true
+  std::optional<double> drift;
 };
 
 }  // namespace navtap::nmea
