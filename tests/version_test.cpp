@@ -8,13 +8,13 @@
 
 namespace {
 
-TEST(Version, TextIsTheProjectVersion) { EXPECT_EQ(navtap::kVersionText, NAVTAP_PROJECT_VERSION); }
+TEST(Version, TextIsTheProjectVersion) { EXPECT_EQ(navtap::kVersion, NAVTAP_PROJECT_VERSION); }
 
 TEST(Version, NumbersSpellTheText) {
   const std::string spelled = std::to_string(navtap::kVersionMajor) + "." +
                               std::to_string(navtap::kVersionMinor) + "." +
                               std::to_string(navtap::kVersionPatch);
-  EXPECT_EQ(spelled, navtap::kVersionText);
+  EXPECT_EQ(spelled, navtap::kVersion);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #     navtap.pc;
 #   - find_package(navtap <version> CONFIG REQUIRED) and navtap::nmea, from that prefix;
 #   - the same main.cpp with g++ and `pkg-config --cflags --libs navtap` alone;
-#   - add_subdirectory of this source tree: navtap's tests, benchmarks, fuzz targets and install
-#     rules stay off, and only the library is built;
+#   - add_subdirectory of this source tree: navtap's program, tests (GoogleTest is not looked
+#     for), benchmarks, fuzz targets and install rules stay off, and only the library is built;
 #   - FetchContent of this source tree, configured (it is add_subdirectory underneath; the
 #     configure fails if navtap::nmea is not there);
-#   - the CMake builds compile main.cpp with none of navtap's warning flags and without the
-#     repository root as include path, which only navtap's own targets get.
+#   - the CMake builds compile main.cpp with the user's strict warnings (-Werror, navtap's headers
+#     not taken as system headers), none of navtap's own warning set, and without the repository
+#     root as include path, which only navtap's own targets get.
 # Needs cmake, ninja-build, g++ and pkgconf.
 
 # consumer_fail MESSAGE...: says what is wrong, and fails.
@@ -37,24 +38,26 @@ consumer_run() {
   echo "$2: $out" >&2
 }
 
-# consumer_flags_private TREE: main.cpp's compile command in TREE has none of navtap's own warning
-# flags, and no include path to the repository root.
+# consumer_flags_private TREE: main.cpp's compile command in TREE has nothing of navtap's own
+# warning set (whose -Wno-sign-conversion the consumer does not use), and no include path to the
+# repository root.
 consumer_flags_private() {
   local command root=$PWD
   command=$(grep -F '"command"' "$1/compile_commands.json" | grep -F 'consumer/main.cpp') ||
     consumer_fail "$1/compile_commands.json has no command for main.cpp"
+  [[ "$command" != *-Wno-sign-conversion* ]] ||
+    consumer_fail "navtap's warning set reaches the consumer: $command"
   local flag
-  for flag in -Wshadow -Wconversion -Wno-sign-conversion; do
-    [[ "$command" != *"$flag"* ]] || consumer_fail "navtap's $flag reaches the consumer: $command"
-  done
   for flag in "-I$root " "-isystem $root "; do
     [[ "$command" != *"$flag"* ]] ||
       consumer_fail "the repository root is the consumer's include path: $command"
   done
 }
 
-# consumer_headers PREFIX: the headers installed under PREFIX are exactly the public ones.
+# consumer_headers PREFIX: the headers installed under PREFIX are exactly the public ones, and
+# the Development component installs no program.
 consumer_headers() {
+  [ ! -e "$1/bin" ] || consumer_fail "the Development component installs programs: $(ls "$1/bin")"
   local want got
   want=$( (cd include && find navtap -name '*.h' && echo navtap/version.h) | sort)
   got=$(cd "$1/include" && find . -type f | sed 's|^\./||' | sort)
@@ -99,7 +102,8 @@ consumer_checks() {
   flags=${flags% }
   unset PKG_CONFIG_PATH
   # shellcheck disable=SC2086 # the flags are words
-  g++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -DNAVTAP_CONSUMER_VERSION="\"$version\"" \
+  g++ -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror \
+    -DNAVTAP_CONSUMER_VERSION="\"$version\"" \
     tests/consumer/main.cpp $flags -o "$work/consumer-pkg-config" ||
     consumer_fail "g++ with pkg-config's flags ($flags) cannot build the consumer"
   consumer_run "$work/consumer-pkg-config" "with pkg-config ($flags)"
@@ -108,10 +112,12 @@ consumer_checks() {
   consumer_logged "$work/subdirectory.log" cmake -S tests/consumer -B "$work/subdirectory" \
     "${common[@]}" -DCMAKE_BUILD_TYPE= -DNAVTAP_CONSUMER_USE=subdirectory -DNAVTAP_SOURCE="$PWD"
   local option
-  for option in NAVTAP_TESTS NAVTAP_BENCH NAVTAP_FUZZ NAVTAP_INSTALL; do
+  for option in NAVTAP_PROGRAM NAVTAP_TESTS NAVTAP_BENCH NAVTAP_FUZZ NAVTAP_INSTALL; do
     grep -qxF "$option:BOOL=OFF" "$work/subdirectory/CMakeCache.txt" ||
       consumer_fail "$option is not off when navtap is a subdirectory"
   done
+  ! grep -qi '^gtest' "$work/subdirectory/CMakeCache.txt" ||
+    consumer_fail "navtap as a subdirectory looks for GoogleTest"
   cmake --build "$work/subdirectory"
   consumer_flags_private "$work/subdirectory"
   consumer_run "$work/subdirectory/consumer" "with add_subdirectory"

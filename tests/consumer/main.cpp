@@ -77,6 +77,17 @@ const R* decoded(const navtap::nmea::Parser& parser, std::string_view line,
   return record;
 }
 
+// parser must refuse line with exactly message.
+void expectRefused(const navtap::nmea::Parser& parser, std::string_view line,
+                   std::string_view message) {
+  auto sentence = parser.parse(line);
+  if (sentence) {
+    fail(line, "accepted, not refused with '" + std::string(message) + "'");
+  } else {
+    expectText(line, "error", sentence.error().message, message);
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -88,6 +99,10 @@ int main() {
   std::string_view line = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
   if (auto* gga = decoded<Gga>(parser, line, sentence)) {
     expectText(line, "talker", sentence->talker, "GP");
+    expectText(line, "type", sentence->type, "GGA");
+    if (sentence->type.data() < line.data() || sentence->type.data() >= line.data() + line.size()) {
+      fail(line, "the type is not a view into the line");
+    }
     expect(line, "hour", part(gga->time, &Time::hour), 12);
     expect(line, "second", part(gga->time, &Time::second), 19);
     expect(line, "latitude", gga->latitude, 48.1173);
@@ -97,6 +112,18 @@ int main() {
     expect(line, "hdop", gga->hdop, 0.9);
     expect(line, "altitude", gga->altitude, 545.4);
     expectText(line, "dgpsAge", gga->dgpsAge, "");
+  }
+
+  // No fix: the empty fields are empty, and a count sent as 00 is a zero.
+  line = "$GPGGA,,,,,,0,00,99.99,,,,,,*48";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expectEmpty(line, "time", part(gga->time, &Time::hour));
+    expectEmpty(line, "latitude", gga->latitude);
+    expectEmpty(line, "longitude", gga->longitude);
+    expectEmpty(line, "altitude", gga->altitude);
+    expect(line, "satellitesInUse", gga->satellitesInUse, 0);
+    expect(line, "fixQuality", gga->fixQuality, '0');
+    expect(line, "hdop", gga->hdop, 99.99);
   }
 
   line = "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76";
@@ -112,9 +139,11 @@ int main() {
     expect(line, "speed", rmc->speed, 22.4);
     expect(line, "course", rmc->course, 84.4);
     expect(line, "day", part(rmc->date, &Date::day), 23);
+    expect(line, "month", part(rmc->date, &Date::month), 3);
     expect(line, "year", part(rmc->date, &Date::year), 94);
     expect(line, "variation", rmc->variation, -3.1);
     expect(line, "variationDirection", rmc->variationDirection, 'W');
+    expectEmpty(line, "navigationStatus", rmc->navigationStatus);  // field 13 is not sent
   }
 
   // A receiver without a fix leaves nearly every field empty: each is empty in the record, where a
@@ -135,27 +164,24 @@ int main() {
 
   // A type that the program adds: MediaTek's acknowledgement, which is not built in.
   line = "$PMTK001,604,3*32";
+  expectRefused(parser, line, "nmea: sentence prefix 'PMTK001' not supported");
   const Parser withMediaTek({AddedType{"MTK001", decodeMtk001}});
   if (auto* ack = decoded<Mtk001>(withMediaTek, line, sentence)) {
     expect(line, "command", ack->command, 604);
     expect(line, "flag", ack->flag, 3);
   }
 
-  // A refused line: the error is a value with the message.
-  line = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48";
-  sentence = parser.parse(line);
-  if (sentence) {
-    fail(line, "accepted with a wrong checksum");
-  } else {
-    expectText(line, "error", sentence.error().message,
-               "nmea: sentence checksum mismatch [47 != 48]");
-  }
+  // Refused lines: the error is a value with the exact message.
+  expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48",
+                "nmea: sentence checksum mismatch [47 != 48]");
+  expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,8,08,0.9,545.4,M,46.9,M,,*4E",
+                "nmea: GPGGA invalid fix quality: 8");
 
   // The headers are those of the version the build asked for (left empty: any).
   constexpr std::string_view wanted = NAVTAP_CONSUMER_VERSION;
-  if (!wanted.empty() && navtap::kVersionText != wanted) {
+  if (!wanted.empty() && navtap::kVersion != wanted) {
     fail("<navtap/version.h>",
-         "is version " + std::string(navtap::kVersionText) + ", not " + std::string(wanted));
+         "is version " + std::string(navtap::kVersion) + ", not " + std::string(wanted));
   }
 
   if (failures > 0) {
@@ -163,6 +189,6 @@ int main() {
     return 1;
   }
   std::printf("consumer: navtap %.*s parsed and decoded every sentence as expected\n",
-              static_cast<int>(navtap::kVersionText.size()), navtap::kVersionText.data());
+              static_cast<int>(navtap::kVersion.size()), navtap::kVersion.data());
   return 0;
 }
