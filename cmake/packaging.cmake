@@ -6,9 +6,9 @@
 #   Windows: navtap-<version>-win64.zip           navtap.exe, README.md, LICENSE.txt (the mingw-w64
 #                                                 cross build)
 #
-# A .deb installs into /usr, and the library's package files name the paths they were configured
-# for, so the tree it is made from must be configured with -DCMAKE_INSTALL_PREFIX=/usr (which also
-# gives Debian's multiarch library directory); cpack refuses any other tree:
+# A .deb installs into /usr, and the library's files go into Debian's multiarch library directory,
+# which GNUInstallDirs picks only for a tree configured for /usr, so the tree it is made from must
+# be configured with -DCMAKE_INSTALL_PREFIX=/usr; cpack refuses any other tree:
 #   cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build-package && cpack --config build-package/CPackConfig.cmake -G DEB
 #

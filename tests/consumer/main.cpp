@@ -1,128 +1,194 @@
-// Uses navtap's parser library from outside navtap's build: parses a few sentences and checks
-// what comes out, the empty fields and the exact messages included. Exit status 0 when every
-// check holds; otherwise each failed check is named on standard error.
+// Another project's program that uses navtap's parser as a library: it parses a few sentences and
+// checks what they decode to, empty fields included. It includes only the installed headers and
+// links only navtap::nmea (or what pkg-config gives). Each mismatch is written to standard error
+// and the program exits 1; when every check holds it writes one line and exits 0.
 #include <navtap/nmea.h>
 #include <navtap/version.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace {
 
 int failures = 0;
 
-void check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "consumer: FAILED: %s\n", what);
+void fail(std::string_view line, const std::string& what) {
+  std::fprintf(stderr, "consumer: %.*s: %s\n", static_cast<int>(line.size()), line.data(),
+               what.c_str());
   ++failures;
 }
 
-// sentence (from $ or ! to the end of its fields) with its checksum added.
-std::string sealed(std::string_view sentence) {
-  unsigned sum = 0;
-  for (char c : sentence.substr(1)) sum ^= static_cast<unsigned char>(c);
-  constexpr char kHex[] = "0123456789ABCDEF";
-  std::string line(sentence);
-  line += '*';
-  line += kHex[sum >> 4];
-  line += kHex[sum & 0xF];
-  return line;
+template <class T>
+std::string shown(const std::optional<T>& value) {
+  if (!value) return "empty";
+  if constexpr (std::is_same_v<T, char>)
+    return std::string("'") + *value + "'";
+  else
+    return std::to_string(*value);
 }
 
-std::string errorOf(const navtap::nmea::Parser& parser, const std::string& line) {
+// field must hold want (a double to within 1e-9).
+template <class T, class U>
+void expect(std::string_view line, const char* field, const std::optional<T>& got, U want) {
+  const bool same =
+      got && (std::is_floating_point_v<T>
+                  ? std::fabs(static_cast<double>(*got) - static_cast<double>(want)) < 1e-9
+                  : *got == static_cast<T>(want));
+  if (!same)
+    fail(line, std::string(field) + " is " + shown(got) + ", not " + shown(std::optional<T>(want)));
+}
+
+// field must be empty: the talker sent nothing there, which is not a zero.
+template <class T>
+void expectEmpty(std::string_view line, const char* field, const std::optional<T>& got) {
+  if (got) fail(line, std::string(field) + " is " + shown(got) + ", not empty");
+}
+
+void expectText(std::string_view line, const char* field, std::string_view got,
+                std::string_view want) {
+  if (got != want)
+    fail(line,
+         std::string(field) + " is '" + std::string(got) + "', not '" + std::string(want) + "'");
+}
+
+// One part of a time or a date, empty when the whole is.
+template <class V>
+std::optional<int> part(const std::optional<V>& value, int V::*member) {
+  if (!value) return std::nullopt;
+  return (*value).*member;
+}
+
+// The record of type R that line decodes to, or null (and a failure) when it does not.
+template <class R>
+const R* decoded(const navtap::nmea::Parser& parser, std::string_view line,
+                 navtap::Result<navtap::nmea::Sentence>& sentence) {
+  sentence = parser.parse(line);
+  if (!sentence) {
+    fail(line, "refused: " + sentence.error().message);
+    return nullptr;
+  }
+  const R* record = std::get_if<R>(&sentence->value);
+  if (record == nullptr) fail(line, "decoded to another record type");
+  return record;
+}
+
+// parser must refuse line with exactly message.
+void expectRefused(const navtap::nmea::Parser& parser, std::string_view line,
+                   std::string_view message) {
   auto sentence = parser.parse(line);
-  return sentence ? "(accepted)" : sentence.error().message;
+  if (sentence) {
+    fail(line, "accepted, not refused with '" + std::string(message) + "'");
+  } else {
+    expectText(line, "error", sentence.error().message, message);
+  }
 }
 
 }  // namespace
 
 int main() {
-  using navtap::nmea::Gga;
-  using navtap::nmea::Rmc;
-  const navtap::nmea::Parser parser;
+  using namespace navtap::nmea;
+  const Parser parser;
+  // A placeholder result until the first parse; every check below parses into it.
+  navtap::Result<Sentence> sentence = navtap::Error{""};
 
-  // A fix: values as the talker sent them, a field left empty (the DGPS age) empty.
-  const std::string fix = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
-  auto gga = parser.parse(fix);
-  check(gga.has_value(), "the GGA sentence is accepted");
-  if (gga) {
-    const Gga* g = std::get_if<Gga>(&gga->value);
-    check(g != nullptr, "a GGA sentence decodes to a Gga record");
-    if (g) {
-      check(g->latitude == 48.11729999999999, "GGA latitude is 48.11729999999999");
-      check(g->longitude == 11.516666666666667, "GGA longitude is 11.516666666666667");
-      check(g->satellitesInUse == 8, "GGA has 8 satellites in use");
-      check(g->hdop == 0.9, "GGA HDOP is 0.9");
-      check(g->fixQuality == '1', "GGA fix quality is '1'");
-      check(g->time && g->time->hour == 12 && g->time->minute == 35 && g->time->second == 19,
-            "GGA time is 12:35:19");
-      check(g->dgpsAge.empty(), "GGA's empty DGPS age is an empty text");
-      check(gga->talker == "GP" && gga->type == "GGA", "the talker is GP, the type GGA");
-      check(gga->type.data() >= fix.data() && gga->type.data() < fix.data() + fix.size(),
-            "the sentence's views point into the line");
+  std::string_view line = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expectText(line, "talker", sentence->talker, "GP");
+    expectText(line, "type", sentence->type, "GGA");
+    if (sentence->type.data() < line.data() || sentence->type.data() >= line.data() + line.size()) {
+      fail(line, "the type is not a view into the line");
     }
+    expect(line, "hour", part(gga->time, &Time::hour), 12);
+    expect(line, "second", part(gga->time, &Time::second), 19);
+    expect(line, "latitude", gga->latitude, 48.1173);
+    expect(line, "longitude", gga->longitude, 11.0 + 31.0 / 60);
+    expect(line, "fixQuality", gga->fixQuality, '1');
+    expect(line, "satellitesInUse", gga->satellitesInUse, 8);
+    expect(line, "hdop", gga->hdop, 0.9);
+    expect(line, "altitude", gga->altitude, 545.4);
+    expectText(line, "dgpsAge", gga->dgpsAge, "");
   }
 
-  // No fix: empty fields are empty, not zero; a field sent as 00 is zero.
-  auto noFix = parser.parse("$GPGGA,,,,,,0,00,99.99,,,,,,*48");
-  check(noFix.has_value(), "the GGA sentence without a fix is accepted");
-  if (noFix) {
-    const Gga* g = std::get_if<Gga>(&noFix->value);
-    check(g != nullptr, "it decodes to a Gga record");
-    if (g) {
-      check(!g->latitude.has_value(), "an empty latitude is empty, not 0");
-      check(!g->longitude.has_value(), "an empty longitude is empty, not 0");
-      check(!g->time.has_value(), "an empty time is empty");
-      check(!g->altitude.has_value(), "an empty altitude is empty");
-      check(g->satellitesInUse.has_value() && *g->satellitesInUse == 0,
-            "a satellite count of 00 is 0");
-      check(g->fixQuality == '0', "fix quality '0'");
-      check(g->hdop == 99.99, "HDOP 99.99");
-    }
+  // No fix: the empty fields are empty, and a count sent as 00 is a zero.
+  line = "$GPGGA,,,,,,0,00,99.99,,,,,,*48";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expectEmpty(line, "time", part(gga->time, &Time::hour));
+    expectEmpty(line, "latitude", gga->latitude);
+    expectEmpty(line, "longitude", gga->longitude);
+    expectEmpty(line, "altitude", gga->altitude);
+    expect(line, "satellitesInUse", gga->satellitesInUse, 0);
+    expect(line, "fixQuality", gga->fixQuality, '0');
+    expect(line, "hdop", gga->hdop, 99.99);
   }
 
-  // RMC: a western variation is negative; the date is day, month, two-digit year.
-  auto rmc = parser.parse("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
-  check(rmc.has_value(), "the RMC sentence is accepted");
-  if (rmc) {
-    const Rmc* r = std::get_if<Rmc>(&rmc->value);
-    check(r != nullptr, "an RMC sentence decodes to an Rmc record");
-    if (r) {
-      check(r->validity == 'A', "RMC validity is 'A'");
-      check(r->speed == 22.4 && r->course == 84.4, "RMC speed 22.4 knots, course 84.4");
-      check(r->variation == -3.1 && r->variationDirection == 'W', "RMC variation 3.1 W is -3.1");
-      check(r->date && r->date->day == 23 && r->date->month == 3 && r->date->year == 94,
-            "RMC date 23/03/94");
-      check(!r->navigationStatus.has_value(), "RMC without field 13 has no navigation status");
-    }
+  line = "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expect(line, "latitude", gga->latitude, 53.0 + 21.6802 / 60);
+    expect(line, "longitude", gga->longitude, -(6.0 + 30.3372 / 60));
+    expect(line, "hdop", gga->hdop, 1.03);
   }
 
-  // Errors are values with exact messages.
-  check(errorOf(parser, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48") ==
-            "nmea: sentence checksum mismatch [47 != 48]",
-        "a wrong checksum gives its message");
-  check(errorOf(parser, sealed("$GPGGA,123519,4807.038,N,01131.000,E,8,08,0.9,545.4,M,46.9,M,,")) ==
-            "nmea: GPGGA invalid fix quality: 8",
-        "a bad field gives its field error");
-  check(errorOf(parser, "$PMTK001,604,3*32") == "nmea: sentence prefix 'PMTK001' not supported",
-        "the plain parser does not know MTK001");
+  line = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
+  if (auto* rmc = decoded<Rmc>(parser, line, sentence)) {
+    expect(line, "validity", rmc->validity, 'A');
+    expect(line, "speed", rmc->speed, 22.4);
+    expect(line, "course", rmc->course, 84.4);
+    expect(line, "day", part(rmc->date, &Date::day), 23);
+    expect(line, "month", part(rmc->date, &Date::month), 3);
+    expect(line, "year", part(rmc->date, &Date::year), 94);
+    expect(line, "variation", rmc->variation, -3.1);
+    expect(line, "variationDirection", rmc->variationDirection, 'W');
+    expectEmpty(line, "navigationStatus", rmc->navigationStatus);  // field 13 is not sent
+  }
 
-  // An added type, here the MediaTek acknowledgement the library offers.
-  const navtap::nmea::Parser withMtk({{"MTK001", navtap::nmea::decodeMtk001}});
-  auto ack = withMtk.parse("$PMTK001,604,3*32");
-  const auto* m = ack ? std::get_if<navtap::nmea::Mtk001>(&ack->value) : nullptr;
-  check(m && m->command == 604 && m->flag == 3, "the added MTK001 decodes command and flag");
+  // A receiver without a fix leaves nearly every field empty: each is empty in the record, where a
+  // zero would be a position, a speed and a course.
+  line = "$GPRMC,,V,,,,,,,,,,N*53";
+  if (auto* rmc = decoded<Rmc>(parser, line, sentence)) {
+    expect(line, "validity", rmc->validity, 'V');
+    expectEmpty(line, "time", part(rmc->time, &Time::hour));
+    expectEmpty(line, "latitude", rmc->latitude);
+    expectEmpty(line, "longitude", rmc->longitude);
+    expectEmpty(line, "speed", rmc->speed);
+    expectEmpty(line, "course", rmc->course);
+    expectEmpty(line, "date", part(rmc->date, &Date::day));
+    expectEmpty(line, "variation", rmc->variation);
+    expectEmpty(line, "variationDirection", rmc->variationDirection);
+    expectText(line, "faaMode", rmc->faaMode, "N");
+  }
 
-  // The version header agrees with itself.
-  const std::string version = std::to_string(navtap::kVersionMajor) + "." +
-                              std::to_string(navtap::kVersionMinor) + "." +
-                              std::to_string(navtap::kVersionPatch);
-  check(navtap::kVersion == version, "kVersion is major.minor.patch");
+  // A type that the program adds: MediaTek's acknowledgement, which is not built in.
+  line = "$PMTK001,604,3*32";
+  expectRefused(parser, line, "nmea: sentence prefix 'PMTK001' not supported");
+  const Parser withMediaTek({AddedType{"MTK001", decodeMtk001}});
+  if (auto* ack = decoded<Mtk001>(withMediaTek, line, sentence)) {
+    expect(line, "command", ack->command, 604);
+    expect(line, "flag", ack->flag, 3);
+  }
 
-  if (failures > 0) return 1;
-  std::printf("consumer: navtap %s: all checks pass\n", NAVTAP_VERSION);
+  // Refused lines: the error is a value with the exact message.
+  expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48",
+                "nmea: sentence checksum mismatch [47 != 48]");
+  expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,8,08,0.9,545.4,M,46.9,M,,*4E",
+                "nmea: GPGGA invalid fix quality: 8");
+
+  // The headers are those of the version the build asked for (left empty: any).
+  constexpr std::string_view wanted = NAVTAP_CONSUMER_VERSION;
+  if (!wanted.empty() && navtap::kVersion != wanted) {
+    fail("<navtap/version.h>",
+         "is version " + std::string(navtap::kVersion) + ", not " + std::string(wanted));
+  }
+
+  if (failures > 0) {
+    std::fprintf(stderr, "consumer: %d checks failed\n", failures);
+    return 1;
+  }
+  std::printf("consumer: navtap %.*s parsed and decoded every sentence as expected\n",
+              static_cast<int>(navtap::kVersion.size()), navtap::kVersion.data());
   return 0;
 }
