@@ -18,6 +18,7 @@
 #include "app/report.h"
 #include "nmea/nmea.h"
 #include "support/checksum.h"
+#include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
 #include "support/process.h"
 #include "support/pty.h"
