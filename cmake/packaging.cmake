@@ -119,7 +119,11 @@ with a dated report on standard error.
 It accepts the sentences a GNSS receiver sends, some sixty marine instrument
 and alarm types, AIS, NMEA 2000 gateway, proprietary and query sentences, and
 IEC 61162-450 tag blocks. The port is read only, held exclusively, and set to
-8N1 without flow control at any baud rate.")
+8N1 without flow control at any baud rate.
+
+navtap-sim comes with it: a simulated GNSS receiver on a pseudo-terminal, with
+replay of captures and faults on request, for trying navtap and testing other
+NMEA 0183 readers without a receiver.")
 debianFiles(navtap DebianRuntime)
 
 # The development files, when the library's install rules put any in the component Development.
