@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>

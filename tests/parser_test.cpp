@@ -31,8 +31,13 @@ const std::string kLong = [] {
 
 const LineCase kLines[] = {
     // Accepted, with the address rules.
-    {kGga, "", "GPGGA", "GP", "GGA",
-     {"123519", "4807.038", "N", "01131.000", "E", "1", "08", "0.9", "545.4", "M", "46.9", "M", "", ""}},
+    {kGga,
+     "",
+     "GPGGA",
+     "GP",
+     "GGA",
+     {"123519", "4807.038", "N", "01131.000", "E", "1", "08", "0.9", "545.4", "M", "46.9", "M", "",
+      ""}},
     {"  \t" + kGga + "\r\n", "", "GPGGA", "GP", "GGA"},
     {"\u00a0" + kGga + "\u3000", "", "GPGGA"},  // Unicode white space is trimmed too
     {"$CCGPQ,GGA*2B", "", "CCQ", "CC", "Q", {"GGA"}},
@@ -117,9 +122,10 @@ TEST(Parser, RecognisesLines) {
 
 TEST(Parser, ReadsTagBlockValues) {
   std::string content = "c:-5,d:dst:x,g:1-2-3,n:+12,r:7,s:src,t:hello,x:ignored,cc:ignored,c:99";
-  std::string line = "\\" + content + "*" +
-                     std::string(navtap::nmea::checksumText(navtap::nmea::xorChecksum(content)).data(), 2) + "\\" +
-                     kGga;
+  std::string line =
+      "\\" + content + "*" +
+      std::string(navtap::nmea::checksumText(navtap::nmea::xorChecksum(content)).data(), 2) + "\\" +
+      kGga;
   auto s = app::processParser().parse(line);
   ASSERT_TRUE(s.has_value()) << s.error().message;
   EXPECT_EQ(s->tagBlock.time, 99);  // a repeated code keeps its last value
@@ -159,10 +165,11 @@ TEST(Parser, DecodesQueryAndMtk001) {
 }
 
 TEST(Parser, AddedTypesComeFirstAfterEitherStart) {
-  navtap::nmea::Parser parser({navtap::nmea::AddedType{"GGA", [](navtap::nmea::FieldReader& f, const navtap::nmea::Sentence&) {
-                                          f.text(99, "ninety-nine");
-                                          return navtap::nmea::Decoded{};
-                                        }}});
+  navtap::nmea::Parser parser({navtap::nmea::AddedType{
+      "GGA", [](navtap::nmea::FieldReader& f, const navtap::nmea::Sentence&) {
+        f.text(99, "ninety-nine");
+        return navtap::nmea::Decoded{};
+      }}});
   auto s = parser.parse(kGga);
   ASSERT_FALSE(s.has_value());
   EXPECT_EQ(s.error().message, "nmea: GPGGA invalid ninety-nine: index out of range");
@@ -206,13 +213,13 @@ TEST(Parser, IsAValueSharedBetweenThreads) {
 }
 
 TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
-  const char* dollar[] = {
-      "AAM", "ACK", "ACN", "ALA", "ALC", "ALF", "ALR", "APB", "ARC", "BEC", "BOD", "BWC",
-      "BWR", "BWW", "DBK", "DBS", "DBT", "DOR", "DPT", "DSC", "DSE", "DTM", "EVE", "FIR",
-      "GGA", "GLL", "GNS", "GSA", "GSV", "HBT", "HDG", "HDM", "HDT", "HSC", "MDA", "MTA",
-      "MTW", "MWD", "MWV", "OSD", "PGN", "RMB", "RMC", "ROT", "RPM", "RSA", "RSD", "RTE",
-      "THS", "TLB", "TLL", "TTM", "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD", "VTG",
-      "VWR", "VWT", "WPL", "XDR", "XTE", "ZDA"};
+  const char* dollar[] = {"AAM", "ACK", "ACN", "ALA", "ALC", "ALF", "ALR", "APB", "ARC", "BEC",
+                          "BOD", "BWC", "BWR", "BWW", "DBK", "DBS", "DBT", "DOR", "DPT", "DSC",
+                          "DSE", "DTM", "EVE", "FIR", "GGA", "GLL", "GNS", "GSA", "GSV", "HBT",
+                          "HDG", "HDM", "HDT", "HSC", "MDA", "MTA", "MTW", "MWD", "MWV", "OSD",
+                          "PGN", "RMB", "RMC", "ROT", "RPM", "RSA", "RSD", "RTE", "THS", "TLB",
+                          "TLL", "TTM", "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD", "VTG",
+                          "VWR", "VWT", "WPL", "XDR", "XTE", "ZDA"};
   const char* proprietary[] = {"PCDIN", "PGRME", "PHTRO", "PRDID", "PSKPDPT", "PSONCMS"};
   const char* bang[] = {"ABM", "BBM", "TTD", "VDM", "VDO"};
   auto notSupported = [](const std::string& line) {

@@ -114,9 +114,8 @@ TEST(Unicode, AppendUtf8RoundTrips) {
     char32_t value;
     std::size_t length;
   };
-  const Case cases[] = {{0, 1},       {0x7F, 1},    {0x80, 2},     {0x7FF, 2},
-                        {0x800, 3},   {0xFFFD, 3},  {0xFFFF, 3},   {0x10000, 4},
-                        {0x1F600, 4}, {0x10FFFF, 4}};
+  const Case cases[] = {{0, 1},      {0x7F, 1},   {0x80, 2},    {0x7FF, 2},   {0x800, 3},
+                        {0xFFFD, 3}, {0xFFFF, 3}, {0x10000, 4}, {0x1F600, 4}, {0x10FFFF, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<unsigned>(c.value));
     std::string bytes;
