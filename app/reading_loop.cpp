@@ -1,6 +1,5 @@
 #include "app/reading_loop.h"
 
-#include <string>
 #include <string_view>
 
 #include "app/console.h"
@@ -11,17 +10,12 @@ namespace app {
 
 std::optional<navtap::Error> runReadingLoop(intake::ByteSource& source) {
   intake::LineScanner scanner(source);
-  // The line with its LF, built in one buffer of the largest size a line can have, so that the
-  // echo is one write and no line allocates.
-  std::string echo;
-  echo.reserve(intake::kMaxBuffer + 1);
-  while (std::optional<std::string_view> line = scanner.next()) {
-    echo.assign(*line);
-    echo.push_back('\n');
-    writeOut(echo);
-    // The handler gets the copy, which stays put until the next line is taken.
-    std::string_view raw(echo.data(), line->size());
-    if (std::optional<navtap::Error> e = handleLine(raw)) return e;
+  // Each line stays where the scanner holds it until the next one is taken, which is as long as
+  // its echo and its handling last; the echo is the line and an LF in one write, straight from
+  // the scanner's buffer.
+  while (std::optional<std::string_view> raw = scanner.next()) {
+    writeOut(scanner.lineWithFeed());
+    if (std::optional<navtap::Error> e = handleLine(*raw)) return e;
   }
   return scanner.error();
 }

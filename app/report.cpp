@@ -1,6 +1,8 @@
 #include "app/report.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -16,36 +18,84 @@ T orZero(const std::optional<T>& value) {
   return value.value_or(T{0});
 }
 
-void appendCoordinates(std::string& out, const char* type, const std::optional<double>& latitude,
-                       const std::optional<double>& longitude) {
-  out.append("--> ").append(type).append(" Coordinates: (");
-  out.append(formatGeneral8(orZero(latitude)))
-      .append(", ")
-      .append(formatGeneral8(orZero(longitude)));
-  out.append(")");
-}
+// Appends the pieces of a report; the buffer has room for the longest one.
+class ReportWriter {
+ public:
+  explicit ReportWriter(char* out) : begin_(out), out_(out) {}
+
+  ReportWriter& text(std::string_view piece) {
+    std::memcpy(out_, piece.data(), piece.size());
+    out_ += piece.size();
+    return *this;
+  }
+  ReportWriter& number(const std::optional<double>& value) {
+    out_ = writeGeneral8(out_, orZero(value));
+    return *this;
+  }
+  ReportWriter& count(const std::optional<std::int64_t>& value) {
+    out_ = std::to_chars(out_, out_ + 20, orZero(value)).ptr;  // 20 characters hold every int64
+    return *this;
+  }
+  ReportWriter& coordinates(std::string_view type, const std::optional<double>& latitude,
+                            const std::optional<double>& longitude) {
+    return text("--> ")
+        .text(type)
+        .text(" Coordinates: (")
+        .number(latitude)
+        .text(", ")
+        .number(longitude)
+        .text(")");
+  }
+  std::string_view line() {
+    *out_++ = '\n';
+    return {begin_, static_cast<std::size_t>(out_ - begin_)};
+  }
+
+ private:
+  char* begin_;
+  char* out_;
+};
+
+// The longest line is GGA's with the longest numbers (RMC's pieces are shorter); its last
+// number may use kGeneral8Room bytes.
+static_assert(std::string_view("--> GGA Coordinates: (, ) ").size() + 2 * kMaxGeneral8 + 20 +
+                  std::string_view(" satellites, ").size() + kGeneral8Room <=
+              kMaxReport);
 
 }  // namespace
 
-bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {
-  out.clear();
+std::string_view positionReport(const navtap::nmea::Sentence& sentence,
+                                std::span<char, kMaxReport> buffer) {
+  ReportWriter w(buffer.data());
   if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence.value)) {
-    appendCoordinates(out, "GGA", gga->latitude, gga->longitude);
-    char count[24];
-    auto end = std::to_chars(count, count + sizeof count, orZero(gga->satellitesInUse)).ptr;
-    out.append(" ").append(count, end).append(" satellites, ");
-    out.append(formatGeneral8(orZero(gga->hdop))).append(" HDOP");
-  } else if (auto* gll = std::get_if<navtap::nmea::Gll>(&sentence.value)) {
-    appendCoordinates(out, "GLL", gll->latitude, gll->longitude);
-  } else if (auto* rmc = std::get_if<navtap::nmea::Rmc>(&sentence.value)) {
-    appendCoordinates(out, "RMC", rmc->latitude, rmc->longitude);
-    out.append(" ").append(formatGeneral8(orZero(rmc->speed))).append(" knots, ");
-    out.append(formatGeneral8(orZero(rmc->course))).append(" bearing");
-  } else {
-    return false;
+    return w.coordinates("GGA", gga->latitude, gga->longitude)
+        .text(" ")
+        .count(gga->satellitesInUse)
+        .text(" satellites, ")
+        .number(gga->hdop)
+        .text(" HDOP")
+        .line();
   }
-  out.push_back('\n');
-  return true;
+  if (auto* gll = std::get_if<navtap::nmea::Gll>(&sentence.value)) {
+    return w.coordinates("GLL", gll->latitude, gll->longitude).line();
+  }
+  if (auto* rmc = std::get_if<navtap::nmea::Rmc>(&sentence.value)) {
+    return w.coordinates("RMC", rmc->latitude, rmc->longitude)
+        .text(" ")
+        .number(rmc->speed)
+        .text(" knots, ")
+        .number(rmc->course)
+        .text(" bearing")
+        .line();
+  }
+  return {};
+}
+
+bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {
+  char buffer[kMaxReport];
+  std::string_view line = positionReport(sentence, buffer);
+  out.assign(line);
+  return !line.empty();
 }
 
 }  // namespace app

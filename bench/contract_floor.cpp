@@ -7,13 +7,14 @@
 //   contract_floor DEVICE
 //
 // Ends with status 1 when a read fails or gives nothing, as navtap ends on a closed port.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "bench/device_argument.h"
 
 namespace {
 
@@ -38,15 +39,7 @@ std::string_view reportFor(std::string_view line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: contract_floor DEVICE\n");
-    return 2;
-  }
-  int fd = ::open(argv[1], O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    std::perror(argv[1]);
-    return 1;
-  }
+  int fd = bench::openDeviceArgument(argc, argv, "contract_floor");
   std::vector<char> buffer(65536);
   std::size_t held = 0;
   for (;;) {

@@ -1,5 +1,6 @@
 // Micro-benchmarks: the sentence parser per data type, on lines of the benchmark corpus's
-// receiver, and the line scanner over an in-memory byte source.
+// receiver, the position reports of the three types that have one, and the line scanner over an
+// in-memory byte source.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/report.h"
 #include "app/sentence_parser.h"
 #include "intake/line_scanner.h"
 #include "navtap/nmea.h"
@@ -83,6 +85,27 @@ BENCHMARK_CAPTURE(parseLine, ZDA, kZda);
 BENCHMARK_CAPTURE(parseLine, GGA_no_fix, kGgaNoFix);
 BENCHMARK_CAPTURE(parseLine, RMC_no_fix, kRmcNoFix);
 BENCHMARK(parseEpoch);
+
+// The report line of a parsed sentence, built in a stack buffer as navtap builds it.
+void reportLine(benchmark::State& state, std::string_view text) {
+  const std::string line = sealed(text);
+  auto sentence = app::processParser().parse(line);
+  if (!sentence) {
+    state.SkipWithError(sentence.error().message.c_str());
+    return;
+  }
+  char buffer[app::kMaxReport];
+  for (auto _ : state) {
+    std::string_view report = app::positionReport(*sentence, buffer);
+    benchmark::DoNotOptimize(report);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK_CAPTURE(reportLine, GGA, kGga);
+BENCHMARK_CAPTURE(reportLine, GLL, kGll);
+BENCHMARK_CAPTURE(reportLine, RMC, kRmc);
 
 // An endless stream of corpus epochs, served in reads of a fixed size, as a pty delivers them.
 class LoopSource : public intake::ByteSource {

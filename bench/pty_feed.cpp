@@ -5,20 +5,31 @@
 //   pty_feed --silent SECONDS [--strace FILE] -- PROGRAM ARG...
 //
 // The pty is put in raw mode before the program starts, and the clock starts once the program
-// has the slave open. After the last byte the feeder waits until the slave's input queue is
-// empty, then closes the master: the program's next read fails, it ends, and the clock stops at
-// its exit. Standard output goes to /dev/null (or to --out FILE, for a check of the output);
-// standard error is kept and its last line shown, so a run that ended on anything but the
-// closed master is seen as such.
+// has the slave open. After the last byte the feeder waits until the program has read every byte
+// (its read count in /proc/PID/io; the slave's input queue staying empty where that count is not
+// the reader's, as under strace), then closes the master: the program's next read fails, it ends,
+// and the clock stops at its exit. Standard output goes to /dev/null (or to --out FILE, for a
+// check of the output); standard error is kept and its last line shown, so a run that ended on
+// anything but the closed master is seen as such.
+//
+// The figure is the reader's only when the reader, not the feeder, set the pace: the reader must
+// have been on a CPU for nearly all of the wall time. So the feeder writes the corpus, held in
+// memory, in writes as large as the pty takes, and runs at a real-time priority where it may
+// (the program itself at the normal one), so that it is never the one that waits for a CPU; and
+// it reports the reader's CPU time within the clock's span and its share of the wall time
+// ("busy"), for the caller to tell a valid run from one that measured the feeder.
 //
 // --silent: nothing is written; after SECONDS the CPU time the program used is read from
 // /proc/PID/stat, then it is ended. With --strace, strace -f is attached to it for that time.
 //
-// Prints one line: key value pairs (seconds, lines, bytes, status, peak_rss_kib, user, sys) and
-// then "stderr:" with the last line of the program's standard error.
+// Prints one line: key value pairs (seconds, lines, bytes, status, peak_rss_kib, user, sys: the
+// program's whole CPU time; cpu: its CPU time within the clock's span; busy: cpu / seconds;
+// feeder_cpu: the feeder's own; realtime: 1 when the feeder ran at a real-time priority) and then
+// "stderr:" with the last line of the program's standard error.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -27,6 +38,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -66,14 +78,24 @@ pid_t spawn(const std::vector<std::string>& args, const char* outPath, int errFd
   return pid;
 }
 
-// True when a process other than this one has path open.
-bool openedElsewhere(const std::string& path) {
+std::string exeOf(const std::string& pid) {
+  char target[4096];
+  ssize_t n = ::readlink(("/proc/" + pid + "/exe").c_str(), target, sizeof target);
+  return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The process other than this one that has path open, or 0. A child that has not yet called
+// exec holds this one's descriptor of the slave until it does: it runs this very program still,
+// and does not count.
+pid_t openerOf(const std::string& path) {
   DIR* proc = ::opendir("/proc");
   if (!proc) die("/proc");
-  std::string self = std::to_string(::getpid());
-  bool found = false;
+  const std::string self = std::to_string(::getpid());
+  const std::string selfExe = exeOf("self");
+  pid_t found = 0;
   while (dirent* p = ::readdir(proc)) {
     if (p->d_name[0] < '0' || p->d_name[0] > '9' || self == p->d_name) continue;
+    if (exeOf(p->d_name) == selfExe) continue;
     std::string fdDir = std::string("/proc/") + p->d_name + "/fd";
     DIR* fds = ::opendir(fdDir.c_str());
     if (!fds) continue;
@@ -81,7 +103,7 @@ bool openedElsewhere(const std::string& path) {
       char target[256];
       ssize_t n = ::readlink((fdDir + "/" + f->d_name).c_str(), target, sizeof target - 1);
       if (n > 0 && path.compare(0, std::string::npos, target, static_cast<std::size_t>(n)) == 0) {
-        found = true;
+        found = static_cast<pid_t>(std::atoi(p->d_name));
         break;
       }
     }
@@ -92,15 +114,16 @@ bool openedElsewhere(const std::string& path) {
   return found;
 }
 
-// Waits until the program has the slave open; false when it exited first or took over 10 s.
-bool waitForOpen(pid_t pid, const std::string& slave) {
+// Waits until the program (or a process it started) has the slave open and gives that reader's
+// pid; 0 when the program exited first or took over 10 s.
+pid_t waitForOpen(pid_t pid, const std::string& slave) {
   for (int i = 0; i < 10000; ++i) {
-    if (openedElsewhere(slave)) return true;
+    if (pid_t reader = openerOf(slave)) return reader;
     int status;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return 0;
     pause(1);
   }
-  return false;
+  return 0;
 }
 
 bool alive(pid_t pid) { return ::kill(pid, 0) == 0; }
@@ -144,6 +167,55 @@ std::pair<double, double> cpuOf(pid_t pid) {
   return {user, sys};
 }
 
+// The number after "key: " in /proc/PID/io (rchar: the bytes pid's reads have returned), or -1.
+long long ioCountOf(pid_t pid, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key + ":", 0) == 0)
+      return std::strtoll(line.c_str() + key.size() + 1, nullptr, 10);
+  }
+  return -1;
+}
+
+// The state letter of pid (R running or runnable, S sleeping, ...), from /proc/PID/stat; '?'
+// when it cannot be read.
+char stateOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto paren = stat.rfind(')');
+  return paren != std::string::npos && paren + 2 < stat.size() ? stat[paren + 2] : '?';
+}
+
+// The CPU time pid has used so far, in seconds, from /proc/PID/schedstat (nanoseconds on a CPU,
+// exact for a task that is not running, unlike the clock ticks of /proc/PID/stat); -1 when it
+// cannot be read.
+double cpuSecondsOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  long long ns = -1;
+  if (!(in >> ns)) return -1;
+  return static_cast<double>(ns) / 1e9;
+}
+
+double seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+// user + system CPU seconds of this process so far.
+double ownCpuSeconds() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+// The lowest real-time priority for the feeder, so that it takes a CPU at once whenever the pty
+// has room, ahead of anything else the machine runs; its children (the program) start at the
+// normal priority. False when the system does not allow it (not root, no RLIMIT_RTPRIO).
+bool feedAtRealTimePriority() {
+  sched_param p{};
+  p.sched_priority = 1;
+  return ::sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &p) == 0;
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: pty_feed [--repeat N] [--out FILE] FILE -- PROGRAM ARG...\n"
@@ -181,12 +253,20 @@ int main(int argc, char** argv) {
 
   std::string corpus;
   if (silent < 0) {
-    std::ifstream in(corpusPath, std::ios::binary);
-    if (!in) die(corpusPath);
-    corpus.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int in = ::open(corpusPath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0) die(corpusPath);
+    corpus.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < corpus.size()) {
+      ssize_t n = ::read(in, corpus.data() + got, corpus.size() - got);
+      if (n <= 0) die(corpusPath);
+      got += static_cast<std::size_t>(n);
+    }
+    ::close(in);
   }
-  long long linesPerCopy = 0;
-  for (char c : corpus) linesPerCopy += c == '\n';
+  const long long linesPerCopy = std::count(corpus.begin(), corpus.end(), '\n');
+  const bool realTime = silent < 0 && feedAtRealTimePriority();
 
   int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) die("posix_openpt");
@@ -210,8 +290,8 @@ int main(int argc, char** argv) {
 
   auto begin = Clock::now();
   pid_t pid = spawn(program, outPath.c_str(), errFd);
-  bool opened = waitForOpen(pid, slavePath);
-  if (!opened) {
+  const pid_t reader = waitForOpen(pid, slavePath);
+  if (reader == 0) {
     std::fprintf(stderr, "pty_feed: %s did not open %s; stderr: %s\n", program[0].c_str(),
                  slavePath.c_str(), lastLine(errFd).c_str());
     if (alive(pid)) ::kill(pid, SIGKILL);
@@ -242,6 +322,11 @@ int main(int argc, char** argv) {
   }
 
   begin = Clock::now();
+  // What the program used before the clock started (start-up, opening the port) is not its
+  // reading; it is blocked in its first read now, so the figure is exact.
+  const double cpuBefore = cpuSecondsOf(pid);
+  const long long readBefore = ioCountOf(reader, "rchar");
+  const double feederBefore = ownCpuSeconds();
   int flags = ::fcntl(master, F_GETFL);
   ::fcntl(master, F_SETFL, flags | O_NONBLOCK);
   bool died = false;
@@ -268,32 +353,46 @@ int main(int argc, char** argv) {
       }
     }
   }
-  // Everything is written; wait until the program has read it all. FIONREAD counts only the
-  // line discipline's queue, so it must stay empty for a moment: bytes still on their way from
-  // the master would reach it meanwhile.
-  for (int empty = 0; !died && empty < 2;) {
-    int queued = 0;
-    if (::ioctl(slave, FIONREAD, &queued) != 0) die("FIONREAD");
-    empty = queued == 0 ? empty + 1 : 0;
-    if (ended()) died = true;
-    pause(1);
+  // Everything is written; wait, at the normal priority again so as not to take the CPU from the
+  // reader, until it has read it all and waits for more: until its read count has grown by every
+  // byte written and it sleeps (in its next read), so that the close makes that read fail as a
+  // hang-up does. Only where the count cannot be read, until the slave's input queue has stayed
+  // empty for a second: FIONREAD counts only the line discipline's queue, and bytes still on
+  // their way from the master reach it meanwhile, late on a loaded machine.
+  if (realTime) {
+    sched_param normal{};
+    ::sched_setscheduler(0, SCHED_OTHER, &normal);
   }
+  const long long written = static_cast<long long>(corpus.size()) * repeat;
+  for (int emptyChecks = 0; !died;) {
+    long long read = ioCountOf(reader, "rchar");
+    if (read >= 0 && readBefore >= 0) {
+      if (read - readBefore >= written && stateOf(reader) == 'S') break;
+    } else {
+      int queued = 0;
+      if (::ioctl(slave, FIONREAD, &queued) != 0) die("FIONREAD");
+      emptyChecks = queued == 0 ? emptyChecks + 1 : 0;
+      if (emptyChecks >= 10000) break;
+    }
+    if (ended()) died = true;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  const double feederCpu = ownCpuSeconds() - feederBefore;
   // Taken before the end of input, so the fatal report that follows is not part of it.
   long peakRss = died ? -1 : peakRssOf(pid);
   ::close(master);
   if (!died) ::wait4(pid, &status, 0, &usage);
   auto end = Clock::now();
   ::close(slave);
-  double seconds = std::chrono::duration<double>(end - begin).count();
+  const double wall = std::chrono::duration<double>(end - begin).count();
+  const double user = seconds(usage.ru_utime);
+  const double sys = seconds(usage.ru_stime);
+  const double cpu = user + sys - (cpuBefore > 0 ? cpuBefore : 0);
   std::printf(
       "seconds %.6f lines %lld bytes %lld status %d peak_rss_kib %ld user %.3f sys %.3f "
-      "stderr: %s\n",
-      seconds, linesPerCopy * repeat, static_cast<long long>(corpus.size()) * repeat,
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), peakRss,
-      static_cast<double>(usage.ru_utime.tv_sec) +
-          static_cast<double>(usage.ru_utime.tv_usec) / 1e6,
-      static_cast<double>(usage.ru_stime.tv_sec) +
-          static_cast<double>(usage.ru_stime.tv_usec) / 1e6,
-      lastLine(errFd).c_str());
+      "cpu %.6f busy %.3f feeder_cpu %.3f realtime %d stderr: %s\n",
+      wall, linesPerCopy * repeat, written,
+      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), peakRss, user, sys, cpu,
+      cpu / wall, feederCpu, realTime ? 1 : 0, lastLine(errFd).c_str());
   return died ? 1 : 0;
 }

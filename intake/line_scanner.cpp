@@ -14,7 +14,7 @@ std::string_view dropCr(const char* first, std::size_t size) {
 }  // namespace
 
 LineScanner::LineScanner(ByteSource& source, std::size_t maxBuffer)
-    : source_(source), buffer_(maxBuffer) {}
+    : source_(source), maxBuffer_(maxBuffer), buffer_(maxBuffer + 1), line_(buffer_.data(), 0) {}
 
 std::optional<std::string_view> LineScanner::next() {
   // Bytes before searchFrom are known to hold no LF, so a long line that trickles in over many
@@ -24,11 +24,11 @@ std::optional<std::string_view> LineScanner::next() {
     const char* base = buffer_.data();
     if (const void* lf = std::memchr(base + searchFrom, '\n', end_ - searchFrom)) {
       std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - base);
-      std::string_view line = dropCr(base + start_, at - start_);
+      line_ = dropCr(base + start_, at - start_);
       start_ = at + 1;
-      return line;
+      return line_;
     }
-    if (end_ - start_ >= buffer_.size()) {
+    if (end_ - start_ >= maxBuffer_) {
       // A full buffer and no LF: the bytes held are dropped, never delivered, even when a read
       // error came with the last of them.
       error_ = navtap::Error{"line scanner: token too long"};
@@ -39,9 +39,9 @@ std::optional<std::string_view> LineScanner::next() {
     if (ended_) {
       if (start_ == end_) return std::nullopt;
       // The final line, which has no LF.
-      std::string_view line = dropCr(base + start_, end_ - start_);
+      line_ = dropCr(base + start_, end_ - start_);
       start_ = end_;
-      return line;
+      return line_;
     }
     searchFrom = fill();
   }
@@ -55,7 +55,7 @@ std::size_t LineScanner::fill() {
     start_ = 0;
   }
   const std::size_t searched = end_;
-  std::span<char> room(buffer_.data() + end_, buffer_.size() - end_);
+  std::span<char> room(buffer_.data() + end_, maxBuffer_ - end_);
   for (int empty = 0;;) {
     Chunk c = source_.read(room);
     if (c.count > room.size()) {
@@ -74,6 +74,12 @@ std::size_t LineScanner::fill() {
       return searched;
     }
   }
+}
+
+std::string_view LineScanner::lineWithFeed() {
+  char* feed = buffer_.data() + (line_.data() - buffer_.data()) + line_.size();
+  *feed = '\n';
+  return {line_.data(), line_.size() + 1};
 }
 
 void LineScanner::record(navtap::Error error) {

@@ -25,6 +25,11 @@ class LineScanner {
   // The next line, valid until the next call; nothing once intake has ended.
   std::optional<std::string_view> next();
 
+  // The line that next() gave last, followed by an LF, for an echo in one write without a copy:
+  // the byte after the line (its CR or LF, both consumed, or free room after a final line) is set
+  // to LF in the buffer. Valid as long as the line is.
+  std::string_view lineWithFeed();
+
   // After next() gave nothing: the error that ended intake, or none when the stream ended.
   const std::optional<navtap::Error>& error() const { return error_; }
 
@@ -36,10 +41,12 @@ class LineScanner {
   void record(navtap::Error error);
 
   ByteSource& source_;
-  std::vector<char> buffer_;
-  std::size_t start_ = 0;  // first byte not yet handed out
-  std::size_t end_ = 0;    // one past the last byte received
-  bool ended_ = false;     // an error or end of stream is recorded
+  std::size_t maxBuffer_;
+  std::vector<char> buffer_;  // maxBuffer_ bytes for reads, and one for the LF after a final line
+  std::string_view line_;     // the line given last
+  std::size_t start_ = 0;     // first byte not yet handed out
+  std::size_t end_ = 0;       // one past the last byte received
+  bool ended_ = false;        // an error or end of stream is recorded
   std::optional<navtap::Error> error_;
 };
 

@@ -35,14 +35,13 @@ std::uint8_t scanBody(std::string_view body, OnComma onComma) {
       std::uint64_t word;
       std::memcpy(&word, body.data() + i, 8);
       sum ^= word;
-      // A byte of x is zero exactly where word holds a comma; the classic test marks the high
-      // bit of each such byte (and of no other byte, as only the exact matches are kept below).
+      // A byte of x is zero exactly where word holds a comma. Adding 0x7F to the low seven bits
+      // of each byte carries into its high bit unless they are all zero, and no carry crosses
+      // into the next byte, so the high bits left clear mark exactly the commas.
       std::uint64_t x = word ^ kCommas;
-      std::uint64_t marks = (x - kOnes) & ~x & kHigh;
+      std::uint64_t marks = ~(((x & ~kHigh) + ~kHigh) | x) & kHigh;
       while (marks) {
-        std::size_t byte = static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-        // Borrows can mark a byte above a true zero; check the byte itself.
-        if (body[i + byte] == ',') onComma(i + byte);
+        onComma(i + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
         marks &= marks - 1;
       }
     }

@@ -64,8 +64,8 @@ std::optional<navtap::Error> recognise(std::string_view line, const std::vector<
   std::size_t pieceStart = 0;
   bool inAddress = true;
   std::uint8_t sum = scanBody(body, [&](std::size_t comma) {
-    std::string_view piece = body.substr(pieceStart, comma - pieceStart);
-    if (inAddress) {
+    std::string_view piece(body.data() + pieceStart, comma - pieceStart);  // within body
+    if (inAddress) [[unlikely]] {
       s.address = piece;
       inAddress = false;
     } else {

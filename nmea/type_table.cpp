@@ -1,6 +1,5 @@
 #include "nmea/type_table.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -18,7 +17,7 @@
 namespace navtap::nmea {
 namespace {
 
-// Sorted by type for binary search; each type is accepted after one start character only. A
+// Sorted by type; each type is accepted after one start character only. A
 // type read wholly by its field table decodes with layout::decode<Record, table>; the others
 // have a decoder of their own.
 constexpr std::array kTypes = std::to_array<TypeEntry>({
@@ -114,8 +113,8 @@ static_assert(sortedByType());
 // as the texts do, so the table's order holds for the keys too.
 constexpr std::uint64_t keyOf(std::string_view type) {
   std::uint64_t key = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    key = key << 8 | (i < type.size() ? static_cast<unsigned char>(type[i]) : 0u);
+  for (std::size_t i = 0; i < type.size() && i < 8; ++i) {
+    key |= std::uint64_t{static_cast<unsigned char>(type[i])} << (56 - 8 * i);
   }
   return key;
 }
@@ -126,14 +125,46 @@ constexpr auto kKeys = [] {
   return keys;
 }();
 
+// A hash table over the keys, looked up once per sentence instead of a binary search: the slot of
+// a key is its product with kHashFactor, top kHashBits bits, and holds the index of its type plus
+// one (0 for none). kHashFactor is the first odd factor from a fixed start under which no two
+// types share a slot, found at compile time.
+constexpr int kHashBits = 10;
+
+constexpr std::size_t slotOf(std::uint64_t key, std::uint64_t factor) {
+  return static_cast<std::size_t>((key * factor) >> (64 - kHashBits));
+}
+
+constexpr std::uint64_t kHashFactor = [] {
+  for (std::uint64_t factor = 0x9E3779B97F4A7C15;; factor += 2) {
+    std::array<bool, std::size_t{1} << kHashBits> used{};
+    bool distinct = true;
+    for (std::uint64_t key : kKeys) {
+      std::size_t slot = slotOf(key, factor);
+      distinct = distinct && !used[slot];
+      used[slot] = true;
+    }
+    if (distinct) return factor;
+  }
+}();
+
+constexpr auto kSlots = [] {
+  static_assert(kTypes.size() < 255);
+  std::array<std::uint8_t, std::size_t{1} << kHashBits> slots{};
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    slots[slotOf(kKeys[i], kHashFactor)] = static_cast<std::uint8_t>(i + 1);
+  }
+  return slots;
+}();
+
 }  // namespace
 
 const TypeEntry* findType(std::string_view type, char start) {
   if (type.empty() || type.size() > 8) return nullptr;
   std::uint64_t key = keyOf(type);
-  auto it = std::lower_bound(kKeys.begin(), kKeys.end(), key);
-  if (it == kKeys.end() || *it != key) return nullptr;
-  const TypeEntry& e = kTypes[static_cast<std::size_t>(it - kKeys.begin())];
+  std::size_t slot = kSlots[slotOf(key, kHashFactor)];
+  if (slot == 0 || kKeys[slot - 1] != key) return nullptr;
+  const TypeEntry& e = kTypes[slot - 1];
   // A NUL byte would pad a text into another's key; the length tells them apart.
   if (e.type.size() != type.size() || e.start != start) return nullptr;
   return &e;

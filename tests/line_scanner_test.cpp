@@ -65,12 +65,17 @@ struct Outcome {
   std::string error;  // empty: no error recorded
 };
 
-// Drains a scanner over script; also checks that once it has given nothing it stays so and
-// reads no more.
+// Drains a scanner over script; also checks the echo form of every line, and that once the
+// scanner has given nothing it stays so and reads no more.
 Outcome scan(ScriptedSource& source) {
   intake::LineScanner scanner(source);
   Outcome out;
-  while (auto line = scanner.next()) out.lines.emplace_back(*line);
+  while (auto line = scanner.next()) {
+    std::string text(*line);
+    EXPECT_EQ(scanner.lineWithFeed(), text + "\n");
+    EXPECT_EQ(*line, text) << "the echo changed the line";
+    out.lines.push_back(std::move(text));
+  }
   std::size_t reads = source.rooms.size();
   EXPECT_FALSE(scanner.next().has_value());
   EXPECT_EQ(source.rooms.size(), reads) << "read again after intake ended";
@@ -163,6 +168,10 @@ TEST(LineScanner, Script) {
       {"a full buffer after a line, then the error",
        {data("a\n"), failure("boom", x65536.substr(2))},
        {"a", x65536.substr(2)},
+       "boom"},
+      {"a final line that ends at the buffer's end",
+       {failure("boom", "ab\n" + x65536.substr(3))},
+       {"ab", x65536.substr(3)},
        "boom"},
   };
   for (const ScanCase& c : cases) {
