@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/report.h"
 #include "nmea/nmea.h"
 #include "support/checksum.h"
+#include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
 #include "support/process.h"
 #include "support/pty.h"
