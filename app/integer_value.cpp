@@ -2,18 +2,13 @@
 
 #include <limits>
 
+#include "base/hex.h"
+
 namespace app {
 namespace {
 
 navtap::Error parseError() { return {"parse error"}; }
 navtap::Error outOfRange() { return {"value out of range"}; }
-
-int digitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
-}
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -54,7 +49,8 @@ navtap::Result<std::int64_t> parseIntegerValue(std::string_view text) {
       lastWasUnderscore = true;
       continue;
     }
-    unsigned d = static_cast<unsigned>(digitValue(c));
+    // Not a digit at all: -1, which as unsigned is no digit of any base either.
+    unsigned d = static_cast<unsigned>(navtap::hexDigitValue(c));
     if (d >= base) return parseError();
     sawDigit = true;
     underscoreMayFollow = true;

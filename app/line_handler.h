@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
 namespace app {
 

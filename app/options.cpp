@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/integer_value.h"
-#include "app/quote.h"
+#include "base/quote.h"
 
 namespace app {
 namespace {
@@ -97,8 +97,8 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
     }
     auto parsed = parseIntegerValue(value);
     if (!parsed) {
-      return optionError("invalid value " + quote(value) + " for flag -" + std::string(name) +
-                         ": " + parsed.error().message);
+      return optionError("invalid value " + navtap::quote(value, navtap::QuoteForm::kText) +
+                         " for flag -" + std::string(name) + ": " + parsed.error().message);
     }
     baudRate = *parsed;
   }

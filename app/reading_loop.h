@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "intake/byte_source.h"
 
 namespace app {

@@ -3,12 +3,20 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <variant>
 
 #include "app/general_format.h"
 
 namespace app {
 namespace {
+
+// An empty field reads as 0 in a report, as it always has: the report shows the talker's
+// numbers, not whether it sent them.
+template <class T>
+T orZero(const std::optional<T>& value) {
+  return value.value_or(T{0});
+}
 
 // Appends the pieces of a report; the buffer has room for the longest one.
 class ReportWriter {
@@ -20,15 +28,16 @@ class ReportWriter {
     out_ += piece.size();
     return *this;
   }
-  ReportWriter& number(double value) {
-    out_ = writeGeneral8(out_, value);
+  ReportWriter& number(const std::optional<double>& value) {
+    out_ = writeGeneral8(out_, orZero(value));
     return *this;
   }
-  ReportWriter& count(std::int64_t value) {
-    out_ = std::to_chars(out_, out_ + 20, value).ptr;  // 20 characters hold every int64
+  ReportWriter& count(const std::optional<std::int64_t>& value) {
+    out_ = std::to_chars(out_, out_ + 20, orZero(value)).ptr;  // 20 characters hold every int64
     return *this;
   }
-  ReportWriter& coordinates(std::string_view type, double latitude, double longitude) {
+  ReportWriter& coordinates(std::string_view type, const std::optional<double>& latitude,
+                            const std::optional<double>& longitude) {
     return text("--> ")
         .text(type)
         .text(" Coordinates: (")
@@ -55,22 +64,22 @@ static_assert(std::string_view("--> GGA Coordinates: (, ) ").size() + 2 * kMaxGe
 
 }  // namespace
 
-std::string_view positionReport(const nmea::Sentence& sentence,
+std::string_view positionReport(const navtap::nmea::Sentence& sentence,
                                 std::span<char, kMaxReport> buffer) {
   ReportWriter w(buffer.data());
-  if (auto* gga = std::get_if<nmea::Gga>(&sentence.value)) {
+  if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence.value)) {
     return w.coordinates("GGA", gga->latitude, gga->longitude)
         .text(" ")
-        .count(gga->numSatellites)
+        .count(gga->satellitesInUse)
         .text(" satellites, ")
         .number(gga->hdop)
         .text(" HDOP")
         .line();
   }
-  if (auto* gll = std::get_if<nmea::Gll>(&sentence.value)) {
+  if (auto* gll = std::get_if<navtap::nmea::Gll>(&sentence.value)) {
     return w.coordinates("GLL", gll->latitude, gll->longitude).line();
   }
-  if (auto* rmc = std::get_if<nmea::Rmc>(&sentence.value)) {
+  if (auto* rmc = std::get_if<navtap::nmea::Rmc>(&sentence.value)) {
     return w.coordinates("RMC", rmc->latitude, rmc->longitude)
         .text(" ")
         .number(rmc->speed)
@@ -82,7 +91,7 @@ std::string_view positionReport(const nmea::Sentence& sentence,
   return {};
 }
 
-bool positionReport(const nmea::Sentence& sentence, std::string& out) {
+bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {
   char buffer[kMaxReport];
   std::string_view line = positionReport(sentence, buffer);
   out.assign(line);

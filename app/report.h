@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "nmea/sentence.h"
+#include "navtap/nmea/sentence.h"
 
 namespace app {
 
@@ -17,9 +17,10 @@ inline constexpr std::size_t kMaxReport = 128;
 // Builds in buffer the report line, with its line break, for a GGA, GLL or RMC sentence and
 // gives it; gives an empty view for every other type. The talker plays no part: GNGGA reports
 // like GPGGA.
-std::string_view positionReport(const nmea::Sentence& sentence, std::span<char, kMaxReport> buffer);
+std::string_view positionReport(const navtap::nmea::Sentence& sentence,
+                                std::span<char, kMaxReport> buffer);
 
 // The same into out (replacing its contents); false for every other type.
-bool positionReport(const nmea::Sentence& sentence, std::string& out);
+bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out);
 
 }  // namespace app

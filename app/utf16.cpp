@@ -1,13 +1,13 @@
 #include "app/utf16.h"
 
-#include "nmea/unicode.h"
+#include "base/utf8.h"
 
 namespace app {
 
 void appendUtf16(std::string_view text, std::u16string& out) {
   while (!text.empty()) {
     // decodeRune gives U+FFFD with length 1 for each byte that starts no valid sequence.
-    const nmea::Rune rune = nmea::decodeRune(text);
+    const navtap::Rune rune = navtap::decodeRune(text);
     text.remove_prefix(rune.length);
     if (rune.value < 0x10000) {
       out.push_back(static_cast<char16_t>(rune.value));

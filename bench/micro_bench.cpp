@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "app/report.h"
+#include "app/sentence_parser.h"
 #include "intake/line_scanner.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string sealed(std::string_view line) {
 
 void parseLine(benchmark::State& state, std::string_view text) {
   const std::string line = sealed(text);
-  const nmea::Parser& parser = nmea::processParser();
+  const app::ProcessParser& parser = app::processParser();
   if (auto first = parser.parse(line); !first) {
     state.SkipWithError(first.error().message.c_str());
     return;
@@ -61,7 +62,7 @@ void parseLine(benchmark::State& state, std::string_view text) {
 void parseEpoch(benchmark::State& state) {
   std::vector<std::string> lines;
   for (auto l : {kGga, kGsa, kGsv, kGsv, kGsv, kRmc, kVtg, kGll, kZda}) lines.push_back(sealed(l));
-  const nmea::Parser& parser = nmea::processParser();
+  const app::ProcessParser& parser = app::processParser();
   std::int64_t bytes = 0;
   for (auto _ : state) {
     for (const auto& line : lines) {
@@ -88,7 +89,7 @@ BENCHMARK(parseEpoch);
 // The report line of a parsed sentence, built in a stack buffer as navtap builds it.
 void reportLine(benchmark::State& state, std::string_view text) {
   const std::string line = sealed(text);
-  auto sentence = nmea::processParser().parse(line);
+  auto sentence = app::processParser().parse(line);
   if (!sentence) {
     state.SkipWithError(sentence.error().message.c_str());
     return;

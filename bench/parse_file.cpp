@@ -15,8 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/sentence_parser.h"
 #include "bench/line_blocks.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* path = argv[argc - 1];
-  const nmea::Parser& parser = nmea::processParser();  // configured here, outside the count
+  const app::ProcessParser& parser = app::processParser();  // configured here, outside the count
 
   std::uint64_t lines = 0;
   std::uint64_t inParse = 0;  // allocations made inside parse()

@@ -1,9 +1,9 @@
 # Read by cpack for each generator it runs (CPACK_PROJECT_CONFIG_FILE in packaging.cmake).
 
 if(CPACK_GENERATOR STREQUAL "DEB")
-  # The library's CMake and pkg-config files name the prefix the tree was configured with, and
-  # GNUInstallDirs picks Debian's multiarch library directory only for /usr: a .deb from any
-  # other tree would install files that point elsewhere.
+  # The library's archives and its CMake and pkg-config files go into the library directory that
+  # GNUInstallDirs chose for the prefix the tree was configured with, and it picks Debian's
+  # multiarch one only for /usr: a .deb from any other tree would put them elsewhere.
   if(NOT CPACK_NAVTAP_CONFIGURED_PREFIX STREQUAL "/usr")
     message(FATAL_ERROR
       "a .deb installs into /usr, but this tree is configured for "

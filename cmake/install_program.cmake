@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place for the program, all in the component Runtime: navtap, and
-# navtap-sim where the simulator is built; the manual page navtap(1); the README and the licence.
+# navtap-sim where the simulator is built; their manual pages; the README and the licence.
 # Included after tools/, so that the simulator's target is known here.
 include(GNUInstallDirs)
 
@@ -23,19 +23,27 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${NAVTAP_DOC_DIR} COMP
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${NAVTAP_DOC_DIR}
         RENAME ${NAVTAP_LICENSE_NAME} COMPONENT Runtime)
 
-# The manual page goes in compressed, as man reads it and as a .deb must hold it; -n leaves the
-# name and time out of the gzip header, so the same page always gives the same bytes. Windows has
-# no man.
+# The manual pages go in compressed, as man reads them and as a .deb must hold them; -n leaves
+# the name and time out of the gzip header, so the same page always gives the same bytes. Windows
+# has no man.
 if(NOT WIN32)
   find_program(NAVTAP_GZIP gzip REQUIRED)
-  set(page ${PROJECT_BINARY_DIR}/man/navtap.1)
-  add_custom_command(
-    OUTPUT ${page}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/navtap.1 ${page}
-    COMMAND ${NAVTAP_GZIP} -9nf ${page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/navtap.1
-    COMMENT "Compressing the manual page navtap(1)"
-    VERBATIM)
-  add_custom_target(navtap_man ALL DEPENDS ${page}.gz)
-  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+  set(pages navtap)
+  if(TARGET navtap-sim)
+    list(APPEND pages navtap-sim)
+  endif()
+  set(compressed)
+  foreach(name ${pages})
+    set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
+    add_custom_command(
+      OUTPUT ${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${name}.1 ${page}
+      COMMAND ${NAVTAP_GZIP} -9nf ${page}
+      DEPENDS ${PROJECT_SOURCE_DIR}/docs/${name}.1
+      COMMENT "Compressing the manual page ${name}(1)"
+      VERBATIM)
+    list(APPEND compressed ${page}.gz)
+  endforeach()
+  add_custom_target(navtap_man ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
 endif()

@@ -6,9 +6,9 @@
 #   Windows: navtap-<version>-win64.zip           navtap.exe, README.md, LICENSE.txt (the mingw-w64
 #                                                 cross build)
 #
-# A .deb installs into /usr, and the library's package files name the paths they were configured
-# for, so the tree it is made from must be configured with -DCMAKE_INSTALL_PREFIX=/usr (which also
-# gives Debian's multiarch library directory); cpack refuses any other tree:
+# A .deb installs into /usr, and the library's files go into Debian's multiarch library directory,
+# which GNUInstallDirs picks only for a tree configured for /usr, so the tree it is made from must
+# be configured with -DCMAKE_INSTALL_PREFIX=/usr; cpack refuses any other tree:
 #   cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build-package && cpack --config build-package/CPackConfig.cmake -G DEB
 #
@@ -119,7 +119,11 @@ with a dated report on standard error.
 It accepts the sentences a GNSS receiver sends, some sixty marine instrument
 and alarm types, AIS, NMEA 2000 gateway, proprietary and query sentences, and
 IEC 61162-450 tag blocks. The port is read only, held exclusively, and set to
-8N1 without flow control at any baud rate.")
+8N1 without flow control at any baud rate.
+
+navtap-sim comes with it: a simulated GNSS receiver on a pseudo-terminal, with
+replay of captures and faults on request, for trying navtap and testing other
+NMEA 0183 readers without a receiver.")
 debianFiles(navtap DebianRuntime)
 
 # The development files, when the library's install rules put any in the component Development.

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 
 namespace fuzz {
 namespace {
@@ -32,7 +33,7 @@ bool inside(std::string_view part, std::string_view line) {
 
 // Everything of a parsed sentence that a variant of its line must reproduce. Length prefixes keep
 // field boundaries visible. Reading each view also lets AddressSanitizer check it.
-std::string describe(const nmea::Sentence& s) {
+std::string describe(const navtap::nmea::Sentence& s) {
   std::string out;
   auto add = [&out](std::string_view text) {
     out += std::to_string(text.size());
@@ -47,9 +48,11 @@ std::string describe(const nmea::Sentence& s) {
   add(s.prefix());
   out += std::to_string(s.fields.size()) + "#";
   for (std::string_view f : s.fields) add(f);
-  const nmea::TagBlock& t = s.tagBlock;
-  out += std::to_string(t.time) + "," + std::to_string(t.lineCount) + "," +
-         std::to_string(t.relativeTime) + ",";
+  const navtap::nmea::TagBlock& t = s.tagBlock;
+  for (const auto& value : {t.time, t.lineCount, t.relativeTime}) {
+    out += value ? std::to_string(*value) : "-";
+    out += ',';
+  }
   add(t.destination);
   add(t.grouping);
   add(t.source);
@@ -110,13 +113,13 @@ void fail(std::string_view what, std::string_view line) {
 std::string checkParse(std::string_view line) {
   ExactCopy copy(line);
   std::string_view text = copy.view();
-  auto parsed = nmea::processParser().parse(text);
+  auto parsed = app::processParser().parse(text);
   if (!parsed) {
     const std::string& message = parsed.error().message;
     if (message.rfind("nmea: ", 0) != 0) fail("rejection without \"nmea: \": " + message, line);
     return "error: " + message;
   }
-  const nmea::Sentence& s = *parsed;
+  const navtap::nmea::Sentence& s = *parsed;
   if (s.start != '$' && s.start != '!') fail("start character", line);
   for (std::string_view part : {s.address, s.talker, s.type, s.tagBlock.destination,
                                 s.tagBlock.grouping, s.tagBlock.source, s.tagBlock.text}) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
 namespace intake {
 

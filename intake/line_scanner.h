@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "intake/byte_source.h"
 
 namespace intake {

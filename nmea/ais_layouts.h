@@ -6,7 +6,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // The armour alphabet; X to _ (88 to 95) and everything else, space and comma included, fail.
 inline constexpr std::string_view kArmour =
@@ -79,8 +79,8 @@ inline constexpr auto kVsd = fields<Vsd>({
 
 // !--VDM / VDO,x,x,x,a,s--s,x
 inline constexpr auto kAisFragment = fields<AisFragment>({
-    integer(1, "number of fragments", &AisFragment::numberOfFragments),
-    integer(2, "fragment number", &AisFragment::fragmentNumber),
+    integer(1, "number of fragments", &AisFragment::totalSentences),
+    integer(2, "fragment number", &AisFragment::sentenceNumber),
     integer(3, "sequential message id", &AisFragment::sequentialMessageId),
     text(4, "radio channel", &AisFragment::radioChannel),
     characterSet(5, "payload", &AisFragment::payload, kArmour),
@@ -89,7 +89,7 @@ inline constexpr auto kAisFragment = fields<AisFragment>({
 
 // !--ABM,x,x,x,xxxxxxxxx,x,xx,s--s,x
 inline constexpr auto kAbm = fields<Abm>({
-    integer(1, "number of sentences", &Abm::numberOfSentences),
+    integer(1, "number of sentences", &Abm::totalSentences),
     integer(2, "sentence number", &Abm::sentenceNumber),
     integer(3, "sequential message id", &Abm::sequentialMessageId),
     integer(4, "destination MMSI", &Abm::destinationMmsi),
@@ -101,7 +101,7 @@ inline constexpr auto kAbm = fields<Abm>({
 
 // !--BBM,x,x,x,x,xx,s--s,x
 inline constexpr auto kBbm = fields<Bbm>({
-    integer(1, "number of sentences", &Bbm::numberOfSentences),
+    integer(1, "number of sentences", &Bbm::totalSentences),
     integer(2, "sentence number", &Bbm::sentenceNumber),
     integer(3, "sequential message id", &Bbm::sequentialMessageId),
     integer(4, "channel", &Bbm::channel),
@@ -112,11 +112,11 @@ inline constexpr auto kBbm = fields<Bbm>({
 
 // !--TTD,hh,hh,x,s--s,x
 inline constexpr auto kTtd = fields<Ttd>({
-    text(1, "number of sentences", &Ttd::numberOfSentences),
+    text(1, "number of sentences", &Ttd::totalSentences),
     text(2, "sentence number", &Ttd::sentenceNumber),
     integer(3, "sequential message id", &Ttd::sequentialMessageId),
     characterSet(4, "tracked target data", &Ttd::trackedTargetData, kArmour),
     enumeration(5, "fill bits", &Ttd::fillBits, kFillBits),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

@@ -3,7 +3,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // $--ACK,xxx
 inline constexpr auto kAck = fields<Ack>({
@@ -152,4 +152,4 @@ inline constexpr auto kDseDataSet = fields<DseDataSet>({
     text(2, "data set data", &DseDataSet::data),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "base/result.h"
+#include "base/hex.h"
+#include "navtap/result.h"
 #include "nmea/text.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 inline std::uint8_t xorChecksum(std::string_view text) {
   std::uint8_t sum = 0;
@@ -19,8 +20,7 @@ inline std::uint8_t xorChecksum(std::string_view text) {
 
 // Two upper-case hexadecimal digits, a leading zero where needed: 10 is "0A".
 inline std::array<char, 2> checksumText(std::uint8_t sum) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  return {kHex[sum >> 4], kHex[sum & 0xF]};
+  return {kUpperHexDigits[sum >> 4], kUpperHexDigits[sum & 0xF]};
 }
 
 // True when text, upper-cased, is exactly the checksum's two digits.
@@ -40,4 +40,4 @@ inline navtap::Error checksumMismatch(std::string_view subject, std::uint8_t sum
   return navtap::Error{std::move(message)};
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

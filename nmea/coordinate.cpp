@@ -8,10 +8,11 @@
 #include <system_error>
 #include <utility>
 
+#include "base/utf8.h"
 #include "nmea/number.h"
 #include "nmea/unicode.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 namespace {
 
@@ -149,4 +150,4 @@ navtap::Result<double> parseCoordinate(std::string_view number, std::string_view
   return *value;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

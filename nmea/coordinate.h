@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Signed decimal degrees (north and east positive) from the NMEA form (4916.45 N) or the
 // degrees-minutes-seconds form (49°16'27"), range-checked by the hemisphere letter. The error's
@@ -13,4 +13,4 @@ namespace nmea {
 // it into the field error.
 navtap::Result<double> parseCoordinate(std::string_view number, std::string_view hemisphere);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

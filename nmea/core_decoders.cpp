@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
-namespace nmea {
+#include "navtap/nmea/parser.h"
+
+namespace navtap::nmea {
 
 // $CCGPQ,GGA: talker CC asks talker GP for GGA. The destination is the fourth and fifth
 // characters of the sentence; an address field of any other length than five also names the
 // type Q ($Q,GGA), and then takes whatever stands there, or nothing.
-Decoded decodeQuery(FieldReader& f, const Sentence& s) {
-  Query q;
+void decodeQuery(FieldReader& f, const Sentence& s, Decoded& out) {
+  Query& q = out.emplace<Query>();
   q.destinationTalker = s.raw.substr(std::min<std::size_t>(3, s.raw.size()), 2);
   q.requestedSentence = f.text(1, "requested sentence");
-  return q;
 }
 
 // $PMTK001,cmd,flag: an empty field is an absent value.
 Decoded decodeMtk001(FieldReader& f, const Sentence&) {
   Mtk001 m;
-  m.command = f.optionalInteger(1, "command");
-  m.flag = f.optionalInteger(2, "flag");
+  m.command = f.integer(1, "command");
+  m.flag = f.integer(2, "flag");
   return m;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -1,12 +1,12 @@
-// Decoders of the sentence-level types: queries and MediaTek's acknowledgement.
+// Decoder of the sentence-level type Q, the query. MediaTek's acknowledgement, which a program
+// adds, is declared in navtap/nmea/parser.h.
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
-Decoded decodeQuery(FieldReader& fields, const Sentence& sentence);
-Decoded decodeMtk001(FieldReader& fields, const Sentence& sentence);
+void decodeQuery(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

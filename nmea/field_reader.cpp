@@ -1,10 +1,10 @@
-#include "nmea/field_reader.h"
+#include "navtap/nmea/field_reader.h"
 
 #include "nmea/coordinate.h"
 #include "nmea/number.h"
 #include "nmea/time_date.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 void FieldReader::fail(std::string message) {
   if (!error_) error_ = navtap::Error{std::move(message)};
@@ -13,43 +13,51 @@ void FieldReader::fail(std::string message) {
 void FieldReader::failField(std::string_view description, std::string_view what) {
   if (error_) return;
   std::string message = "nmea: ";
-  message.append(talker_).append(type_).append(" invalid ").append(description).append(": ").append(what);
+  message.append(talker_)
+      .append(type_)
+      .append(" invalid ")
+      .append(description)
+      .append(": ")
+      .append(what);
   error_ = navtap::Error{std::move(message)};
 }
 
-std::string_view FieldReader::enumeration(std::size_t n, std::string_view description,
-                                          std::string_view letters) {
+std::optional<char> FieldReader::enumeration(std::size_t n, std::string_view description,
+                                             std::string_view letters) {
   auto field = fetch(n, description);
-  if (!field || field->empty()) return {};
+  if (!field || field->empty()) return std::nullopt;
   if (field->size() != 1 || letters.find((*field)[0]) == std::string_view::npos) {
     failField(description, *field);
-    return {};
+    return std::nullopt;
   }
-  return *field;
+  return (*field)[0];
 }
 
-double FieldReader::number(std::size_t n, std::string_view description) {
-  return convert<double>(n, description, parseNumber);
+std::optional<double> FieldReader::number(std::size_t n, std::string_view description) {
+  return convert(n, description, parseNumber);
 }
 
-Time FieldReader::time(std::size_t n, std::string_view description) {
-  return convert<Time>(n, description, parseTime);
+std::optional<Time> FieldReader::time(std::size_t n, std::string_view description) {
+  return convert(n, description, parseTime);
 }
 
-Date FieldReader::date(std::size_t n, std::string_view description) {
-  return convert<Date>(n, description, parseDate);
+std::optional<Date> FieldReader::date(std::size_t n, std::string_view description) {
+  return convert(n, description, parseDate);
 }
 
-double FieldReader::coordinate(std::size_t n, std::string_view description) {
+std::optional<double> FieldReader::coordinate(std::size_t n, std::string_view description) {
   // Both fields are fetched before anything is converted, so a sentence that ends after the
   // number field fails under this pair's description.
   auto number = fetch(n, description);
   auto hemisphere = fetch(n + 1, description);
-  if (!number || !hemisphere) return 0;
+  if (!number || !hemisphere) return std::nullopt;
+  // Two empty fields are a position the talker does not have. (Either alone is an error, and
+  // white space alone reads as 0 in the degrees-minutes-seconds form: both have text.)
+  if (number->empty() && hemisphere->empty()) return std::nullopt;
   auto value = parseCoordinate(*number, *hemisphere);
   if (!value) {
     failField(description, value.error().message);
-    return 0;
+    return std::nullopt;
   }
   return *value;
 }
@@ -67,4 +75,4 @@ std::string_view FieldReader::characterSet(std::size_t n, std::string_view descr
   return *field;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -2,12 +2,12 @@
 
 #include "nmea/layout.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 // The four fields of a GSV satellite block, numbered within the block.
 constexpr auto kGsvBlock = layout::fields<GsvBlock>({
-    layout::integer(1, "SV prn number", &GsvBlock::prn),
+    layout::integer(1, "SV prn number", &GsvBlock::satelliteId),
     layout::integer(2, "elevation", &GsvBlock::elevation),
     layout::integer(3, "azimuth", &GsvBlock::azimuth),
     layout::integer(4, "SNR", &GsvBlock::snr),
@@ -16,27 +16,26 @@ constexpr auto kGsvBlock = layout::fields<GsvBlock>({
 }  // namespace
 
 // $--GSA,a,x,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,x.x,x.x,x.x[,h]
-Decoded decodeGsa(FieldReader& f, const Sentence&) {
-  Gsa gsa;
+void decodeGsa(FieldReader& f, const Sentence&, Decoded& out) {
+  Gsa& gsa = out.emplace<Gsa>();
   gsa.selectionMode = f.enumeration(1, "selection mode", "AM");
   gsa.fixType = f.enumeration(2, "fix type", "123");
   for (std::size_t n = 3; n <= 14; ++n) {
     std::string_view satellite = f.text(n, "satellite in view");
-    if (!satellite.empty()) gsa.satellites[gsa.satelliteCount++] = satellite;
+    if (!satellite.empty()) gsa.satelliteIds[gsa.satelliteIdCount++] = satellite;
   }
   gsa.pdop = f.number(15, "pdop");
   gsa.hdop = f.number(16, "hdop");
   gsa.vdop = f.number(17, "vdop");
   if (f.count() >= 18) gsa.systemId = f.integer(18, "system ID");
-  return gsa;
 }
 
 // $--GSV,x,x,xx,xx,xx,xxx,xx,...[,h]: blocks of satellite, elevation, azimuth and SNR.
-Decoded decodeGsv(FieldReader& f, const Sentence&) {
-  Gsv gsv;
-  gsv.totalMessages = f.integer(1, "total number of messages");
-  gsv.messageNumber = f.integer(2, "message number");
-  gsv.numberSVsInView = f.integer(3, "number of SVs in view");
+void decodeGsv(FieldReader& f, const Sentence&, Decoded& out) {
+  Gsv& gsv = out.emplace<Gsv>();
+  gsv.totalSentences = f.integer(1, "total number of messages");
+  gsv.sentenceNumber = f.integer(2, "message number");
+  gsv.satellitesInView = f.integer(3, "number of SVs in view");
   // Block k takes fields 4 + 4k to 7 + 4k and is read only when all four are there.
   while (gsv.blockCount < gsv.blocks.size() && f.count() >= 7 + 4 * gsv.blockCount) {
     layout::read<kGsvBlock>(f, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
@@ -46,23 +45,21 @@ Decoded decodeGsv(FieldReader& f, const Sentence&) {
   // other leftover (an incomplete block, or fields after a fourth block) is ignored.
   std::size_t systemIdField = 4 + 4 * gsv.blockCount;
   if (f.count() == systemIdField) gsv.systemId = f.integer(systemIdField, "system ID");
-  return gsv;
 }
 
 // $--TXT,xx,xx,xx,c--c: the text may itself hold commas, which split it into several fields.
-Decoded decodeTxt(FieldReader& f, const Sentence& s) {
-  Txt txt;
+void decodeTxt(FieldReader& f, const Sentence& s, Decoded& out) {
+  Txt& txt = out.emplace<Txt>();
   txt.totalSentences = f.integer(1, "total number of sentences");
   txt.sentenceNumber = f.integer(2, "sentence number");
   txt.sentenceId = f.integer(3, "sentence identifier");
-  if (f.failed() || s.fields.size() < 4) return txt;
+  if (f.failed() || s.fields.size() < 4) return;
   // The fields are views of one body, in order, so fields 4 to the last span the text exactly
   // as it was sent, commas included.
   const char* first = s.fields[3].data();
   std::string_view last = s.fields[s.fields.size() - 1];
   txt.message =
       std::string_view(first, static_cast<std::size_t>(last.data() + last.size() - first));
-  return txt;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

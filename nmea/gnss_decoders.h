@@ -3,16 +3,16 @@
 // ones (VTG, ZDA, GNS, DTM, PGRME) are tables in gnss_layouts.h.
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Gsa; fields 3 to 14 are all read, the non-empty ones kept; field 18 only when present.
-Decoded decodeGsa(FieldReader& fields, const Sentence& sentence);
+void decodeGsa(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Gsv; up to four whole blocks, then the system identifier when exactly one field follows.
-Decoded decodeGsv(FieldReader& fields, const Sentence& sentence);
+void decodeGsv(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Txt; the message is a view of the line from field 4 to the end of the body.
-Decoded decodeTxt(FieldReader& fields, const Sentence& sentence);
+void decodeTxt(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -4,14 +4,14 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // $--VTG,x.x,T,x.x,M,x.x,N,x.x,K[,a]
 inline constexpr auto kVtg = fields<Vtg>({
-    number(1, "true track", &Vtg::trueTrack),
-    number(3, "magnetic track", &Vtg::magneticTrack),
-    number(5, "ground speed (knots)", &Vtg::groundSpeedKnots),
-    number(7, "ground speed (km/h)", &Vtg::groundSpeedKph),
+    number(1, "true track", &Vtg::course),
+    number(3, "magnetic track", &Vtg::magneticCourse),
+    number(5, "ground speed (knots)", &Vtg::speed),
+    number(7, "ground speed (km/h)", &Vtg::speedKph),
     optional(text(9, "FAA mode", &Vtg::faaMode)),
 });
 
@@ -31,12 +31,12 @@ inline constexpr auto kGns = fields<Gns>({
     coordinate(2, "latitude", &Gns::latitude),
     coordinate(4, "longitude", &Gns::longitude),
     characterSet(6, "mode", &Gns::mode, "NADPRFEMS"),
-    integer(7, "SVs", &Gns::svs),
+    integer(7, "SVs", &Gns::satellitesInUse),
     number(8, "HDOP", &Gns::hdop),
     number(9, "altitude", &Gns::altitude),
     number(10, "separation", &Gns::separation),
-    number(11, "age", &Gns::age),
-    integer(12, "station", &Gns::station),
+    number(11, "age", &Gns::dgpsAge),
+    integer(12, "station", &Gns::dgpsStationId),
     optional(enumeration(13, "navigation status", &Gns::navigationStatus, "SCUV")),
 });
 
@@ -60,4 +60,4 @@ inline constexpr auto kGrme = fields<Grme>({
     number(5, "spherical error", &Grme::sphericalError),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

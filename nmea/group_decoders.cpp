@@ -5,28 +5,26 @@
 #include "nmea/instrument_layouts.h"
 #include "nmea/layout.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--ALC,xx,xx,xx,x.x,aaa,x.x,x.x,x.x,...
-Decoded decodeAlc(FieldReader& f, const Sentence&) {
-  Alc alc;
+void decodeAlc(FieldReader& f, const Sentence&, Decoded& out) {
+  Alc& alc = out.emplace<Alc>();
   layout::read<layout::kAlc>(f, alc);
   layout::readGroups<layout::kAlcEntry>(f, 5, 4, alc.entries);
-  return alc;
 }
 
 // $--DSE,x,x,a,xxxxxxxxxx,xx,c--c,...
-Decoded decodeDse(FieldReader& f, const Sentence&) {
-  Dse dse;
+void decodeDse(FieldReader& f, const Sentence&, Decoded& out) {
+  Dse& dse = out.emplace<Dse>();
   layout::read<layout::kDse>(f, dse);
   layout::readGroups<layout::kDseDataSet>(f, 5, 2, dse.dataSets);
-  return dse;
 }
 
 // $--RTE,x.x,x.x,a,c--c,c--c,...,c--c
-Decoded decodeRte(FieldReader& f, const Sentence&) {
-  Rte rte;
-  rte.numberOfSentences = f.integer(1, "number of sentences");
+void decodeRte(FieldReader& f, const Sentence&, Decoded& out) {
+  Rte& rte = out.emplace<Rte>();
+  rte.totalSentences = f.integer(1, "number of sentences");
   rte.sentenceNumber = f.integer(2, "sentence number");
   rte.mode = f.text(3, "mode");
   rte.routeId = f.text(4, "route id");
@@ -34,21 +32,18 @@ Decoded decodeRte(FieldReader& f, const Sentence&) {
     std::string_view waypoint = f.text(n, "waypoint id");
     if (!waypoint.empty()) rte.waypoints.push_back(waypoint);
   }
-  return rte;
 }
 
 // $--TLB,x.x,c--c,x.x,c--c,...: a sentence with one field still fails under "label".
-Decoded decodeTlb(FieldReader& f, const Sentence&) {
-  Tlb tlb;
+void decodeTlb(FieldReader& f, const Sentence&, Decoded& out) {
+  Tlb& tlb = out.emplace<Tlb>();
   layout::readGroups<layout::kTargetLabel>(f, 1, 2, tlb.labels, /*alwaysFirst=*/true);
-  return tlb;
 }
 
 // $--XDR,a,x.x,a,c--c,...: a sentence with three fields still fails under "transducer id".
-Decoded decodeXdr(FieldReader& f, const Sentence&) {
-  Xdr xdr;
+void decodeXdr(FieldReader& f, const Sentence&, Decoded& out) {
+  Xdr& xdr = out.emplace<Xdr>();
   layout::readGroups<layout::kXdrMeasurement>(f, 1, 4, xdr.measurements, /*alwaysFirst=*/true);
-  return xdr;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -3,20 +3,20 @@
 // their groups have no upper limit).
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Alc; alert entry k (fields 5 + 4k to 8 + 4k) only when all four fields are there.
-Decoded decodeAlc(FieldReader& fields, const Sentence& sentence);
+void decodeAlc(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Dse; data set k (fields 5 + 2k and 6 + 2k) only when both are there.
-Decoded decodeDse(FieldReader& fields, const Sentence& sentence);
+void decodeDse(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Rte; the waypoint list is the non-empty fields from 5 on.
-Decoded decodeRte(FieldReader& fields, const Sentence& sentence);
+void decodeRte(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Tlb; pair 0 always, pair k from 1 on only when both of its fields are there.
-Decoded decodeTlb(FieldReader& fields, const Sentence& sentence);
+void decodeTlb(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Xdr; quadruple 0 always, quadruple k from 1 on only when all four fields are there.
-Decoded decodeXdr(FieldReader& fields, const Sentence& sentence);
+void decodeXdr(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -5,7 +5,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // $--DBK / DBS / DBT,x.x,f,x.x,M,x.x,F
 inline constexpr auto kDepth = fields<Depth>({
@@ -208,4 +208,4 @@ inline constexpr auto kSoncms = fields<Soncms>({
     number(14, "temperature", &Soncms::temperature),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

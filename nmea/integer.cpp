@@ -1,8 +1,8 @@
-#include "nmea/integer.h"
+#include "navtap/nmea/detail/integer.h"
 
 #include <charconv>
 
-namespace nmea {
+namespace navtap::nmea::detail {
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {
   std::string_view digits = text;
@@ -19,4 +19,4 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   return value;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea::detail

@@ -7,8 +7,8 @@
 //   });
 //   {"ROT", '$', layout::decode<Rot, layout::kRot>},   // its row in the type table
 //
-// Adding such a type takes its record (records_*.h and the Decoded variant), its table and its
-// row in the type table; nothing else.
+// Adding such a type takes its record (include/navtap/nmea/records_*.h and the Decoded variant),
+// its table and its row in the type table; nothing else.
 //
 // Rows are read in table order, which is ascending field order; a missing field fails at its
 // turn with "index out of range", and the first error is kept by the FieldReader. Fields that
@@ -18,16 +18,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "nmea/field_reader.h"
-#include "nmea/records.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/records.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 enum class Kind {
   kText,
@@ -40,7 +41,8 @@ enum class Kind {
   kCharacterSet
 };
 
-// One examined field of a record R: its number, kind, description and the member it fills.
+// One examined field of a record R: its number, kind, description and the member it fills. The
+// members of the kinds with a value are std::optional, empty for an empty field.
 template <class R>
 struct Field {
   std::size_t n = 0;
@@ -50,11 +52,12 @@ struct Field {
   // kCharacterSet: the allowed letters.
   std::string_view allowed;
   bool optional = false;  // a trailing field, read only when the field count reaches n
-  std::string_view R::*toText = nullptr;
-  std::int64_t R::*toInteger = nullptr;
-  double R::*toNumber = nullptr;
-  Time R::*toTime = nullptr;
-  Date R::*toDate = nullptr;
+  std::string_view R::*toText = nullptr;  // kText, kCharacterSet
+  std::optional<char> R::*toLetter = nullptr;
+  std::optional<std::int64_t> R::*toInteger = nullptr;
+  std::optional<double> R::*toNumber = nullptr;  // kNumber, kCoordinate
+  std::optional<Time> R::*toTime = nullptr;
+  std::optional<Date> R::*toDate = nullptr;
 };
 
 // A row without its member; the builders below set the one that its kind fills.
@@ -80,9 +83,9 @@ constexpr Field<R> text(std::size_t n, std::string_view description, std::string
 // written as one string of them.
 template <class R>
 constexpr Field<R> enumeration(std::size_t n, std::string_view description,
-                               std::string_view R::*member, std::string_view letters) {
+                               std::optional<char> R::*member, std::string_view letters) {
   Field<R> f = row<R>(n, Kind::kEnumeration, description, letters);
-  f.toText = member;
+  f.toLetter = member;
   return f;
 }
 
@@ -95,28 +98,32 @@ constexpr Field<R> characterSet(std::size_t n, std::string_view description,
 }
 
 template <class R>
-constexpr Field<R> integer(std::size_t n, std::string_view description, std::int64_t R::*member) {
+constexpr Field<R> integer(std::size_t n, std::string_view description,
+                           std::optional<std::int64_t> R::*member) {
   Field<R> f = row<R>(n, Kind::kInteger, description);
   f.toInteger = member;
   return f;
 }
 
 template <class R>
-constexpr Field<R> number(std::size_t n, std::string_view description, double R::*member) {
+constexpr Field<R> number(std::size_t n, std::string_view description,
+                          std::optional<double> R::*member) {
   Field<R> f = row<R>(n, Kind::kNumber, description);
   f.toNumber = member;
   return f;
 }
 
 template <class R>
-constexpr Field<R> time(std::size_t n, std::string_view description, Time R::*member) {
+constexpr Field<R> time(std::size_t n, std::string_view description,
+                        std::optional<Time> R::*member) {
   Field<R> f = row<R>(n, Kind::kTime, description);
   f.toTime = member;
   return f;
 }
 
 template <class R>
-constexpr Field<R> date(std::size_t n, std::string_view description, Date R::*member) {
+constexpr Field<R> date(std::size_t n, std::string_view description,
+                        std::optional<Date> R::*member) {
   Field<R> f = row<R>(n, Kind::kDate, description);
   f.toDate = member;
   return f;
@@ -124,7 +131,8 @@ constexpr Field<R> date(std::size_t n, std::string_view description, Date R::*me
 
 // Fields n (the number) and n + 1 (the hemisphere letter).
 template <class R>
-constexpr Field<R> coordinate(std::size_t n, std::string_view description, double R::*member) {
+constexpr Field<R> coordinate(std::size_t n, std::string_view description,
+                              std::optional<double> R::*member) {
   Field<R> f = row<R>(n, Kind::kCoordinate, description);
   f.toNumber = member;
   return f;
@@ -159,7 +167,7 @@ void readRow(FieldReader& reader, const Field<Base>& f, R& record, std::size_t o
   if constexpr (kKind == Kind::kText) {
     target.*f.toText = reader.text(n, f.description);
   } else if constexpr (kKind == Kind::kEnumeration) {
-    target.*f.toText = reader.enumeration(n, f.description, f.allowed);
+    target.*f.toLetter = reader.enumeration(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kCharacterSet) {
     target.*f.toText = reader.characterSet(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kInteger) {
@@ -181,7 +189,8 @@ template <const auto& kRows, class R>
 void read(FieldReader& reader, R& record, std::size_t offset = 0) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     ((reader.failed() ? void() : readRow<kRows[I].kind>(reader, kRows[I], record, offset)), ...);
-  }(std::make_index_sequence<kRows.size()>{});
+  }
+  (std::make_index_sequence<kRows.size()>{});
 }
 
 // Repeating groups of size fields each, the first at field first: group k is read only when the
@@ -202,12 +211,10 @@ void readGroups(FieldReader& reader, std::size_t first, std::size_t size, std::v
 }
 
 // The decoder of a record R that is read entirely by its table (R may add nothing to the
-// record type the table names, as Bwc does to BearingDistance).
+// record type the table names, as Bwc does to BearingDistance). The record is built in place.
 template <class R, const auto& kRows>
-Decoded decode(FieldReader& reader, const Sentence&) {
-  R record{};
-  read<kRows>(reader, record);
-  return record;
+void decode(FieldReader& reader, const Sentence&, Decoded& out) {
+  read<kRows>(reader, out.emplace<R>());
 }
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

@@ -4,7 +4,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea::layout {
+namespace navtap::nmea::layout {
 
 // $--AAM,A,A,x.x,N,c--c
 inline constexpr auto kAam = fields<Aam>({
@@ -96,4 +96,4 @@ inline constexpr auto kOsd = fields<Osd>({
     number(8, "drift", &Osd::drift),
 });
 
-}  // namespace nmea::layout
+}  // namespace navtap::nmea::layout

@@ -7,36 +7,15 @@
 #include <string_view>
 #include <vector>
 
-namespace nmea {
+#include "base/hex.h"
+#include "base/quote.h"
+
+namespace navtap::nmea {
 namespace {
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// text as a double-quoted literal, with backslash escapes for quotes, backslashes and bytes
-// that are not printable ASCII, so that the message shows exactly what was received.
-std::string quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char c : text) {
-    auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out.push_back('\\');
-      out.push_back(c);
-    } else if (b < 0x20 || b >= 0x7f) {
-      out.append("\\x").push_back(kHex[b >> 4]);
-      out.push_back(kHex[b & 0xf]);
-    } else {
-      out.push_back(c);
-    }
-  }
-  out.push_back('"');
-  return out;
-}
+// A field as a double-quoted literal in which every byte that is not printable ASCII is \xNN,
+// so that the message shows exactly what was received.
+std::string quoted(std::string_view text) { return quote(text, QuoteForm::kBytes); }
 
 // Where a conversion failed: the message's own words for the field.
 struct Conversion {
@@ -61,7 +40,7 @@ std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
   }
   std::uint32_t value = 0;
   for (char ch : *field) {
-    int d = hexDigit(ch);
+    int d = hexDigitValue(ch);
     if (d < 0) {
       failConversion(f, c, "invalid hexadecimal number " + quoted(*field));
       return 0;
@@ -83,7 +62,7 @@ std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conv
   auto field = f.fetch(n, c.description);
   if (!field) return bytes;
   for (char ch : *field) {
-    if (hexDigit(ch) < 0) {
+    if (hexDigitValue(ch) < 0) {
       failConversion(f, c, "invalid hexadecimal data " + quoted(*field));
       return {};
     }
@@ -94,8 +73,8 @@ std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conv
   }
   bytes.reserve(field->size() / 2);
   for (std::size_t i = 0; i < field->size(); i += 2) {
-    bytes.push_back(
-        static_cast<std::uint8_t>(hexDigit((*field)[i]) << 4 | hexDigit((*field)[i + 1])));
+    bytes.push_back(static_cast<std::uint8_t>(hexDigitValue((*field)[i]) << 4 |
+                                              hexDigitValue((*field)[i + 1])));
   }
   return bytes;
 }
@@ -109,8 +88,8 @@ constexpr Conversion kData{"data", "failed to decode data"};
 }  // namespace
 
 // $--PGN,pppppp,aaaa,c--c: PGN, attribute word, one CAN frame written last byte first.
-Decoded decodePgn(FieldReader& f, const Sentence&) {
-  Pgn pgn;
+void decodePgn(FieldReader& f, const Sentence&, Decoded& out) {
+  Pgn& pgn = out.emplace<Pgn>();
   pgn.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   pgn.attributes = static_cast<std::uint16_t>(readHexNumber(f, 2, kAttributes, 4));
   pgn.sent = (pgn.attributes & 0x8000) != 0;
@@ -119,17 +98,15 @@ Decoded decodePgn(FieldReader& f, const Sentence&) {
   pgn.address = static_cast<std::uint8_t>(pgn.attributes & 0xff);
   pgn.data = readHexBytes(f, 3, kData);
   std::reverse(pgn.data.begin(), pgn.data.end());
-  return pgn;
 }
 
 // $PCDIN,pppppp,tttttttt,ss,c--c: PGN, timestamp, source address, the message first byte first.
-Decoded decodeCdin(FieldReader& f, const Sentence&) {
-  Cdin cdin;
+void decodeCdin(FieldReader& f, const Sentence&, Decoded& out) {
+  Cdin& cdin = out.emplace<Cdin>();
   cdin.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   cdin.timestamp = readHexNumber(f, 2, kTimestamp, 8);
   cdin.source = static_cast<std::uint8_t>(readHexNumber(f, 3, kSource, 2));
   cdin.data = readHexBytes(f, 4, kData);
-  return cdin;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -4,12 +4,12 @@
 // instead of the field error. A missing field is still the field error "index out of range".
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
-Decoded decodePgn(FieldReader& fields, const Sentence& sentence);
-Decoded decodeCdin(FieldReader& fields, const Sentence& sentence);
+void decodePgn(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeCdin(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

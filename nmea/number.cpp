@@ -7,7 +7,9 @@
 #include <string>
 #include <system_error>
 
-namespace nmea {
+#include "base/hex.h"
+
+namespace navtap::nmea {
 
 namespace {
 
@@ -16,9 +18,6 @@ namespace {
 constexpr std::size_t kStackDigits = 128;
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) {
-  return isDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 char toLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -198,4 +197,4 @@ std::optional<double> parseNumber(std::string_view text) {
   return convert(copy, hex, negative);
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

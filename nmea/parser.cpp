@@ -1,13 +1,14 @@
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
+
+#include <optional>
 
 #include "nmea/body_scan.h"
 #include "nmea/checksum.h"
-#include "nmea/core_decoders.h"
 #include "nmea/tag_block.h"
 #include "nmea/type_table.h"
 #include "nmea/unicode.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 navtap::Error error(std::string_view message) { return navtap::Error{std::string(message)}; }
@@ -30,17 +31,12 @@ void readAddress(Sentence& s) {
   }
 }
 
-}  // namespace
-
-Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
-
-navtap::Result<Sentence> Parser::parse(std::string_view line) const {
-  std::lock_guard lock(mutex_);
-
+// Recognises line into s: the error of the first failing check, or nothing.
+std::optional<navtap::Error> recognise(std::string_view line, const std::vector<AddedType>& added,
+                                       Sentence& s) {
   std::string_view text = trimSpace(line);
   if (text.empty()) return error("nmea: can not parse empty input");
 
-  Sentence s;
   auto firstBackslash = text.find('\\');
   if (firstBackslash != std::string_view::npos) {
     auto lastBackslash = text.rfind('\\');
@@ -91,9 +87,9 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
 
   FieldReader reader(s.talker, s.type, s.fields);
   bool found = false;
-  for (const auto& added : added_) {
-    if (added.type == s.type) {
-      s.value = added.decode(reader, s);
+  for (const auto& type : added) {
+    if (type.type == s.type) {
+      s.value = type.decode(reader, s);
       found = true;
       break;
     }
@@ -105,15 +101,22 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
       message.append(s.talker).append(s.type).append("' not supported");
       return navtap::Error{std::move(message)};
     }
-    s.value = entry->decode(reader, s);
+    entry->decode(reader, s, s.value);
   }
   if (reader.error()) return *reader.error();
-  return s;
+  return std::nullopt;
 }
 
-const Parser& processParser() {
-  static const Parser parser({AddedType{"MTK001", decodeMtk001}});
-  return parser;
+}  // namespace
+
+Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
+
+navtap::Result<Sentence> Parser::parse(std::string_view line) const {
+  // The sentence is built inside the result that carries it out, so that neither its fields nor
+  // its record are copied on the way.
+  navtap::Result<Sentence> result{Sentence{}};
+  if (auto failure = recognise(line, added_, *result)) result = std::move(*failure);
+  return result;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

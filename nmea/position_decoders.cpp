@@ -2,7 +2,7 @@
 
 #include "nmea/layout.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 // $--GGA,hhmmss.ss,llll.ll,a,yyyyy.yy,a,x,xx,x.x,x.x,M,x.x,M,x.x,xxxx
@@ -13,12 +13,12 @@ constexpr auto kGga = layout::fields<Gga>({
     layout::coordinate(2, "latitude", &Gga::latitude),
     layout::coordinate(4, "longitude", &Gga::longitude),
     layout::enumeration(6, "fix quality", &Gga::fixQuality, "0123456"),
-    layout::integer(7, "number of satellites", &Gga::numSatellites),
+    layout::integer(7, "number of satellites", &Gga::satellitesInUse),
     layout::number(8, "hdop", &Gga::hdop),
     layout::number(9, "altitude", &Gga::altitude),
     layout::number(11, "separation", &Gga::separation),
     layout::text(13, "dgps age", &Gga::dgpsAge),
-    layout::text(14, "dgps id", &Gga::dgpsId),
+    layout::text(14, "dgps id", &Gga::dgpsStationId),
 });
 
 // $--GLL,llll.ll,a,yyyyy.yy,a,hhmmss.ss,A[,m]
@@ -49,15 +49,18 @@ constexpr auto kRmc = layout::fields<Rmc>({
 
 }  // namespace
 
-Decoded decodeGga(FieldReader& f, const Sentence& s) { return layout::decode<Gga, kGga>(f, s); }
-Decoded decodeGll(FieldReader& f, const Sentence& s) { return layout::decode<Gll, kGll>(f, s); }
-
-Decoded decodeRmc(FieldReader& f, const Sentence&) {
-  Rmc r;
-  layout::read<kRmc>(f, r);
-  // West variation is negative: 0 minus the value, so an empty field stays +0.
-  if (r.variationDirection == "W") r.variation = 0 - r.variation;
-  return r;
+void decodeGga(FieldReader& f, const Sentence& s, Decoded& out) {
+  layout::decode<Gga, kGga>(f, s, out);
+}
+void decodeGll(FieldReader& f, const Sentence& s, Decoded& out) {
+  layout::decode<Gll, kGll>(f, s, out);
 }
 
-}  // namespace nmea
+void decodeRmc(FieldReader& f, const Sentence&, Decoded& out) {
+  Rmc& r = out.emplace<Rmc>();
+  layout::read<kRmc>(f, r);
+  // West variation is negative: 0 minus the value, so a variation of 0 W stays +0.
+  if (r.variation && r.variationDirection == 'W') r.variation = 0 - *r.variation;
+}
+
+}  // namespace navtap::nmea

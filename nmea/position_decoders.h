@@ -1,13 +1,13 @@
 // Decoders of the position sentences GGA, GLL and RMC.
 #pragma once
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
-Decoded decodeGga(FieldReader& fields, const Sentence& sentence);
-Decoded decodeGll(FieldReader& fields, const Sentence& sentence);
-Decoded decodeRmc(FieldReader& fields, const Sentence& sentence);
+void decodeGga(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeGll(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeRmc(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

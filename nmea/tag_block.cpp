@@ -3,9 +3,9 @@
 #include <string>
 
 #include "nmea/checksum.h"
-#include "nmea/integer.h"
+#include "navtap/nmea/detail/integer.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 navtap::Error bracketed(std::string_view message, std::string_view what) {
@@ -38,7 +38,7 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
     std::string_view code = item.substr(0, colon);
     std::string_view value = item.substr(colon + 1);
     if (code.size() == 1) {
-      std::int64_t* integer = nullptr;
+      std::optional<std::int64_t>* integer = nullptr;
       std::string_view* textValue = nullptr;
       switch (code[0]) {
         case 'c': integer = &tagBlock.time; break;
@@ -51,9 +51,9 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
         default: break;  // other codes are not ours to read
       }
       if (integer) {
-        auto parsed = parseInteger(value);
+        auto parsed = detail::parseInteger(value);
         if (!parsed) return bracketed("nmea: tagblock unable to parse uint64", value);
-        *integer = *parsed;
+        *integer = parsed;
       } else if (textValue) {
         *textValue = value;
       }
@@ -64,4 +64,4 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
   return std::nullopt;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "base/result.h"
-#include "nmea/sentence.h"
+#include "navtap/result.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 // Reads the text between the backslashes (without them) into tagBlock. The error is the whole
 // parser message.
 std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagBlock);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "nmea/unicode.h"
+#include "base/utf8.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 struct CaseMapping {
@@ -25,24 +25,6 @@ char32_t toUpper(char32_t c) {
   return it != std::end(kUpper) && it->from == c ? it->to : c;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string upperCase(std::string_view text) {
@@ -50,7 +32,7 @@ std::string upperCase(std::string_view text) {
   out.reserve(text.size());
   while (!text.empty()) {
     Rune rune = decodeRune(text);
-    if (rune.length == 1 && rune.value >= 0x80) {
+    if (isInvalidByte(rune)) {
       out += text[0];  // not UTF-8: shown as received
     } else {
       appendUtf8(out, toUpper(rune.value));
@@ -60,4 +42,4 @@ std::string upperCase(std::string_view text) {
   return out;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace nmea {
+namespace navtap::nmea {
 
 namespace {
 
@@ -39,7 +39,6 @@ std::optional<Time> parseTime(std::string_view text) {
   }
 
   Time time;
-  time.valid = true;
   time.hour = twoDigits(text, 0);
   time.minute = twoDigits(text, 2);
   time.second = twoDigits(text, 4);
@@ -62,7 +61,7 @@ std::optional<Date> parseDate(std::string_view text) {
   const auto month = twoCharInteger(text[2], text[3]);
   const auto year = twoCharInteger(text[4], text[5]);
   if (!day || !month || !year) return std::nullopt;
-  return Date{true, *day, *month, *year};
+  return Date{*day, *month, *year};
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

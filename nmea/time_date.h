@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "nmea/values.h"
+#include "navtap/nmea/values.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
-// A valid time, or nothing when the text is not six digits with an optional fraction.
+// The time, or nothing when the text is not six digits with an optional fraction.
 std::optional<Time> parseTime(std::string_view text);
-// A valid date, or nothing when the text is not three two-character integers.
+// The date, or nothing when the text is not three two-character integers.
 std::optional<Date> parseDate(std::string_view text);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

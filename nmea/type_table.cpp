@@ -14,7 +14,7 @@
 #include "nmea/nmea2000_decoders.h"
 #include "nmea/position_decoders.h"
 
-namespace nmea {
+namespace navtap::nmea {
 namespace {
 
 // Sorted by type; each type is accepted after one start character only. A
@@ -170,4 +170,4 @@ const TypeEntry* findType(std::string_view type, char start) {
   return &e;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -3,12 +3,14 @@
 
 #include <string_view>
 
-#include "nmea/field_reader.h"
-#include "nmea/sentence.h"
+#include "navtap/nmea/field_reader.h"
+#include "navtap/nmea/sentence.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
-using DecodeFn = Decoded (*)(FieldReader&, const Sentence&);
+// Reads the sentence's fields into a record it makes in out (out is the sentence's own value, so
+// the record is built where it stays). Errors go into the reader.
+using DecodeFn = void (*)(FieldReader&, const Sentence&, Decoded& out);
 
 struct TypeEntry {
   std::string_view type;  // GGA, CDIN, SKPDPT, VDM, Q
@@ -19,4 +21,4 @@ struct TypeEntry {
 // The entry for type after the start character, or nullptr when it is not accepted there.
 const TypeEntry* findType(std::string_view type, char start);
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
 namespace serial {
 

@@ -28,7 +28,7 @@ struct Case {
 
 void check(const Case& c) {
   SCOPED_TRACE(testing::Message() << "[" << c.number << "] [" << c.hemisphere << "]");
-  const auto got = nmea::parseCoordinate(c.number, c.hemisphere);
+  const auto got = navtap::nmea::parseCoordinate(c.number, c.hemisphere);
   if (!c.wantError.empty()) {
     ASSERT_FALSE(got.has_value());
     EXPECT_EQ(got.error().message, c.wantError);

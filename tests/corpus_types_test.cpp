@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sentence_parser.h"
 #include "nmea/checksum.h"
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 #include "support/corpus.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::string coveredType(std::string_view line) {
   if (star == std::string_view::npos) return {};
   std::string_view body = line.substr(1, star - 1);
   std::string_view checksum = line.substr(star + 1);
-  if (!nmea::checksumMatches(checksum, nmea::xorChecksum(body))) return {};
+  if (!navtap::nmea::checksumMatches(checksum, navtap::nmea::xorChecksum(body))) return {};
   std::string_view address = body.substr(0, body.find(','));
   std::string_view type = address;
   if (!address.empty() && address[0] == 'P') {
@@ -111,7 +112,7 @@ TEST(CorpusTypes, RealReceiverLinesPass) {
       std::string type = coveredType(line);
       if (type.empty()) continue;
       ++checked[type];
-      auto sentence = nmea::processParser().parse(line);
+      auto sentence = app::processParser().parse(line);
       std::string where = file.filename().string() + ":" + std::to_string(number) + ": " + line;
       if (const KnownRefusal* known = knownRefusal(file.filename().string(), number)) {
         ++knownSeen;

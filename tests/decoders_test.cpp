@@ -5,17 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 
 namespace {
 
-using namespace nmea;
+using namespace navtap::nmea;
 
 // A check of the decoded record of type R; fails when the sentence decoded to another type.
 template <class R>
@@ -39,7 +40,7 @@ void run(const Case& c) {
   std::string line =
       c.line.find('*') == std::string_view::npos ? test::sealed(c.line) : std::string(c.line);
   SCOPED_TRACE(line);
-  auto sentence = processParser().parse(line);
+  auto sentence = Parser().parse(line);
   if (!c.wantError.empty()) {
     ASSERT_FALSE(sentence.has_value()) << "accepted";
     EXPECT_EQ(sentence.error().message, c.wantError);
@@ -56,7 +57,7 @@ void runAll(const std::vector<Case>& cases) {
 TEST(Decoders, Navigation) {
   runAll({
       {"$GPAAM,A,A,0.10,N,WPTNME*32", "", is<Aam>([](const Aam& r) {
-         EXPECT_EQ(r.arrivalCircleEntered, "A");
+         EXPECT_EQ(r.arrivalCircleEntered, 'A');
          EXPECT_EQ(r.arrivalCircleRadius, 0.10);
          EXPECT_EQ(r.waypointId, "WPTNME");
        })},
@@ -65,7 +66,7 @@ TEST(Decoders, Navigation) {
 
       {"$GPAPB,A,A,0.10,R,N,V,V,011,M,DEST,011,M,011,M*3C", "", is<Apb>([](const Apb& r) {
          EXPECT_EQ(r.crossTrackError, 0.10);
-         EXPECT_EQ(r.steerDirection, "R");
+         EXPECT_EQ(r.steerDirection, 'R');
          EXPECT_EQ(r.destinationWaypointId, "DEST");
          EXPECT_EQ(r.headingToSteer, 11.0);
          EXPECT_EQ(r.headingToSteerType, "M");
@@ -79,7 +80,7 @@ TEST(Decoders, Navigation) {
 
       {"$GPBEC,220516,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM*33", "",
        is<Bec>([](const Bec& r) {
-         EXPECT_EQ(r.time.hour, 22);
+         EXPECT_EQ(r.time.value().hour, 22);
          EXPECT_EQ(r.latitude, 51 + (5130.02 - 5100) / 60);
          EXPECT_EQ(r.longitude, -(0 + 46.34 / 60));
          EXPECT_EQ(r.trueBearing, 213.8);
@@ -92,7 +93,7 @@ TEST(Decoders, Navigation) {
        is<Bwr>([](const Bwr& r) { EXPECT_EQ(r.faaMode, "A"); })},
       // No active waypoint.
       {"$GPBWC,081837,,,,,,T,,M,,N,*13", "",
-       is<Bwc>([](const Bwc& r) { EXPECT_EQ(r.latitude, 0.0); })},
+       is<Bwc>([](const Bwc& r) { EXPECT_EQ(r.latitude, std::nullopt); })},
       {"$GPBWC,220516,5130.02,,00046.34,W,213.8,T,218.0,M,0004.6,N,EGLM",
        "nmea: GPBWC invalid latitude: cannot parse [5130.02 ], unknown format"},
       {"$GPBWR,220516,5130.02,N,00046.34,W,213.8,T,218.0,M,0004.6,N",
@@ -114,13 +115,13 @@ TEST(Decoders, Navigation) {
 
       {"$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,V*20", "",
        is<Rmb>([](const Rmb& r) {
-         EXPECT_EQ(r.validity, "A");
+         EXPECT_EQ(r.validity, 'A');
          EXPECT_EQ(r.crossTrackError, 0.66);
          EXPECT_EQ(r.originWaypointId, "003");
          EXPECT_EQ(r.destinationLatitude, 49 + (4917.24 - 4900) / 60);
          EXPECT_EQ(r.destinationLongitude, -(123 + (12309.57 - 12300) / 60));
          EXPECT_EQ(r.closingVelocity, 0.5);
-         EXPECT_EQ(r.arrivalStatus, "V");
+         EXPECT_EQ(r.arrivalStatus, 'V');
          EXPECT_EQ(r.faaMode, "");
        })},
       {"$GPRMB,A,0.66,L,003,004,4917.24,N,12309.57,W,001.3,052.5,000.5,X",
@@ -130,7 +131,7 @@ TEST(Decoders, Navigation) {
 
       {"$GPRTE,2,1,c,0,PBRCPK,PBRTO,PTELGR,PPLAND,PYAMBU,PPFAIR,PWARRN,PMORTL,PLISMR*73", "",
        is<Rte>([](const Rte& r) {
-         EXPECT_EQ(r.numberOfSentences, 2);
+         EXPECT_EQ(r.totalSentences, 2);
          EXPECT_EQ(r.mode, "c");
          EXPECT_EQ(r.routeId, "0");
          ASSERT_EQ(r.waypoints.size(), 9u);
@@ -151,7 +152,7 @@ TEST(Decoders, Navigation) {
 
       {"$GPXTE,A,A,0.67,L,N*6F", "", is<Xte>([](const Xte& r) {
          EXPECT_EQ(r.crossTrackError, 0.67);
-         EXPECT_EQ(r.steerDirection, "L");
+         EXPECT_EQ(r.steerDirection, 'L');
        })},
       {"$GPXTE,V,V,,,N,S*43", "", is<Xte>([](const Xte& r) { EXPECT_EQ(r.faaMode, "S"); })},
       {"$GPXTE,A,a,0.67,L,N", "nmea: GPXTE invalid cycle lock status: a"},
@@ -183,7 +184,7 @@ TEST(Decoders, Instruments) {
 
       {"$INDPT,2.3,0.0*46", "", is<Dpt>([](const Dpt& r) {
          EXPECT_EQ(r.depth, 2.3);
-         EXPECT_EQ(r.rangeScale, 0.0);
+         EXPECT_EQ(r.rangeScale, std::nullopt);
        })},
       {"$SDDPT,2.3,-0.5,100", "", is<Dpt>([](const Dpt& r) {
          EXPECT_EQ(r.offset, -0.5);
@@ -195,7 +196,7 @@ TEST(Decoders, Instruments) {
       {"$SDHDG,181.9,,,0.6,E*32", "", is<Hdg>([](const Hdg& r) {
          EXPECT_EQ(r.heading, 181.9);
          EXPECT_EQ(r.variation, 0.6);
-         EXPECT_EQ(r.variationDirection, "E");
+         EXPECT_EQ(r.variationDirection, 'E');
        })},
       {"$SDHDG,181.9,1.5,X,0.6,E", "nmea: SDHDG invalid deviation direction: X"},
 
@@ -214,7 +215,7 @@ TEST(Decoders, Instruments) {
        is<Mda>([](const Mda& r) {
          EXPECT_EQ(r.pressureInches, 30.2269);
          EXPECT_EQ(r.airTemperature, 17.7);
-         EXPECT_EQ(r.waterTemperature, 0.0);
+         EXPECT_EQ(r.waterTemperature, std::nullopt);
          EXPECT_EQ(r.relativeHumidity, 43.3);
          EXPECT_EQ(r.dewPoint, 5.0);
          EXPECT_EQ(r.windSpeedMps, 0.4);
@@ -243,16 +244,16 @@ TEST(Decoders, Instruments) {
 
       {"$IIMWV,336,R,13.41,N,A*22", "", is<Mwv>([](const Mwv& r) {
          EXPECT_EQ(r.windAngle, 336.0);
-         EXPECT_EQ(r.reference, "R");
+         EXPECT_EQ(r.reference, 'R');
          EXPECT_EQ(r.windSpeed, 13.41);
-         EXPECT_EQ(r.status, "A");
+         EXPECT_EQ(r.status, 'A');
        })},
       {"$IIMWV,336,R,13.41,N,a", "nmea: IIMWV invalid status: a"},
       {"$IIMWV,336,R,13.41,N", "nmea: IIMWV invalid status: index out of range"},
 
       {"$IIVWR,75,R,1.0,N,0.51,M,1.85,K*6C", "", is<Vwr>([](const Vwr& r) {
          EXPECT_EQ(r.windAngle, 75.0);
-         EXPECT_EQ(r.windDirection, "R");
+         EXPECT_EQ(r.windDirection, 'R');
          EXPECT_EQ(r.windSpeedKph, 1.85);
        })},
       {"$IIVWT,045.0,L,10.2,N,5.2,M,18.9,K*54", "",
@@ -260,12 +261,12 @@ TEST(Decoders, Instruments) {
       {"$IIVWT,045.0,T,10.2,N,5.2,M,18.9,K", "nmea: IIVWT invalid wind direction: T"},
       {"$IIVWR,75,R,1.0,N,0.51,M", "nmea: IIVWR invalid wind speed (km/h): index out of range"},
 
-      {"$HEROT,0.0,A*2B", "", is<Rot>([](const Rot& r) { EXPECT_EQ(r.status, "A"); })},
+      {"$HEROT,0.0,A*2B", "", is<Rot>([](const Rot& r) { EXPECT_EQ(r.status, 'A'); })},
       {"$HEROT,-12.5,V", "", is<Rot>([](const Rot& r) { EXPECT_EQ(r.rateOfTurn, -12.5); })},
       {"$HEROT,0.0,a", "nmea: HEROT invalid status: a"},
 
       {"$IIRPM,E,1,2418.2,10.5,A*5F", "", is<Rpm>([](const Rpm& r) {
-         EXPECT_EQ(r.source, "E");
+         EXPECT_EQ(r.source, 'E');
          EXPECT_EQ(r.engineNumber, 1);
          EXPECT_EQ(r.speed, 2418.2);
          EXPECT_EQ(r.pitch, 10.5);
@@ -275,7 +276,7 @@ TEST(Decoders, Instruments) {
 
       {"$IIRSA,10.5,A,,V*4D", "", is<Rsa>([](const Rsa& r) {
          EXPECT_EQ(r.starboardRudderAngle, 10.5);
-         EXPECT_EQ(r.portRudderStatus, "V");
+         EXPECT_EQ(r.portRudderStatus, 'V');
        })},
       {"$IIRSA,10.5,A,,X", "nmea: IIRSA invalid port rudder status: X"},
 
@@ -286,11 +287,11 @@ TEST(Decoders, Instruments) {
       {"$VMVBW,1.0,-0.1,A,1.1,0.0,A*75", "", is<Vbw>([](const Vbw& r) {
          EXPECT_EQ(r.transverseWaterSpeed, -0.1);
          EXPECT_EQ(r.longitudinalGroundSpeed, 1.1);
-         EXPECT_EQ(r.sternWaterSpeed, 0.0);
+         EXPECT_EQ(r.sternWaterSpeed, std::nullopt);
        })},
       {"$VMVBW,1.0,-0.1,A,1.1,0.0,A,0.2,A,0.3,V", "", is<Vbw>([](const Vbw& r) {
          EXPECT_EQ(r.sternGroundSpeed, 0.3);
-         EXPECT_EQ(r.sternGroundSpeedStatus, "V");
+         EXPECT_EQ(r.sternGroundSpeedStatus, 'V');
        })},
       {"$VMVBW,1.0,-0.1,A,1.1,0.0,A,0.2,X", "nmea: VMVBW invalid stern water speed status: X"},
       {"$VMVBW,1.0,-0.1,A,1.1,0.0", "nmea: VMVBW invalid ground speed status: index out of range"},
@@ -309,7 +310,7 @@ TEST(Decoders, Instruments) {
       {"$IIVLW,115.2,N,12.3,N*7A", "", is<Vlw>([](const Vlw& r) {
          EXPECT_EQ(r.totalWaterDistance, 115.2);
          EXPECT_EQ(r.waterDistanceSinceReset, 12.3);
-         EXPECT_EQ(r.totalGroundDistance, 0.0);
+         EXPECT_EQ(r.totalGroundDistance, std::nullopt);
        })},
       {"$IIVLW,115.2,N,12.3,N,2000.5,N,30.25,N", "",
        is<Vlw>([](const Vlw& r) { EXPECT_EQ(r.groundDistanceSinceReset, 30.25); })},
@@ -340,7 +341,7 @@ TEST(Decoders, Instruments) {
 
       {"$PHTRO,0.03,P,0.22,T*56", "", is<Htro>([](const Htro& r) {
          EXPECT_EQ(r.pitch, 0.03);
-         EXPECT_EQ(r.rollDirection, "T");
+         EXPECT_EQ(r.rollDirection, 'T');
        })},
       {"$PHTRO,0.03,P,0.22,P", "nmea: PHTRO invalid roll direction: P"},
 
@@ -353,7 +354,7 @@ TEST(Decoders, Instruments) {
       {"$PSKPDPT,3.7,0.0,500.0,,1,FWD*13", "", is<Skpdpt>([](const Skpdpt& r) {
          EXPECT_EQ(r.depth, 3.7);
          EXPECT_EQ(r.rangeScale, 500.0);
-         EXPECT_EQ(r.echoStrength, 0);
+         EXPECT_EQ(r.echoStrength, std::nullopt);
          EXPECT_EQ(r.channelNumber, 1);
          EXPECT_EQ(r.transducerLocation, "FWD");
        })},
@@ -385,16 +386,16 @@ TEST(Decoders, AlertsAndShipSystems) {
       {"$INACK", "nmea: INACK invalid alarm id: index out of range"},
 
       {"$IIACN,142536.00,,3015,1,A,C*51", "", is<Acn>([](const Acn& r) {
-         EXPECT_EQ(r.time.hour, 14);
+         EXPECT_EQ(r.time.value().hour, 14);
          EXPECT_EQ(r.alertId, 3015);
-         EXPECT_EQ(r.alertCommand, "A");
-         EXPECT_EQ(r.sentenceStatusFlag, "C");
+         EXPECT_EQ(r.alertCommand, 'A');
+         EXPECT_EQ(r.sentenceStatusFlag, 'C');
        })},
       {"$IIACN,142536.00,,3015,1,A,X", "nmea: IIACN invalid sentence status flag: X"},
       {"$IIACN,142536.00,,3015,1,AQ,C", "nmea: IIACN invalid alert command: AQ"},
 
       {"$FRALA,,FR,OT,01,901,H,B,PANEL 01 ZONE 08 FAULT*6F", "", is<Ala>([](const Ala& r) {
-         EXPECT_FALSE(r.time.valid);
+         EXPECT_FALSE(r.time.has_value());
          EXPECT_EQ(r.systemIndicator, "FR");
          EXPECT_EQ(r.description, "PANEL 01 ZONE 08 FAULT");
        })},
@@ -418,9 +419,9 @@ TEST(Decoders, AlertsAndShipSystems) {
 
       {"$SDALF,1,1,0,124304.50,B,W,V,,3015,1,1,0,DEPTH BELOW LIMIT*54", "",
        is<Alf>([](const Alf& r) {
-         EXPECT_EQ(r.time.millisecond, 500);
-         EXPECT_EQ(r.alertCategory, "B");
-         EXPECT_EQ(r.alertPriority, "W");
+         EXPECT_EQ(r.time.value().millisecond, 500);
+         EXPECT_EQ(r.alertCategory, 'B');
+         EXPECT_EQ(r.alertPriority, 'W');
          EXPECT_EQ(r.alertId, 3015);
          EXPECT_EQ(r.alertText, "DEPTH BELOW LIMIT");
        })},
@@ -431,17 +432,17 @@ TEST(Decoders, AlertsAndShipSystems) {
 
       {"$SDALR,143522.00,001,A,V,SHALLOW WATER*58", "", is<Alr>([](const Alr& r) {
          EXPECT_EQ(r.alarmId, 1);
-         EXPECT_EQ(r.acknowledgeState, "V");
+         EXPECT_EQ(r.acknowledgeState, 'V');
          EXPECT_EQ(r.description, "SHALLOW WATER");
        })},
       {"$SDALR,143522.00,001,B,V,SHALLOW WATER", "nmea: SDALR invalid alarm condition: B"},
 
       {"$SDARC,142537.00,,3015,1,A*34", "",
-       is<Arc>([](const Arc& r) { EXPECT_EQ(r.refusedCommand, "A"); })},
+       is<Arc>([](const Arc& r) { EXPECT_EQ(r.refusedCommand, 'A'); })},
       {"$SDARC,142537.00,,3015,1,X", "nmea: SDARC invalid refused alert command: X"},
 
       {"$IIDOR,E,123000.00,WT,01,002,015,O,C,ENGINE ROOM DOOR*11", "", is<Dor>([](const Dor& r) {
-         EXPECT_EQ(r.messageType, "E");
+         EXPECT_EQ(r.messageType, 'E');
          EXPECT_EQ(r.doorNumber, 15);
          EXPECT_EQ(r.doorStatus, "O");
          EXPECT_EQ(r.description, "ENGINE ROOM DOOR");
@@ -456,14 +457,14 @@ TEST(Decoders, AlertsAndShipSystems) {
        "nmea: IIDOR invalid switch setting: index out of range"},
 
       {"$FREVE,000001,DZ00527,Fire ElyWrACK: TEST DZ20F Name*14", "", is<Eve>([](const Eve& r) {
-         EXPECT_EQ(r.time.second, 1);
+         EXPECT_EQ(r.time.value().second, 1);
          EXPECT_EQ(r.tagCode, "DZ00527");
        })},
       {"$FREVE,00:00:01,DZ00527,Fire", "nmea: FREVE invalid time: 00:00:01"},
 
       {"$FRFIR,D,000000,FD,,,,A,,PANEL 01 ZONE 03 DISABLED*38", "", is<Fir>([](const Fir& r) {
          EXPECT_EQ(r.messageType, "D");
-         EXPECT_EQ(r.fireDetectorNumber, 0);
+         EXPECT_EQ(r.fireDetectorNumber, std::nullopt);
          EXPECT_EQ(r.condition, "A");
          EXPECT_EQ(r.description, "PANEL 01 ZONE 03 DISABLED");
        })},
@@ -478,18 +479,18 @@ TEST(Decoders, AlertsAndShipSystems) {
       {"$CDDSC,20,3380210040,00,21,26,1394807410,2231,,,B,E*75", "", is<Dsc>([](const Dsc& r) {
          EXPECT_EQ(r.address, "3380210040");
          EXPECT_EQ(r.positionOrChannel, "1394807410");
-         EXPECT_EQ(r.acknowledgement, "B");
-         EXPECT_EQ(r.expansionIndicator, "E");
+         EXPECT_EQ(r.acknowledgement, 'B');
+         EXPECT_EQ(r.expansionIndicator, 'E');
        })},
       {"$CDDSC,20,3380210040,00,21,26,1394807410,2231,,,S", "",
-       is<Dsc>([](const Dsc& r) { EXPECT_EQ(r.expansionIndicator, ""); })},
+       is<Dsc>([](const Dsc& r) { EXPECT_EQ(r.expansionIndicator, std::nullopt); })},
       {"$CDDSC,20,3380210040,00,21,26,1394807410,2231,,,X,E",
        "nmea: CDDSC invalid acknowledgement: X"},
       {"$CDDSC,20,3380210040,00,21,26,1394807410,2231,,,B,F",
        "nmea: CDDSC invalid expansion indicator: F"},
 
       {"$CDDSE,1,1,A,3664251410,00,47800350*1D", "", is<Dse>([](const Dse& r) {
-         EXPECT_EQ(r.queryReplyFlag, "A");
+         EXPECT_EQ(r.queryReplyFlag, 'A');
          EXPECT_EQ(r.mmsi, "3664251410");
          ASSERT_EQ(r.dataSets.size(), 1u);
          EXPECT_EQ(r.dataSets[0].code, "00");
@@ -502,7 +503,7 @@ TEST(Decoders, AlertsAndShipSystems) {
 
       {"$GPDTM,W84,,0.0,N,0.0,E,0.0,W84*6F", "", is<Dtm>([](const Dtm& r) {
          EXPECT_EQ(r.localDatum, "W84");
-         EXPECT_EQ(r.latitudeOffsetDirection, "N");
+         EXPECT_EQ(r.latitudeOffsetDirection, 'N');
          EXPECT_EQ(r.referenceDatum, "W84");
        })},
       {"$GPDTM,999,,1.5,S,2.25,W,-3,W84", "", is<Dtm>([](const Dtm& r) {
@@ -538,8 +539,8 @@ TEST(Decoders, RadarAndAis) {
          EXPECT_EQ(r.targetNumber, 1);
          EXPECT_EQ(r.latitude, 51 + (5130.02 - 5100) / 60);
          EXPECT_EQ(r.targetName, "TUG");
-         EXPECT_EQ(r.targetStatus, "T");
-         EXPECT_EQ(r.referenceTarget, "");
+         EXPECT_EQ(r.targetStatus, 'T');
+         EXPECT_EQ(r.referenceTarget, std::nullopt);
        })},
       {"$RATLL,01,5130.02,N,00046.34,W,TUG,123519.00,X,", "nmea: RATLL invalid target status: X"},
       {"$RATLL,01,5130.02,N,00046.34,W,TUG,123519.00,T",
@@ -551,11 +552,11 @@ TEST(Decoders, RadarAndAis) {
          EXPECT_EQ(r.cpaDistance, 0.8);
          EXPECT_EQ(r.timeToCpa, 5.6);
          EXPECT_EQ(r.targetName, "TUG");
-         EXPECT_EQ(r.time.hour, 12);
-         EXPECT_EQ(r.acquisitionType, "A");
+         EXPECT_EQ(r.time.value().hour, 12);
+         EXPECT_EQ(r.acquisitionType, 'A');
        })},
       {"$RATTM,01,1.50,045.0,T,12.5,180.0,T,0.80,5.6,N,TUG,T,", "",
-       is<Ttm>([](const Ttm& r) { EXPECT_FALSE(r.time.valid); })},
+       is<Ttm>([](const Ttm& r) { EXPECT_FALSE(r.time.has_value()); })},
       {"$RATTM,01,1.50,045.0,T,12.5,180.0,T,0.80,5.6,N,TUG,T,,123519.00,X",
        "nmea: RATTM invalid acquisition type: X"},
       {"$RATTM,01,1.50,045.0,T,12.5,180.0,T,0.80,5.6,N,TUG,T",
@@ -573,17 +574,17 @@ TEST(Decoders, RadarAndAis) {
        "index out of range"},
 
       {"!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C", "", is<Vdm>([](const Vdm& r) {
-         EXPECT_EQ(r.numberOfFragments, 1);
-         EXPECT_EQ(r.sequentialMessageId, 0);
+         EXPECT_EQ(r.totalSentences, 1);
+         EXPECT_EQ(r.sequentialMessageId, std::nullopt);
          EXPECT_EQ(r.radioChannel, "B");
          EXPECT_EQ(r.payload, "177KQJ5000G?tO`K>RA1wUbN0TKH");
-         EXPECT_EQ(r.fillBits, "0");
+         EXPECT_EQ(r.fillBits, '0');
        })},
       {"!AIVDO,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5E", "",
-       is<Vdo>([](const Vdo& r) { EXPECT_EQ(r.fragmentNumber, 1); })},
+       is<Vdo>([](const Vdo& r) { EXPECT_EQ(r.sentenceNumber, 1); })},
       {"!AIVDM,2,2,3,B,1@0000000000000,2*55", "", is<Vdm>([](const Vdm& r) {
          EXPECT_EQ(r.sequentialMessageId, 3);
-         EXPECT_EQ(r.fillBits, "2");
+         EXPECT_EQ(r.fillBits, '2');
        })},
       // Every armour character, and each neighbour just outside the two ranges.
       {"!AIVDM,1,1,,A,0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw,0", ""},
@@ -609,16 +610,16 @@ TEST(Decoders, RadarAndAis) {
          EXPECT_EQ(r.sequentialMessageId, 2);
          EXPECT_EQ(r.messageId, 8);
          EXPECT_EQ(r.data, "E>1k7h3v<<");
-         EXPECT_EQ(r.fillBits, "4");
+         EXPECT_EQ(r.fillBits, '4');
        })},
       {"!ECBBM,1,1,2,0,8,E>1k7h3v<<Z,4", "nmea: ECBBM invalid data: E>1k7h3v<<Z"},
 
       {"!RATTD,01,01,0,0300@P0@Dp0sH3P,0*44", "", is<Ttd>([](const Ttd& r) {
-         EXPECT_EQ(r.numberOfSentences, "01");
+         EXPECT_EQ(r.totalSentences, "01");
          EXPECT_EQ(r.trackedTargetData, "0300@P0@Dp0sH3P");
        })},
       {"!RATTD,1A,01,0,0300@P0@Dp0sH3P,0", "",
-       is<Ttd>([](const Ttd& r) { EXPECT_EQ(r.numberOfSentences, "1A"); })},
+       is<Ttd>([](const Ttd& r) { EXPECT_EQ(r.totalSentences, "1A"); })},
       {"!RATTD,01,01,0,0300@P0@Dp0sH3P", "nmea: RATTD invalid fill bits: index out of range"},
   });
 }

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/navtap_on_pty.h"
 #include "support/process.h"
@@ -64,7 +65,7 @@ Expected expectedRun(const std::string& port, const std::string& bytes, bool hun
   auto handle = [&e](std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     e.out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
+    auto sentence = app::processParser().parse(line);
     if (!sentence) {
       e.message = sentence.error().message;
       return false;

@@ -1,26 +1,28 @@
 // The field reader: typed reads numbered from 1, and only the first error kept.
+#include "navtap/nmea/field_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-
-#include "nmea/field_reader.h"
+#include <optional>
+#include <string>
 
 namespace {
 
-nmea::FieldList fieldsOf(std::initializer_list<std::string_view> texts) {
-  nmea::FieldList list;
+navtap::nmea::FieldList fieldsOf(std::initializer_list<std::string_view> texts) {
+  navtap::nmea::FieldList list;
   for (auto t : texts) list.push_back(t);
   return list;
 }
 
 TEST(FieldReader, KeepsTheFirstErrorOnly) {
   auto fields = fieldsOf({"x", "A", "y"});
-  nmea::FieldReader f("GPXYZ", fields);
-  EXPECT_EQ(f.integer(1, "first"), 0);
-  // After the first failure every read is empty or zero and records nothing.
+  navtap::nmea::FieldReader f("GPXYZ", fields);
+  EXPECT_EQ(f.integer(1, "first"), std::nullopt);
+  // After the first failure every read is empty and records nothing.
   EXPECT_EQ(f.text(2, "second"), "");
-  EXPECT_EQ(f.enumeration(3, "third", "B"), "");
+  EXPECT_EQ(f.enumeration(3, "third", "B"), std::nullopt);
   EXPECT_EQ(f.text(9, "missing"), "");
   ASSERT_TRUE(f.error().has_value());
   EXPECT_EQ(f.error()->message, "nmea: GPXYZ invalid first: x");
@@ -28,7 +30,7 @@ TEST(FieldReader, KeepsTheFirstErrorOnly) {
 
 TEST(FieldReader, MissingFieldIsIndexOutOfRange) {
   auto fields = fieldsOf({"1", "2"});
-  nmea::FieldReader f("GPXYZ", fields);
+  navtap::nmea::FieldReader f("GPXYZ", fields);
   EXPECT_EQ(f.integer(2, "two"), 2);
   EXPECT_FALSE(f.failed());
   f.text(3, "three");
@@ -37,39 +39,40 @@ TEST(FieldReader, MissingFieldIsIndexOutOfRange) {
 
 TEST(FieldReader, CoordinatePairFetchesBothFieldsFirst) {
   auto fields = fieldsOf({"4916.45"});
-  nmea::FieldReader f("GPGLL", fields);
+  navtap::nmea::FieldReader f("GPGLL", fields);
   f.coordinate(1, "latitude");
   EXPECT_EQ(f.error()->message, "nmea: GPGLL invalid latitude: index out of range");
 }
 
 struct IntegerCase {
   std::string_view text;
-  std::int64_t want;
+  std::optional<std::int64_t> want;
   bool ok;
 };
 
 TEST(FieldReader, Integers) {
   const IntegerCase cases[] = {
-      {"", 0, true},
+      {"", std::nullopt, true},  // empty, and not 0
+      {"0", 0, true},
       {"08", 8, true},
       {"+8", 8, true},
       {"-1", -1, true},
       {"9223372036854775807", std::numeric_limits<std::int64_t>::max(), true},
       {"-9223372036854775808", std::numeric_limits<std::int64_t>::min(), true},
-      {"9223372036854775808", 0, false},
-      {"8.0", 0, false},
-      {" 8", 0, false},
-      {"8 ", 0, false},
-      {"+", 0, false},
-      {"-", 0, false},
-      {"+-1", 0, false},
-      {"1_000", 0, false},
-      {"0x10", 0, false},
+      {"9223372036854775808", std::nullopt, false},
+      {"8.0", std::nullopt, false},
+      {" 8", std::nullopt, false},
+      {"8 ", std::nullopt, false},
+      {"+", std::nullopt, false},
+      {"-", std::nullopt, false},
+      {"+-1", std::nullopt, false},
+      {"1_000", std::nullopt, false},
+      {"0x10", std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     auto fields = fieldsOf({c.text});
-    nmea::FieldReader f("GPGGA", fields);
+    navtap::nmea::FieldReader f("GPGGA", fields);
     EXPECT_EQ(f.integer(1, "number of satellites"), c.want);
     if (c.ok) {
       EXPECT_FALSE(f.failed());
@@ -81,23 +84,45 @@ TEST(FieldReader, Integers) {
   }
 }
 
-TEST(FieldReader, EnumerationsAndCharacterSets) {
+TEST(FieldReader, Enumerations) {
   struct Case {
     std::string_view text;
-    bool characterSet;
+    std::optional<char> want;
     bool ok;
   };
   const Case cases[] = {
-      {"A", false, true}, {"", false, true},  {"a", false, false}, {"A ", false, false},
-      {"AV", false, false}, {"NN", true, true}, {"", true, true},   {"NX", true, false},
-      {"n", true, false}, {"N A", true, false},
+      {"A", 'A', true},
+      {"V", 'V', true},
+      {"", std::nullopt, true},
+      {"a", std::nullopt, false},
+      {"A ", std::nullopt, false},
+      {"AV", std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     auto fields = fieldsOf({c.text});
-    nmea::FieldReader f("GNGNS", fields);
-    auto got = c.characterSet ? f.characterSet(1, "mode", "NADPRFEMS")
-                              : f.enumeration(1, "mode", "AV");
+    navtap::nmea::FieldReader f("GPRMC", fields);
+    EXPECT_EQ(f.enumeration(1, "validity", "AV"), c.want);
+    EXPECT_EQ(f.failed(), !c.ok);
+    if (!c.ok) {
+      EXPECT_EQ(f.error()->message, "nmea: GPRMC invalid validity: " + std::string(c.text));
+    }
+  }
+}
+
+TEST(FieldReader, CharacterSets) {
+  struct Case {
+    std::string_view text;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"NN", true}, {"", true}, {"NX", false}, {"n", false}, {"N A", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto fields = fieldsOf({c.text});
+    navtap::nmea::FieldReader f("GNGNS", fields);
+    auto got = f.characterSet(1, "mode", "NADPRFEMS");
     EXPECT_EQ(f.failed(), !c.ok);
     if (c.ok) {
       EXPECT_EQ(got, c.text);
@@ -105,6 +130,31 @@ TEST(FieldReader, EnumerationsAndCharacterSets) {
       EXPECT_EQ(f.error()->message, "nmea: GNGNS invalid mode: " + std::string(c.text));
     }
   }
+}
+
+// An empty field of every kind with a value is empty, not zero, and no error; a coordinate pair
+// is empty only when both of its fields are.
+TEST(FieldReader, EmptyFieldsAreEmpty) {
+  auto fields = fieldsOf({"", "", "", "", "", "", "", "", ""});
+  navtap::nmea::FieldReader f("GPXYZ", fields);
+  EXPECT_EQ(f.integer(1, "integer"), std::nullopt);
+  EXPECT_EQ(f.number(2, "number"), std::nullopt);
+  EXPECT_FALSE(f.time(3, "time").has_value());
+  EXPECT_FALSE(f.date(4, "date").has_value());
+  EXPECT_EQ(f.enumeration(5, "enumeration", "AV"), std::nullopt);
+  EXPECT_EQ(f.coordinate(6, "coordinate"), std::nullopt);
+  EXPECT_EQ(f.text(8, "text"), "");
+  EXPECT_EQ(f.characterSet(9, "set", "NA"), "");
+  EXPECT_FALSE(f.failed());
+
+  auto zeros = fieldsOf({"0", "0", "000000", "010100", " ", ""});
+  navtap::nmea::FieldReader z("GPXYZ", zeros);
+  EXPECT_EQ(z.integer(1, "integer"), 0);
+  EXPECT_EQ(z.number(2, "number"), 0.0);
+  EXPECT_TRUE(z.time(3, "time").has_value());
+  EXPECT_TRUE(z.date(4, "date").has_value());
+  EXPECT_EQ(z.coordinate(5, "coordinate"), 0.0);  // white space reads as 0 degrees
+  EXPECT_FALSE(z.failed());
 }
 
 }  // namespace

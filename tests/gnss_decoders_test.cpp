@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "nmea/parser.h"
+#include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 
 // Every heap allocation of this test program is counted, so a test can tell that parsing the
@@ -32,7 +33,7 @@ void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
-using nmea::Decoded;
+using navtap::nmea::Decoded;
 
 // A check of the decoded record of type R; fails when the sentence decoded to another type.
 template <class R>
@@ -53,7 +54,7 @@ struct Case {
 void run(const Case& c) {
   std::string line = test::sealed(c.sentence);
   SCOPED_TRACE(line);
-  auto sentence = nmea::processParser().parse(line);
+  auto sentence = navtap::nmea::Parser().parse(line);
   if (!c.wantError.empty()) {
     ASSERT_FALSE(sentence.has_value());
     EXPECT_EQ(sentence.error().message, c.wantError);
@@ -63,22 +64,22 @@ void run(const Case& c) {
   if (c.check) c.check(sentence->value);
 }
 
-using nmea::Gns;
-using nmea::Gsa;
-using nmea::Gsv;
-using nmea::Txt;
-using nmea::Vtg;
-using nmea::Zda;
+using navtap::nmea::Gns;
+using navtap::nmea::Gsa;
+using navtap::nmea::Gsv;
+using navtap::nmea::Txt;
+using navtap::nmea::Vtg;
+using navtap::nmea::Zda;
 
 TEST(Gsa, Cases) {
   const Case cases[] = {
       {"$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", "", is<Gsa>([](const Gsa& g) {
-         EXPECT_EQ(g.selectionMode, "A");
-         EXPECT_EQ(g.fixType, "3");
-         ASSERT_EQ(g.satelliteCount, 5u);
-         EXPECT_EQ(g.satellites[0], "04");
-         EXPECT_EQ(g.satellites[2], "09");
-         EXPECT_EQ(g.satellites[4], "24");
+         EXPECT_EQ(g.selectionMode, 'A');
+         EXPECT_EQ(g.fixType, '3');
+         ASSERT_EQ(g.satelliteIdCount, 5u);
+         EXPECT_EQ(g.satelliteIds[0], "04");
+         EXPECT_EQ(g.satelliteIds[2], "09");
+         EXPECT_EQ(g.satelliteIds[4], "24");
          EXPECT_EQ(g.pdop, 2.5);
          EXPECT_EQ(g.hdop, 1.3);
          EXPECT_EQ(g.vdop, 2.1);
@@ -86,19 +87,19 @@ TEST(Gsa, Cases) {
        })},
       // A receiver without a fix.
       {"$GPGSA,A,1,,,,,,,,,,,,,99.99,99.99,99.99", "", is<Gsa>([](const Gsa& g) {
-         EXPECT_EQ(g.satelliteCount, 0u);
+         EXPECT_EQ(g.satelliteIdCount, 0u);
          EXPECT_EQ(g.vdop, 99.99);
        })},
       // All twelve satellite fields filled.
       {"$GPGSA,M,3,01,02,03,04,05,06,07,08,09,10,11,12,1,2,3", "", is<Gsa>([](const Gsa& g) {
-         ASSERT_EQ(g.satelliteCount, 12u);
-         EXPECT_EQ(g.satellites[11], "12");
+         ASSERT_EQ(g.satelliteIdCount, 12u);
+         EXPECT_EQ(g.satelliteIds[11], "12");
        })},
       // NMEA 4.10: field 18 is the system identifier.
       {"$GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,2", "", is<Gsa>([](const Gsa& g) {
          ASSERT_TRUE(g.systemId.has_value());
          EXPECT_EQ(*g.systemId, 2);
-         EXPECT_EQ(g.satelliteCount, 5u);
+         EXPECT_EQ(g.satelliteIdCount, 5u);
        })},
       {"$GNGSA,A,3,80,71,73,79,69,,,,,,,,1.83,1.09,1.47,x", "nmea: GNGSA invalid system ID: x"},
       {"$GPGSA,A,1,,,,,,,,,,,,,99.99,99.99", "nmea: GPGSA invalid vdop: index out of range"},
@@ -118,11 +119,11 @@ TEST(Gsv, Cases) {
       // 19 fields: four blocks.
       {"$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00", "",
        is<Gsv>([](const Gsv& g) {
-         EXPECT_EQ(g.totalMessages, 3);
-         EXPECT_EQ(g.messageNumber, 1);
-         EXPECT_EQ(g.numberSVsInView, 11);
+         EXPECT_EQ(g.totalSentences, 3);
+         EXPECT_EQ(g.sentenceNumber, 1);
+         EXPECT_EQ(g.satellitesInView, 11);
          ASSERT_EQ(g.blockCount, 4u);
-         EXPECT_EQ(g.blocks[1].prn, 4);
+         EXPECT_EQ(g.blocks[1].satelliteId, 4);
          EXPECT_EQ(g.blocks[1].elevation, 15);
          EXPECT_EQ(g.blocks[1].azimuth, 270);
          EXPECT_EQ(g.blocks[3].azimuth, 292);
@@ -144,7 +145,7 @@ TEST(Gsv, Cases) {
       // 8 fields: one block and the system identifier.
       {"$GPGSV,1,1,01,03,03,111,00,1", "", is<Gsv>([](const Gsv& g) {
          ASSERT_EQ(g.blockCount, 1u);
-         EXPECT_EQ(g.blocks[0].prn, 3);
+         EXPECT_EQ(g.blocks[0].satelliteId, 3);
          ASSERT_TRUE(g.systemId.has_value());
          EXPECT_EQ(*g.systemId, 1);
        })},
@@ -163,10 +164,10 @@ TEST(Gsv, Cases) {
          ASSERT_TRUE(g.systemId.has_value());
          EXPECT_EQ(*g.systemId, 8);
        })},
-      // A satellite that is not tracked: empty SNR is 0.
+      // A satellite that is not tracked: its SNR is empty.
       {"$GPGSV,1,1,01,03,03,111,", "", is<Gsv>([](const Gsv& g) {
          ASSERT_EQ(g.blockCount, 1u);
-         EXPECT_EQ(g.blocks[0].snr, 0);
+         EXPECT_EQ(g.blocks[0].snr, std::nullopt);
        })},
       {"$GPGSV,1,1,01,03,45.0,111,00", "nmea: GPGSV invalid elevation: 45.0"},
       {"$GPGSV,1,1,01,x3,45,111,00", "nmea: GPGSV invalid SV prn number: x3"},
@@ -184,24 +185,24 @@ TEST(Gsv, Cases) {
 TEST(Vtg, Cases) {
   const Case cases[] = {
       {"$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.trueTrack, 54.7);
-         EXPECT_EQ(v.magneticTrack, 34.4);
-         EXPECT_EQ(v.groundSpeedKnots, 5.5);
-         EXPECT_EQ(v.groundSpeedKph, 10.2);
+         EXPECT_EQ(v.course, 54.7);
+         EXPECT_EQ(v.magneticCourse, 34.4);
+         EXPECT_EQ(v.speed, 5.5);
+         EXPECT_EQ(v.speedKph, 10.2);
          EXPECT_EQ(v.faaMode, "A");
        })},
       // The older form without a mode indicator.
       {"$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.groundSpeedKph, 10.2);
+         EXPECT_EQ(v.speedKph, 10.2);
          EXPECT_EQ(v.faaMode, "");
        })},
       // No fix.
       {"$GPVTG,,T,,M,,N,,K,N", "", is<Vtg>([](const Vtg& v) {
-         EXPECT_EQ(v.trueTrack, 0.0);
+         EXPECT_EQ(v.course, std::nullopt);
          EXPECT_EQ(v.faaMode, "N");
        })},
       // The unit letters are never examined.
-      {"$GPVTG,1,x,2,,3,n,4", "", is<Vtg>([](const Vtg& v) { EXPECT_EQ(v.groundSpeedKph, 4.0); })},
+      {"$GPVTG,1,x,2,,3,n,4", "", is<Vtg>([](const Vtg& v) { EXPECT_EQ(v.speedKph, 4.0); })},
       {"$GPVTG,054.7,T,034.4,M,005.5,N",
        "nmea: GPVTG invalid ground speed (km/h): index out of range"},
       {"$GPVTG,1e999,T,,M,,N,,K,N", "nmea: GPVTG invalid true track: 1e999"},
@@ -214,10 +215,10 @@ TEST(Vtg, Cases) {
 TEST(Zda, Cases) {
   const Case cases[] = {
       {"$GPZDA,201530.00,04,07,2002,00,00", "", is<Zda>([](const Zda& z) {
-         EXPECT_TRUE(z.time.valid);
-         EXPECT_EQ(z.time.hour, 20);
-         EXPECT_EQ(z.time.minute, 15);
-         EXPECT_EQ(z.time.second, 30);
+         EXPECT_TRUE(z.time.has_value());
+         EXPECT_EQ(z.time.value().hour, 20);
+         EXPECT_EQ(z.time.value().minute, 15);
+         EXPECT_EQ(z.time.value().second, 30);
          EXPECT_EQ(z.day, 4);
          EXPECT_EQ(z.month, 7);
          EXPECT_EQ(z.year, 2002);
@@ -229,7 +230,7 @@ TEST(Zda, Cases) {
          EXPECT_EQ(z.offsetMinutes, 30);
        })},
       // Before the receiver knows the date.
-      {"$GPZDA,,,,,,", "", is<Zda>([](const Zda& z) { EXPECT_FALSE(z.time.valid); })},
+      {"$GPZDA,,,,,,", "", is<Zda>([](const Zda& z) { EXPECT_FALSE(z.time.has_value()); })},
       {"$GPZDA,201530.00,04,07,2002,00",
        "nmea: GPZDA invalid offset (minutes): index out of range"},
       {"$GPZDA,2015,04,07,2002,00,00", "nmea: GPZDA invalid time: 2015"},
@@ -262,7 +263,7 @@ TEST(Txt, Cases) {
 
 TEST(Txt, MessageIsAViewOfTheLine) {
   std::string line = test::sealed("$GNTXT,01,01,02,a,b");
-  auto sentence = nmea::processParser().parse(line);
+  auto sentence = navtap::nmea::Parser().parse(line);
   ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
   const Txt* t = std::get_if<Txt>(&sentence->value);
   ASSERT_NE(t, nullptr);
@@ -273,23 +274,23 @@ TEST(Gns, Cases) {
   const Case cases[] = {
       {"$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,,S", "",
        is<Gns>([](const Gns& g) {
-         EXPECT_EQ(g.time.hour, 1);
+         EXPECT_EQ(g.time.value().hour, 1);
          EXPECT_EQ(g.latitude, -(43 + (4332.69262 - 4300) / 60));
          EXPECT_EQ(g.longitude, 172 + (17235.48549 - 17200) / 60);
          EXPECT_EQ(g.mode, "RR");
-         EXPECT_EQ(g.svs, 13);
+         EXPECT_EQ(g.satellitesInUse, 13);
          EXPECT_EQ(g.hdop, 0.9);
          EXPECT_EQ(g.altitude, 25.63);
          EXPECT_EQ(g.separation, 11.24);
-         EXPECT_EQ(g.age, 0.0);
-         EXPECT_EQ(g.station, 0);
-         EXPECT_EQ(g.navigationStatus, "S");
+         EXPECT_EQ(g.dgpsAge, std::nullopt);
+         EXPECT_EQ(g.dgpsStationId, std::nullopt);
+         EXPECT_EQ(g.navigationStatus, 'S');
        })},
       // No fix; the navigational status is optional.
       {"$GNGNS,,,,,,NN,00,,,,,", "", is<Gns>([](const Gns& g) {
-         EXPECT_EQ(g.latitude, 0.0);
+         EXPECT_EQ(g.latitude, std::nullopt);
          EXPECT_EQ(g.mode, "NN");
-         EXPECT_EQ(g.navigationStatus, "");
+         EXPECT_EQ(g.navigationStatus, std::nullopt);
        })},
       {"$GNGNS,,,,,,ADPRFEMSN,00,,,,,", "",
        is<Gns>([](const Gns& g) { EXPECT_EQ(g.mode, "ADPRFEMSN"); })},
@@ -326,7 +327,7 @@ TEST(GnssDecoders, UsualSentencesAllocateNothing) {
       test::sealed("$GPTXT,01,01,02,ANTARIS ATR0620 HW 00000040,ROM"),
       test::sealed("$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,,S"),
   };
-  const nmea::Parser& parser = nmea::processParser();
+  const navtap::nmea::Parser parser;
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
     std::size_t before = allocationCount;

@@ -118,7 +118,7 @@ TEST(ParseNumber, Accepted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto got = nmea::parseNumber(c.text);
+    const auto got = navtap::nmea::parseNumber(c.text);
     ASSERT_TRUE(got.has_value());
     EXPECT_TRUE(sameDouble(*got, c.want));
   }
@@ -223,7 +223,7 @@ TEST(ParseNumber, Rejected) {
   };
   for (std::string_view text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(nmea::parseNumber(text).has_value());
+    EXPECT_FALSE(navtap::nmea::parseNumber(text).has_value());
   }
 }
 
@@ -250,7 +250,7 @@ TEST(ParseNumber, ManyDigits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto got = nmea::parseNumber(c.text);
+    const auto got = navtap::nmea::parseNumber(c.text);
     if (std::isnan(c.want)) {
       EXPECT_FALSE(got.has_value());
     } else {
@@ -266,11 +266,11 @@ TEST(ParseNumber, LongTextWithUnderscores) {
   for (int i = 0; i < 100; ++i) text += "_000";
   text += "e-300";
   SCOPED_TRACE(text);
-  const auto got = nmea::parseNumber(text);
+  const auto got = navtap::nmea::parseNumber(text);
   ASSERT_TRUE(got.has_value());
   EXPECT_TRUE(sameDouble(*got, 1.0));
   text.insert(5, "_");  // now two underscores in a row
-  EXPECT_FALSE(nmea::parseNumber(text).has_value());
+  EXPECT_FALSE(navtap::nmea::parseNumber(text).has_value());
 }
 
 }  // namespace

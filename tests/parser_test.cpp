@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 
 namespace {
@@ -29,8 +31,13 @@ const std::string kLong = [] {
 
 const LineCase kLines[] = {
     // Accepted, with the address rules.
-    {kGga, "", "GPGGA", "GP", "GGA",
-     {"123519", "4807.038", "N", "01131.000", "E", "1", "08", "0.9", "545.4", "M", "46.9", "M", "", ""}},
+    {kGga,
+     "",
+     "GPGGA",
+     "GP",
+     "GGA",
+     {"123519", "4807.038", "N", "01131.000", "E", "1", "08", "0.9", "545.4", "M", "46.9", "M", "",
+      ""}},
     {"  \t" + kGga + "\r\n", "", "GPGGA", "GP", "GGA"},
     {"\u00a0" + kGga + "\u3000", "", "GPGGA"},  // Unicode white space is trimmed too
     {"$CCGPQ,GGA*2B", "", "CCQ", "CC", "Q", {"GGA"}},
@@ -91,7 +98,7 @@ const LineCase kLines[] = {
 TEST(Parser, RecognisesLines) {
   for (const auto& c : kLines) {
     SCOPED_TRACE(c.line.substr(0, 80));
-    auto s = nmea::processParser().parse(c.line);
+    auto s = app::processParser().parse(c.line);
     if (!c.wantError.empty()) {
       ASSERT_FALSE(s.has_value());
       EXPECT_EQ(s.error().message, c.wantError);
@@ -115,10 +122,11 @@ TEST(Parser, RecognisesLines) {
 
 TEST(Parser, ReadsTagBlockValues) {
   std::string content = "c:-5,d:dst:x,g:1-2-3,n:+12,r:7,s:src,t:hello,x:ignored,cc:ignored,c:99";
-  std::string line = "\\" + content + "*" +
-                     std::string(nmea::checksumText(nmea::xorChecksum(content)).data(), 2) + "\\" +
-                     kGga;
-  auto s = nmea::processParser().parse(line);
+  std::string line =
+      "\\" + content + "*" +
+      std::string(navtap::nmea::checksumText(navtap::nmea::xorChecksum(content)).data(), 2) + "\\" +
+      kGga;
+  auto s = app::processParser().parse(line);
   ASSERT_TRUE(s.has_value()) << s.error().message;
   EXPECT_EQ(s->tagBlock.time, 99);  // a repeated code keeps its last value
   EXPECT_EQ(s->tagBlock.destination, "dst:x");
@@ -130,9 +138,9 @@ TEST(Parser, ReadsTagBlockValues) {
 }
 
 TEST(Parser, DecodesQueryAndMtk001) {
-  auto q = nmea::processParser().parse("$CCGPQ,GGA*2B");
+  auto q = app::processParser().parse("$CCGPQ,GGA*2B");
   ASSERT_TRUE(q.has_value());
-  auto* query = std::get_if<nmea::Query>(&q->value);
+  auto* query = std::get_if<navtap::nmea::Query>(&q->value);
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(query->destinationTalker, "GP");
   EXPECT_EQ(query->requestedSentence, "GGA");
@@ -140,47 +148,82 @@ TEST(Parser, DecodesQueryAndMtk001) {
   // A one-letter address field is a query too; its destination is what stands where a
   // five-character address field would have it.
   const std::string shortLine = sealed("$Q,GGA");  // the sentence's views point into it
-  auto shortQuery = nmea::processParser().parse(shortLine);
+  auto shortQuery = app::processParser().parse(shortLine);
   ASSERT_TRUE(shortQuery.has_value());
-  EXPECT_EQ(std::get<nmea::Query>(shortQuery->value).destinationTalker, "GG");
+  EXPECT_EQ(std::get<navtap::nmea::Query>(shortQuery->value).destinationTalker, "GG");
 
-  auto m = nmea::processParser().parse("$PMTK001,604,3*32");
+  auto m = app::processParser().parse("$PMTK001,604,3*32");
   ASSERT_TRUE(m.has_value());
-  auto* ack = std::get_if<nmea::Mtk001>(&m->value);
+  auto* ack = std::get_if<navtap::nmea::Mtk001>(&m->value);
   ASSERT_NE(ack, nullptr);
   EXPECT_EQ(ack->command, 604);
   EXPECT_EQ(ack->flag, 3);
 
-  auto empty = nmea::processParser().parse(sealed("$PMTK001,,"));
+  auto empty = app::processParser().parse(sealed("$PMTK001,,"));
   ASSERT_TRUE(empty.has_value());
-  EXPECT_FALSE(std::get<nmea::Mtk001>(empty->value).command.has_value());
+  EXPECT_FALSE(std::get<navtap::nmea::Mtk001>(empty->value).command.has_value());
 }
 
 TEST(Parser, AddedTypesComeFirstAfterEitherStart) {
-  nmea::Parser parser({nmea::AddedType{"GGA", [](nmea::FieldReader& f, const nmea::Sentence&) {
-                                          f.text(99, "ninety-nine");
-                                          return nmea::Decoded{};
-                                        }}});
+  navtap::nmea::Parser parser({navtap::nmea::AddedType{
+      "GGA", [](navtap::nmea::FieldReader& f, const navtap::nmea::Sentence&) {
+        f.text(99, "ninety-nine");
+        return navtap::nmea::Decoded{};
+      }}});
   auto s = parser.parse(kGga);
   ASSERT_FALSE(s.has_value());
   EXPECT_EQ(s.error().message, "nmea: GPGGA invalid ninety-nine: index out of range");
   // Without the added entry, MTK001 is not a known type.
-  EXPECT_EQ(nmea::Parser().parse("$PMTK001,604,3*32").error().message,
+  EXPECT_EQ(navtap::nmea::Parser().parse("$PMTK001,604,3*32").error().message,
             "nmea: sentence prefix 'PMTK001' not supported");
 }
 
+// The library's parser is a value: copies keep their added types, and one instance parses from
+// several threads at once, each parse seeing only its own line.
+TEST(Parser, IsAValueSharedBetweenThreads) {
+  navtap::nmea::Parser original({{"MTK001", navtap::nmea::decodeMtk001}});
+  const navtap::nmea::Parser parser = original;  // a copy
+  const std::string lines[] = {kGga, "$PMTK001,604,3*32", sealed("$GPGSV,1,1,01,03,03,111,4 0"),
+                               "$PUBX,00*33"};
+  std::vector<std::string> want;
+  for (const auto& line : lines) {
+    auto s = parser.parse(line);
+    want.push_back(s ? s->prefix() : s.error().message);
+  }
+  auto work = [&](std::vector<std::string>& got) {
+    for (int round = 0; round < 2000; ++round) {
+      for (const auto& line : lines) {
+        auto s = parser.parse(line);
+        got.push_back(s ? s->prefix() : s.error().message);
+      }
+    }
+  };
+  std::vector<std::string> first, second;
+  std::thread a(work, std::ref(first)), b(work, std::ref(second));
+  a.join();
+  b.join();
+  for (const auto* got : {&first, &second}) {
+    ASSERT_EQ(got->size(), 2000 * std::size(lines));
+    for (std::size_t i = 0; i < got->size(); ++i) {
+      ASSERT_EQ((*got)[i], want[i % std::size(lines)]) << "parse " << i;
+    }
+  }
+  EXPECT_EQ(want[1], "PMTK001");
+  EXPECT_EQ(want[2], "nmea: GPGSV invalid SNR: 4 0");
+}
+
 TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
-  const char* dollar[] = {
-      "AAM", "ACK", "ACN", "ALA", "ALC", "ALF", "ALR", "APB", "ARC", "BEC", "BOD", "BWC",
-      "BWR", "BWW", "DBK", "DBS", "DBT", "DOR", "DPT", "DSC", "DSE", "DTM", "EVE", "FIR",
-      "GGA", "GLL", "GNS", "GSA", "GSV", "HBT", "HDG", "HDM", "HDT", "HSC", "MDA", "MTA",
-      "MTW", "MWD", "MWV", "OSD", "PGN", "RMB", "RMC", "ROT", "RPM", "RSA", "RSD", "RTE",
-      "THS", "TLB", "TLL", "TTM", "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD", "VTG",
-      "VWR", "VWT", "WPL", "XDR", "XTE", "ZDA"};
+  const char* dollar[] = {"AAM", "ACK", "ACN", "ALA", "ALC", "ALF", "ALR", "APB", "ARC", "BEC",
+                          "BOD", "BWC", "BWR", "BWW", "DBK", "DBS", "DBT", "DOR", "DPT", "DSC",
+                          "DSE", "DTM", "EVE", "FIR", "GGA", "GLL", "GNS", "GSA", "GSV", "HBT",
+                          "HDG", "HDM", "HDT", "HSC", "MDA", "MTA", "MTW", "MWD", "MWV", "OSD",
+                          "PGN", "RMB", "RMC", "ROT", "RPM", "RSA", "RSD", "RTE", "THS", "TLB",
+                          "TLL", "TTM", "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD", "VTG",
+                          "VWR", "VWT", "WPL", "XDR", "XTE", "ZDA"};
   const char* proprietary[] = {"PCDIN", "PGRME", "PHTRO", "PRDID", "PSKPDPT", "PSONCMS"};
   const char* bang[] = {"ABM", "BBM", "TTD", "VDM", "VDO"};
   auto notSupported = [](const std::string& line) {
-    auto s = nmea::processParser().parse(line);
+    auto s = app::processParser().parse(line);
     return !s.has_value() && s.error().message.find("not supported") != std::string::npos;
   };
   // A sentence with no fields is refused by its decoder (a missing field), never as unknown.

@@ -4,10 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 
 namespace {
@@ -18,17 +20,19 @@ std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
 struct PositionCase {
   std::string line;
-  std::string wantError;   // empty: accepted
+  std::string wantError;        // empty: accepted
   std::string wantReport = {};  // with its line break
 };
 
 const PositionCase kCases[] = {
     {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", "",
      "--> GGA Coordinates: (48.1173, 11.516667) 8 satellites, 0.9 HDOP\n"},
-    {"$GPGLL,4916.45,N,12311.12,W,225444,A,*1D", "", "--> GLL Coordinates: (49.274167, -123.18533)\n"},
+    {"$GPGLL,4916.45,N,12311.12,W,225444,A,*1D", "",
+     "--> GLL Coordinates: (49.274167, -123.18533)\n"},
     {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A", "",
      "--> RMC Coordinates: (48.1173, 11.516667) 22.4 knots, 84.4 bearing\n"},
-    {"$GPGGA,,,,,,0,00,99.99,,,,,,*48", "", "--> GGA Coordinates: (0, 0) 0 satellites, 99.99 HDOP\n"},
+    {"$GPGGA,,,,,,0,00,99.99,,,,,,*48", "",
+     "--> GGA Coordinates: (0, 0) 0 satellites, 99.99 HDOP\n"},
     {"$GPRMC,,V,,,,,,,,,,N*53", "", "--> RMC Coordinates: (0, 0) 0 knots, 0 bearing\n"},
     // No fix, cut short or with optional fields.
     {sealed("$GPGGA,,,,,,0,00,,,,,,,"), "", "--> GGA Coordinates: (0, 0) 0 satellites, 0 HDOP\n"},
@@ -84,7 +88,8 @@ const PositionCase kCases[] = {
      "nmea: GNRMC invalid latitude: cannot parse [4916.45 ], unknown format"},
     {sealed("$GPRMC,12:35:19,A,4916.45,X,01131.000,E,022.4,084.4,230394,003.1,W"),
      "nmea: GPRMC invalid time: 12:35:19"},
-    {sealed("$GPGLL,4916.45,N,12311.12,W,225444"), "nmea: GPGLL invalid validity: index out of range"},
+    {sealed("$GPGLL,4916.45,N,12311.12,W,225444"),
+     "nmea: GPGLL invalid validity: index out of range"},
     {sealed("$GPGLL,4916.45,N,12311.12,W,225444,a"), "nmea: GPGLL invalid validity: a"},
     {sealed("$GPGLL,9000.0001,N,12311.12,W,225444,A"),
      "nmea: GPGLL invalid latitude: latitude is not in range (-90, 90)"},
@@ -94,7 +99,7 @@ TEST(Positions, DecodeAndReport) {
   std::string report;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
-    auto s = nmea::processParser().parse(c.line);
+    auto s = app::processParser().parse(c.line);
     if (!c.wantError.empty()) {
       ASSERT_FALSE(s.has_value());
       EXPECT_EQ(s.error().message, c.wantError);
@@ -107,41 +112,83 @@ TEST(Positions, DecodeAndReport) {
 }
 
 TEST(Positions, DecodedValuesAreExact) {
-  auto gga = nmea::processParser().parse(
+  auto gga = app::processParser().parse(
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
   ASSERT_TRUE(gga.has_value());
-  const auto& g = std::get<nmea::Gga>(gga->value);
-  EXPECT_EQ(bits(g.latitude), bits(48.11729999999999));
-  EXPECT_EQ(bits(g.longitude), bits(11.516666666666667));
-  EXPECT_EQ(g.numSatellites, 8);
-  EXPECT_EQ(g.fixQuality, "1");
+  const auto& g = std::get<navtap::nmea::Gga>(gga->value);
+  ASSERT_TRUE(g.latitude && g.longitude);
+  EXPECT_EQ(bits(*g.latitude), bits(48.11729999999999));
+  EXPECT_EQ(bits(*g.longitude), bits(11.516666666666667));
+  EXPECT_EQ(g.satellitesInUse, 8);
+  EXPECT_EQ(g.fixQuality, '1');
   EXPECT_EQ(g.altitude, 545.4);
   EXPECT_EQ(g.separation, 46.9);
-  EXPECT_TRUE(g.time.valid);
-  EXPECT_EQ(g.time.hour * 10000 + g.time.minute * 100 + g.time.second, 123519);
+  ASSERT_TRUE(g.time.has_value());
+  EXPECT_EQ(g.time->hour * 10000 + g.time->minute * 100 + g.time->second, 123519);
+  EXPECT_EQ(g.dgpsAge, "");
 
-  auto rmc = nmea::processParser().parse(
+  auto rmc = app::processParser().parse(
       "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
   ASSERT_TRUE(rmc.has_value());
-  const auto& r = std::get<nmea::Rmc>(rmc->value);
+  const auto& r = std::get<navtap::nmea::Rmc>(rmc->value);
   EXPECT_EQ(r.variation, -3.1);  // W makes it negative
-  EXPECT_EQ(r.date.day, 23);
-  EXPECT_EQ(r.date.month, 3);
-  EXPECT_EQ(r.date.year, 94);
+  EXPECT_EQ(r.variationDirection, 'W');
+  ASSERT_TRUE(r.date.has_value());
+  EXPECT_EQ(r.date->day, 23);
+  EXPECT_EQ(r.date->month, 3);
+  EXPECT_EQ(r.date->year, 94);
 
-  auto east = nmea::processParser().parse(
+  auto east = app::processParser().parse(
       sealed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,E"));
-  EXPECT_EQ(std::get<nmea::Rmc>(east->value).variation, 3.1);
+  EXPECT_EQ(std::get<navtap::nmea::Rmc>(east->value).variation, 3.1);
 
-  auto gll = nmea::processParser().parse(sealed("$GPGLL,0000.0000,S,00000.0000,W,,V"));
-  const auto& l = std::get<nmea::Gll>(gll->value);
-  EXPECT_FALSE(std::signbit(l.latitude));  // 0 minus +0 is +0
-  EXPECT_FALSE(std::signbit(l.longitude));
+  auto gll = app::processParser().parse(sealed("$GPGLL,0000.0000,S,00000.0000,W,,V"));
+  const auto& l = std::get<navtap::nmea::Gll>(gll->value);
+  ASSERT_TRUE(l.latitude && l.longitude);
+  EXPECT_FALSE(std::signbit(*l.latitude));  // 0 minus +0 is +0
+  EXPECT_FALSE(std::signbit(*l.longitude));
+}
+
+// What a receiver without a fix sends: every empty field is empty in the record, where the
+// report prints 0; the fields it did send keep their values, zeros included.
+TEST(Positions, EmptyFieldsAreEmptyNotZero) {
+  auto gga = app::processParser().parse("$GPGGA,,,,,,0,00,99.99,,,,,,*48");
+  ASSERT_TRUE(gga.has_value()) << gga.error().message;
+  const auto& g = std::get<navtap::nmea::Gga>(gga->value);
+  EXPECT_FALSE(g.time.has_value());
+  EXPECT_EQ(g.latitude, std::nullopt);
+  EXPECT_EQ(g.longitude, std::nullopt);
+  EXPECT_EQ(g.fixQuality, '0');
+  EXPECT_EQ(g.satellitesInUse, 0);
+  EXPECT_EQ(g.hdop, 99.99);
+  EXPECT_EQ(g.altitude, std::nullopt);
+  EXPECT_EQ(g.separation, std::nullopt);
+
+  auto rmc = app::processParser().parse("$GPRMC,,V,,,,,,,,,,N*53");
+  ASSERT_TRUE(rmc.has_value()) << rmc.error().message;
+  const auto& r = std::get<navtap::nmea::Rmc>(rmc->value);
+  EXPECT_EQ(r.validity, 'V');
+  EXPECT_EQ(r.latitude, std::nullopt);
+  EXPECT_EQ(r.speed, std::nullopt);
+  EXPECT_EQ(r.course, std::nullopt);
+  EXPECT_FALSE(r.date.has_value());
+  EXPECT_EQ(r.variation, std::nullopt);
+  EXPECT_EQ(r.variationDirection, std::nullopt);
+  EXPECT_EQ(r.faaMode, "N");
+  EXPECT_EQ(r.navigationStatus, std::nullopt);  // not sent at all
+
+  // A variation of zero towards the west stays +0.
+  auto zero = app::processParser().parse(sealed("$GPRMC,,V,,,,,,,,0,W"));
+  ASSERT_TRUE(zero.has_value()) << zero.error().message;
+  const auto& z = std::get<navtap::nmea::Rmc>(zero->value);
+  ASSERT_TRUE(z.variation.has_value());
+  EXPECT_EQ(*z.variation, 0.0);
+  EXPECT_FALSE(std::signbit(*z.variation));
 }
 
 TEST(Positions, OtherTypesGiveNoReport) {
   std::string report = "stale";
-  auto s = nmea::processParser().parse("$PMTK001,604,3*32");
+  auto s = app::processParser().parse("$PMTK001,604,3*32");
   ASSERT_TRUE(s.has_value());
   EXPECT_FALSE(app::positionReport(*s, report));
 }

@@ -1,11 +1,12 @@
-// The quoted literal of option error messages, and which characters it shows as they are.
-#include "app/quote.h"
+// The two forms of quoted literal (option values, NMEA 2000 fields), and which characters the
+// text form shows as they are.
+#include "base/quote.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "app/printable.h"
+#include "base/printable.h"
 
 namespace {
 
@@ -70,7 +71,29 @@ const QuoteCase kQuoteCases[] = {
 TEST(Quote, EscapesWhatCannotBePrinted) {
   for (const auto& c : kQuoteCases) {
     SCOPED_TRACE(c.want);
-    EXPECT_EQ(app::quote(c.text), c.want);
+    EXPECT_EQ(navtap::quote(c.text, navtap::QuoteForm::kText), c.want);
+  }
+}
+
+// Bytes off the wire: only printable ASCII stands as it is, everything else is \xNN, a tab and
+// printable UTF-8 included, where the text form differs.
+const QuoteCase kBytesCases[] = {
+    {"", R"("")"},
+    {"01F1 9", R"("01F1 9")"},
+    {"\"\\", R"("\"\\")"},
+    {"\t", R"("\x09")"},
+    {"\n\r", R"("\x0a\x0d")"},
+    {std::string_view("\0\x1f", 2), R"("\x00\x1f")"},
+    {"~\x7f", R"("~\x7f")"},
+    {"\xc3\xa9", R"("\xc3\xa9")"},  // é
+    {"\xe2\x82\xac", R"("\xe2\x82\xac")"},
+    {"\xff", R"("\xff")"},
+};
+
+TEST(Quote, BytesFormEscapesAllButPrintableAscii) {
+  for (const auto& c : kBytesCases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(navtap::quote(c.text, navtap::QuoteForm::kBytes), c.want);
   }
 }
 
@@ -90,7 +113,7 @@ const PrintableCase kPrintableCases[] = {
 TEST(IsPrintable, FollowsTheGeneralCategories) {
   for (const auto& c : kPrintableCases) {
     SCOPED_TRACE(static_cast<unsigned>(c.c));
-    EXPECT_EQ(app::isPrintable(c.c), c.want);
+    EXPECT_EQ(navtap::isPrintable(c.c), c.want);
   }
 }
 

@@ -52,10 +52,9 @@ TEST(ParseTime, Fields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto got = nmea::parseTime(c.text);
+    const auto got = navtap::nmea::parseTime(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
     if (!c.ok) continue;
-    EXPECT_TRUE(got->valid);
     EXPECT_EQ(got->hour, c.hour);
     EXPECT_EQ(got->minute, c.minute);
     EXPECT_EQ(got->second, c.second);
@@ -95,10 +94,9 @@ TEST(ParseDate, Fields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto got = nmea::parseDate(c.text);
+    const auto got = navtap::nmea::parseDate(c.text);
     ASSERT_EQ(got.has_value(), c.ok);
     if (!c.ok) continue;
-    EXPECT_TRUE(got->valid);
     EXPECT_EQ(got->day, c.day);
     EXPECT_EQ(got->month, c.month);
     EXPECT_EQ(got->year, c.year);

@@ -1,9 +1,12 @@
-// White space and numeric characters in UTF-8 text.
+// UTF-8 decoding and encoding, and white space in UTF-8 text.
 #include "nmea/unicode.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+
+#include "base/utf8.h"
 
 namespace {
 
@@ -50,8 +53,8 @@ TEST(Unicode, SpaceLength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    EXPECT_EQ(nmea::leadingSpaceLength(c.text), c.leading);
-    EXPECT_EQ(nmea::trailingSpaceLength(c.text), c.trailing);
+    EXPECT_EQ(navtap::nmea::leadingSpaceLength(c.text), c.leading);
+    EXPECT_EQ(navtap::nmea::trailingSpaceLength(c.text), c.trailing);
   }
 }
 
@@ -70,7 +73,7 @@ TEST(Unicode, TrimSpace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    EXPECT_EQ(nmea::trimSpace(c.text), c.want);
+    EXPECT_EQ(navtap::nmea::trimSpace(c.text), c.want);
   }
 }
 
@@ -99,10 +102,31 @@ TEST(Unicode, DecodeRune) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    const nmea::Rune rune = nmea::decodeRune(c.text);
+    const navtap::Rune rune = navtap::decodeRune(c.text);
     EXPECT_EQ(rune.value, c.value);
     EXPECT_EQ(rune.length, c.length);
   }
+}
+
+// Encoding and decoding agree at every boundary of the sequence lengths.
+TEST(Unicode, AppendUtf8RoundTrips) {
+  struct Case {
+    char32_t value;
+    std::size_t length;
+  };
+  const Case cases[] = {{0, 1},      {0x7F, 1},   {0x80, 2},    {0x7FF, 2},   {0x800, 3},
+                        {0xFFFD, 3}, {0xFFFF, 3}, {0x10000, 4}, {0x1F600, 4}, {0x10FFFF, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.value));
+    std::string bytes;
+    navtap::appendUtf8(bytes, c.value);
+    ASSERT_EQ(bytes.size(), c.length);
+    const navtap::Rune rune = navtap::decodeRune(bytes);
+    EXPECT_EQ(rune.value, c.value);
+    EXPECT_EQ(rune.length, c.length);
+    EXPECT_FALSE(navtap::isInvalidByte(rune));
+  }
+  EXPECT_TRUE(navtap::isInvalidByte(navtap::decodeRune("\x80")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes app/printable_table.inc: the code point ranges that navtap prints as they are in a
+"""Writes base/printable_table.inc: the code point ranges that navtap prints as they are in a
 quoted literal, i.e. every character whose Unicode general category is a letter (L), mark (M),
 number (N), punctuation (P) or symbol (S). The ASCII space, the only printable space, is added by
 the code that reads the table, not here.
@@ -7,7 +7,7 @@ the code that reads the table, not here.
 Input is the UnicodeData.txt of Debian's unicode-data package. Large blocks are given there as a
 pair of lines, "<Name, First>" and "<Name, Last>", that stand for every code point in between.
 
-Usage: tools/gen_printable.py [UnicodeData.txt] > app/printable_table.inc
+Usage: tools/gen_printable.py [UnicodeData.txt] > base/printable_table.inc
 """
 
 import sys

@@ -7,8 +7,8 @@
 #   - dpkg-deb -x into build-package/extracted: the files are where they belong, the extracted
 #     navtap -h answers with the usage, man -l renders the extracted page without a warning and
 #     its title names the package's version;
-#   - libnavtap-dev: the headers and the CMake package file, whenever the source tree has the
-#     public headers (include/navtap/);
+#   - libnavtap-dev: the headers, the CMake package file and navtap.pc (naming /usr), whenever
+#     the source tree has the public headers (include/navtap/);
 #   - lintian: fails on any error or warning. Deliberate exceptions are overridden inside the
 #     package, each with its reason (packaging/debian/*.lintian-overrides); tags of the info
 #     level are shown but do not fail the stage (see package_lintian);
@@ -135,7 +135,12 @@ package_development() {
     \( -name navtapConfig.cmake -o -name navtap-config.cmake \))
   [ -n "$config" ] ||
     package_fail "libnavtap-dev has no CMake package file (cmake/navtap/navtapConfig.cmake)"
-  echo "$(basename "$deb"): metadata, headers and CMake package file checked" >&2
+  local pc
+  pc=$(find "$dir/usr/lib" -path '*/pkgconfig/navtap.pc')
+  [ -n "$pc" ] || package_fail "libnavtap-dev has no pkg-config file (pkgconfig/navtap.pc)"
+  grep -qxF 'prefix=/usr' "$pc" ||
+    package_fail "navtap.pc in libnavtap-dev does not name the prefix /usr: $(grep '^prefix=' "$pc")"
+  echo "$(basename "$deb"): metadata, headers, CMake package file and navtap.pc checked" >&2
 }
 
 # package_lintian DEB...: lintian on the packages. Errors and warnings fail the stage: each one is a

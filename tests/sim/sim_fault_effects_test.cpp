@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "sim_support.h"
 #include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
@@ -180,7 +181,7 @@ TEST(SimFaultEffects, WrongBaudRateIsGarbage) {
   Runs r = run({"baud:9600@e2/GGA"});
   std::string line = garbage + t.next;
   EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before) + line + "\n");
-  auto parsed = nmea::processParser().parse(line);
+  auto parsed = app::processParser().parse(line);
   ASSERT_FALSE(parsed.has_value());
   EXPECT_EQ(test::fatalMessage(r.navtap.err), parsed.error().message);
   EXPECT_EQ(r.navtap.status, 1);

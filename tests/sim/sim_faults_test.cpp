@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "tools/sim/fault.h"
 #include "tools/sim/line_edit.h"
 #include "tools/sim/uart.h"
@@ -134,7 +135,7 @@ TEST(SimFaults, LineEdits) {
     EXPECT_EQ(*c.got, c.want);
     std::string line = *c.got;
     if (line.ends_with("\r\n")) line.resize(line.size() - 2);
-    auto sentence = nmea::processParser().parse(line);
+    auto sentence = app::processParser().parse(line);
     EXPECT_EQ(sentence ? "" : sentence.error().message, c.wantParse);
   }
 }

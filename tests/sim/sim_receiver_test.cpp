@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "tools/sim/receiver.h"
 #include "tools/sim/sentence_set.h"
 #include "tools/sim/simulation.h"
@@ -82,7 +83,7 @@ TEST(SimReceiver, EverySentenceIsAcceptedAndKeepsToNmeaLimits) {
         unsigned sum = 0;
         for (char ch : line.substr(1, line.find('*') - 1)) sum ^= static_cast<unsigned char>(ch);
         EXPECT_EQ(std::strtoul(line.substr(line.find('*') + 1, 2).c_str(), nullptr, 16), sum);
-        auto sentence = nmea::processParser().parse(withoutEnding(line));
+        auto sentence = app::processParser().parse(withoutEnding(line));
         EXPECT_TRUE(sentence.has_value()) << sentence.error().message;
       }
       if (batch->epoch > 0) {
@@ -137,7 +138,11 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
   EXPECT_EQ(withoutEnding(sim::rmc(first, set.dialect)), "$GNRMC,080000.00,V,,,,,,,150324,,,N,V*10");
 
   int firstFix = 0;
-  std::optional<nmea::Rmc> before;
+  // What RMC carried at the previous fix: every one of these fields is sent once there is a fix.
+  struct Fix {
+    double latitude, longitude, speed, course;
+  };
+  std::optional<Fix> before;
   std::set<std::int64_t> satelliteCounts;
   std::set<std::string> hdops;
   double lowest = 1e9, highest = -1e9, fastest = 0;
@@ -150,9 +155,11 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
     }
     if (firstFix == 0) firstFix = n;
     std::string line = withoutEnding(sim::rmc(e, set.dialect));
-    auto sentence = nmea::processParser().parse(line);
+    auto sentence = app::processParser().parse(line);
     ASSERT_TRUE(sentence.has_value());
-    const auto& rmc = std::get<nmea::Rmc>(sentence->value);
+    const auto& sent = std::get<navtap::nmea::Rmc>(sentence->value);
+    ASSERT_TRUE(sent.latitude && sent.longitude && sent.speed && sent.course);
+    const Fix rmc{*sent.latitude, *sent.longitude, *sent.speed, *sent.course};
     if (before) {
       // The new position is the old one moved by the new speed for a second, along the new
       // course, within what the printed digits hold (1e-5 minutes is 2 cm, 0.001 knots 0.5 mm).

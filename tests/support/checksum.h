@@ -10,7 +10,7 @@ namespace test {
 
 // "$GPGGA,..." becomes "$GPGGA,...*47": the XOR of everything after the start character.
 inline std::string sealed(std::string_view sentence) {
-  auto digits = nmea::checksumText(nmea::xorChecksum(sentence.substr(1)));
+  auto digits = navtap::nmea::checksumText(navtap::nmea::xorChecksum(sentence.substr(1)));
   std::string out(sentence);
   out += '*';
   out.append(digits.data(), 2);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 
 namespace test {
 
@@ -13,7 +14,7 @@ inline std::string echoesAndReports(const std::vector<std::string>& lines) {
   std::string out, report;
   for (const auto& line : lines) {
     out += line + "\n";
-    auto sentence = nmea::processParser().parse(line);
+    auto sentence = app::processParser().parse(line);
     if (sentence && app::positionReport(*sentence, report)) out += report;
   }
   return out;

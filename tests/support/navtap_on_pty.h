@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "navtap/nmea.h"
 #include "support/process.h"
 #include "support/pty.h"
 

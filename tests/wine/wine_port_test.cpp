@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "app/report.h"
-#include "nmea/nmea.h"
+#include "app/sentence_parser.h"
+#include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
@@ -122,7 +123,7 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, want);
     const std::string message =
-        c.wantMessage.empty() ? nmea::processParser().parse(c.last).error().message : c.wantMessage;
+        c.wantMessage.empty() ? app::processParser().parse(c.last).error().message : c.wantMessage;
     EXPECT_EQ(test::fatalMessage(r.err), message);
   }
 }

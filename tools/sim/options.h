@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "tools/sim/fault.h"
 
 namespace sim {

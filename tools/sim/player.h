@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "tools/sim/fault.h"
 #include "tools/sim/pacer.h"
 #include "tools/sim/source.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "tools/sim/player.h"
 
 namespace sim {

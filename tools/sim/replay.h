@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/result.h"
+#include "navtap/result.h"
 #include "tools/sim/source.h"
 
 namespace sim {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/result.h"
+#include "navtap/result.h"
 
 namespace sim {
 

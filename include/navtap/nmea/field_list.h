@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nmea {
+namespace navtap::nmea {
 
 class FieldList {
  public:
@@ -55,4 +55,4 @@ class FieldList {
   std::size_t size_ = 0;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -3,26 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "nmea/field_list.h"
-#include "nmea/records.h"
+#include "navtap/nmea/field_list.h"
+#include "navtap/nmea/records.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
-// IEC 61162-450 tag block values; zero or empty when absent.
+// IEC 61162-450 tag block values, each empty when the tag block (or the line) has no such code.
 struct TagBlock {
-  std::int64_t time = 0;          // c
-  std::string_view destination;   // d
-  std::string_view grouping;      // g
-  std::int64_t lineCount = 0;     // n
-  std::int64_t relativeTime = 0;  // r
-  std::string_view source;        // s
-  std::string_view text;          // t
+  std::optional<std::int64_t> time;          // c
+  std::string_view destination;              // d
+  std::string_view grouping;                 // g
+  std::optional<std::int64_t> lineCount;     // n
+  std::optional<std::int64_t> relativeTime;  // r
+  std::string_view source;                   // s
+  std::string_view text;                     // t
 };
 
 struct Sentence {
+  // Written out so that a value-initialized Sentence (Sentence{}, or one made in place inside a
+  // Result) does not zero-fill its inline field slots and record first: a parse writes what it
+  // fills.
+  Sentence() {}
+
   std::string_view raw;      // the sentence from its start character on, after any tag block
   char start = '$';          // '$' or '!'
   std::string_view address;  // the address field as received: GPGGA, CCGPQ, PMTK001
@@ -36,4 +42,4 @@ struct Sentence {
   std::string prefix() const { return std::string(talker).append(type); }
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

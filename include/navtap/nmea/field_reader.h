@@ -1,8 +1,13 @@
-// Typed reads of a sentence's data fields, numbered from 1, for the decoders.
+// Typed reads of a sentence's data fields, numbered from 1, for the decoders (the built-in ones
+// and those a program adds).
+//
+// Every read of a kind that has a value (enumeration, integer, number, time, date, coordinate)
+// gives std::nullopt for an empty field, which is no error: the talker may leave any of them
+// empty. Text reads give the field as it is, empty or not.
 //
 // The reader keeps the first error only: once a read has failed, every later read gives an empty
-// or zero value and records nothing, so a decoder reads its fields in order and returns error()
-// at the end. A field beyond the field count fails with "index out of range".
+// value and records nothing, so a decoder reads its fields in order and returns error() at the
+// end. A field beyond the field count fails with "index out of range".
 #pragma once
 
 #include <cstddef>
@@ -11,12 +16,12 @@
 #include <string>
 #include <string_view>
 
-#include "base/result.h"
-#include "nmea/field_list.h"
-#include "nmea/integer.h"
-#include "nmea/values.h"
+#include "navtap/nmea/detail/integer.h"
+#include "navtap/nmea/field_list.h"
+#include "navtap/nmea/values.h"
+#include "navtap/result.h"
 
-namespace nmea {
+namespace navtap::nmea {
 
 class FieldReader {
  public:
@@ -34,28 +39,26 @@ class FieldReader {
     return fetch(n, description).value_or(std::string_view{});
   }
   // The whole text must be one of the one-character values in letters ("AV" allows A and V),
-  // byte for byte; empty passes. Every enumeration of NMEA 0183 that navtap reads is of letters
-  // or digits.
-  std::string_view enumeration(std::size_t n, std::string_view description,
-                               std::string_view letters);
-  // Optional sign and decimal digits within 64 bits; empty gives 0.
-  std::int64_t integer(std::size_t n, std::string_view description) {
-    return optionalInteger(n, description).value_or(0);
-  }
-  // As integer, but an empty field is absent rather than 0.
-  std::optional<std::int64_t> optionalInteger(std::size_t n, std::string_view description) {
+  // byte for byte. Every enumeration of NMEA 0183 that navtap reads is of letters or digits.
+  std::optional<char> enumeration(std::size_t n, std::string_view description,
+                                  std::string_view letters);
+  // Optional sign and decimal digits within 64 bits.
+  std::optional<std::int64_t> integer(std::size_t n, std::string_view description) {
     auto field = fetch(n, description);
     if (!field || field->empty()) return std::nullopt;
-    auto value = parseShortInteger(*field);
+    auto value = detail::parseShortInteger(*field);
     if (!value) failField(description, *field);
     return value;
   }
-  // Decimal, hexadecimal with binary exponent, NaN, Inf; empty gives 0.
-  double number(std::size_t n, std::string_view description);
-  Time time(std::size_t n, std::string_view description);
-  Date date(std::size_t n, std::string_view description);
-  // Fields n and n + 1: the number and its hemisphere letter; signed decimal degrees.
-  double coordinate(std::size_t n, std::string_view description);
+  // Decimal, hexadecimal with binary exponent, NaN, Inf.
+  std::optional<double> number(std::size_t n, std::string_view description);
+  // hhmmss with an optional fraction of a second.
+  std::optional<Time> time(std::size_t n, std::string_view description);
+  // ddmmyy.
+  std::optional<Date> date(std::size_t n, std::string_view description);
+  // Fields n and n + 1: the number and its hemisphere letter; signed decimal degrees. Empty when
+  // both fields are.
+  std::optional<double> coordinate(std::size_t n, std::string_view description);
   // Every character must be one of allowed; empty passes.
   std::string_view characterSet(std::size_t n, std::string_view description,
                                 std::string_view allowed);
@@ -80,17 +83,15 @@ class FieldReader {
   }
 
  private:
-  // Field n through parse: an empty field gives T{}; a text that parse refuses is the error.
-  template <class T, class Parse>
-  T convert(std::size_t n, std::string_view description, Parse parse) {
+  // Field n through parse, which gives an optional: an empty field gives nothing; a text that
+  // parse refuses is the error.
+  template <class Parse>
+  auto convert(std::size_t n, std::string_view description, Parse parse) -> decltype(parse({})) {
     auto field = fetch(n, description);
-    if (!field || field->empty()) return T{};
+    if (!field || field->empty()) return std::nullopt;
     auto value = parse(*field);
-    if (!value) {
-      failField(description, *field);
-      return T{};
-    }
-    return *value;
+    if (!value) failField(description, *field);
+    return value;
   }
 
   std::string_view talker_;
@@ -99,4 +100,4 @@ class FieldReader {
   std::optional<navtap::Error> error_;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace nmea {
+namespace navtap::nmea::detail {
 
 // An optional + or - and one or more ASCII digits, nothing else, within the signed 64-bit
 // range; leading zeros are fine. Nothing for any other text, the empty one included.
@@ -30,4 +30,4 @@ inline std::optional<std::int64_t> parseShortInteger(std::string_view text) {
   return negative ? -value : value;
 }
 
-}  // namespace nmea
+}  // namespace navtap::nmea::detail

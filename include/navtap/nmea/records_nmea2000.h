@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace nmea {
+namespace navtap::nmea {
 
 // $--PGN: one NMEA 2000 CAN frame from a gateway. Messages longer than a frame arrive as
 // fast-packet frames, one sentence each; nothing is reassembled.
@@ -26,4 +26,4 @@ struct Cdin {
   std::vector<std::uint8_t> data;  // first byte first, as the field writes it
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

@@ -1,11 +1,11 @@
-// Value kinds that decoded sentences share.
+// Value kinds that decoded sentences share. A record holds each as std::optional: empty when the
+// talker left the field empty.
 #pragma once
 
-namespace nmea {
+namespace navtap::nmea {
 
 // A UTC time of day as the sentence gave it; fields are not range-checked (996061 is 99:60:61).
 struct Time {
-  bool valid = false;  // false for an empty field
   int hour = 0;
   int minute = 0;
   int second = 0;
@@ -14,10 +14,9 @@ struct Time {
 
 // A date ddmmyy; the year keeps its two digits and nothing is range-checked.
 struct Date {
-  bool valid = false;  // false for an empty field
   int day = 0;
   int month = 0;
   int year = 0;
 };
 
-}  // namespace nmea
+}  // namespace navtap::nmea

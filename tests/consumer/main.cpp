@@ -1,0 +1,194 @@
+// Another project's program that uses navtap's parser as a library: it parses a few sentences and
+// checks what they decode to, empty fields included. It includes only the installed headers and
+// links only navtap::nmea (or what pkg-config gives). Each mismatch is written to standard error
+// and the program exits 1; when every check holds it writes one line and exits 0.
+#include <navtap/nmea.h>
+#include <navtap/version.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+int failures = 0;
+
+void fail(std::string_view line, const std::string& what) {
+  std::fprintf(stderr, "consumer: %.*s: %s\n", static_cast<int>(line.size()), line.data(),
+               what.c_str());
+  ++failures;
+}
+
+template <class T>
+std::string shown(const std::optional<T>& value) {
+  if (!value) return "empty";
+  if constexpr (std::is_same_v<T, char>)
+    return std::string("'") + *value + "'";
+  else
+    return std::to_string(*value);
+}
+
+// field must hold want (a double to within 1e-9).
+template <class T, class U>
+void expect(std::string_view line, const char* field, const std::optional<T>& got, U want) {
+  const bool same =
+      got && (std::is_floating_point_v<T>
+                  ? std::fabs(static_cast<double>(*got) - static_cast<double>(want)) < 1e-9
+                  : *got == static_cast<T>(want));
+  if (!same)
+    fail(line, std::string(field) + " is " + shown(got) + ", not " + shown(std::optional<T>(want)));
+}
+
+// field must be empty: the talker sent nothing there, which is not a zero.
+template <class T>
+void expectEmpty(std::string_view line, const char* field, const std::optional<T>& got) {
+  if (got) fail(line, std::string(field) + " is " + shown(got) + ", not empty");
+}
+
+void expectText(std::string_view line, const char* field, std::string_view got,
+                std::string_view want) {
+  if (got != want)
+    fail(line,
+         std::string(field) + " is '" + std::string(got) + "', not '" + std::string(want) + "'");
+}
+
+// One part of a time or a date, empty when the whole is.
+template <class V>
+std::optional<int> part(const std::optional<V>& value, int V::*member) {
+  if (!value) return std::nullopt;
+  return (*value).*member;
+}
+
+// The record of type R that line decodes to, or null (and a failure) when it does not.
+template <class R>
+const R* decoded(const navtap::nmea::Parser& parser, std::string_view line,
+                 navtap::Result<navtap::nmea::Sentence>& sentence) {
+  sentence = parser.parse(line);
+  if (!sentence) {
+    fail(line, "refused: " + sentence.error().message);
+    return nullptr;
+  }
+  const R* record = std::get_if<R>(&sentence->value);
+  if (record == nullptr) fail(line, "decoded to another record type");
+  return record;
+}
+
+// parser must refuse line with exactly message.
+void expectRefused(const navtap::nmea::Parser& parser, std::string_view line,
+                   std::string_view message) {
+  auto sentence = parser.parse(line);
+  if (sentence) {
+    fail(line, "accepted, not refused with '" + std::string(message) + "'");
+  } else {
+    expectText(line, "error", sentence.error().message, message);
+  }
+}
+
+}  // namespace
+
+int main() {
+  using namespace navtap::nmea;
+  const Parser parser;
+  // A placeholder result until the first parse; every check below parses into it.
+  navtap::Result<Sentence> sentence = navtap::Error{""};
+
+  std::string_view line = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expectText(line, "talker", sentence->talker, "GP");
+    expectText(line, "type", sentence->type, "GGA");
+    if (sentence->type.data() < line.data() || sentence->type.data() >= line.data() + line.size()) {
+      fail(line, "the type is not a view into the line");
+    }
+    expect(line, "hour", part(gga->time, &Time::hour), 12);
+    expect(line, "second", part(gga->time, &Time::second), 19);
+    expect(line, "latitude", gga->latitude, 48.1173);
+    expect(line, "longitude", gga->longitude, 11.0 + 31.0 / 60);
+    expect(line, "fixQuality", gga->fixQuality, '1');
+    expect(line, "satellitesInUse", gga->satellitesInUse, 8);
+    expect(line, "hdop", gga->hdop, 0.9);
+    expect(line, "altitude", gga->altitude, 545.4);
+    expectText(line, "dgpsAge", gga->dgpsAge, "");
+  }
+
+  // No fix: the empty fields are empty, and a count sent as 00 is a zero.
+  line = "$GPGGA,,,,,,0,00,99.99,,,,,,*48";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expectEmpty(line, "time", part(gga->time, &Time::hour));
+    expectEmpty(line, "latitude", gga->latitude);
+    expectEmpty(line, "longitude", gga->longitude);
+    expectEmpty(line, "altitude", gga->altitude);
+    expect(line, "satellitesInUse", gga->satellitesInUse, 0);
+    expect(line, "fixQuality", gga->fixQuality, '0');
+    expect(line, "hdop", gga->hdop, 99.99);
+  }
+
+  line = "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76";
+  if (auto* gga = decoded<Gga>(parser, line, sentence)) {
+    expect(line, "latitude", gga->latitude, 53.0 + 21.6802 / 60);
+    expect(line, "longitude", gga->longitude, -(6.0 + 30.3372 / 60));
+    expect(line, "hdop", gga->hdop, 1.03);
+  }
+
+  line = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
+  if (auto* rmc = decoded<Rmc>(parser, line, sentence)) {
+    expect(line, "validity", rmc->validity, 'A');
+    expect(line, "speed", rmc->speed, 22.4);
+    expect(line, "course", rmc->course, 84.4);
+    expect(line, "day", part(rmc->date, &Date::day), 23);
+    expect(line, "month", part(rmc->date, &Date::month), 3);
+    expect(line, "year", part(rmc->date, &Date::year), 94);
+    expect(line, "variation", rmc->variation, -3.1);
+    expect(line, "variationDirection", rmc->variationDirection, 'W');
+    expectEmpty(line, "navigationStatus", rmc->navigationStatus);  // field 13 is not sent
+  }
+
+  // A receiver without a fix leaves nearly every field empty: each is empty in the record, where a
+  // zero would be a position, a speed and a course.
+  line = "$GPRMC,,V,,,,,,,,,,N*53";
+  if (auto* rmc = decoded<Rmc>(parser, line, sentence)) {
+    expect(line, "validity", rmc->validity, 'V');
+    expectEmpty(line, "time", part(rmc->time, &Time::hour));
+    expectEmpty(line, "latitude", rmc->latitude);
+    expectEmpty(line, "longitude", rmc->longitude);
+    expectEmpty(line, "speed", rmc->speed);
+    expectEmpty(line, "course", rmc->course);
+    expectEmpty(line, "date", part(rmc->date, &Date::day));
+    expectEmpty(line, "variation", rmc->variation);
+    expectEmpty(line, "variationDirection", rmc->variationDirection);
+    expectText(line, "faaMode", rmc->faaMode, "N");
+  }
+
+  // A type that the program adds: MediaTek's acknowledgement, which is not built in.
+  line = "$PMTK001,604,3*32";
+  expectRefused(parser, line, "nmea: sentence prefix 'PMTK001' not supported");
+  const Parser withMediaTek({AddedType{"MTK001", decodeMtk001}});
+  if (auto* ack = decoded<Mtk001>(withMediaTek, line, sentence)) {
+    expect(line, "command", ack->command, 604);
+    expect(line, "flag", ack->flag, 3);
+  }
+
+  // Refused lines: the error is a value with the exact message.
+  expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48",
+                "nmea: sentence checksum mismatch [47 != 48]");
+  expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,8,08,0.9,545.4,M,46.9,M,,*4E",
+                "nmea: GPGGA invalid fix quality: 8");
+
+  // The headers are those of the version the build asked for (left empty: any).
+  constexpr std::string_view wanted = NAVTAP_CONSUMER_VERSION;
+  if (!wanted.empty() && navtap::kVersion != wanted) {
+    fail("<navtap/version.h>",
+         "is version " + std::string(navtap::kVersion) + ", not " + std::string(wanted));
+  }
+
+  if (failures > 0) {
+    std::fprintf(stderr, "consumer: %d checks failed\n", failures);
+    return 1;
+  }
+  std::printf("consumer: navtap %.*s parsed and decoded every sentence as expected\n",
+              static_cast<int>(navtap::kVersion.size()), navtap::kVersion.data());
+  return 0;
+}
