@@ -262,15 +262,21 @@ TEST(ParseNumber, ManyDigits) {
 
 // Underscores are permitted in a long text too, and are stripped before the conversion.
 TEST(ParseNumber, LongTextWithUnderscores) {
-  std::string text = "1";
-  for (int i = 0; i < 100; ++i) text += "_000";
-  text += "e-300";
-  SCOPED_TRACE(text);
-  const auto got = navtap::nmea::parseNumber(text);
+  // 1, then 100 groups of 000, then an exponent; the first separator is the one varied.
+  const auto longText = [](std::string_view firstSeparator) {
+    std::string text = "1";
+    text += firstSeparator;
+    text += "000";
+    for (int i = 1; i < 100; ++i) text += "_000";
+    text += "e-300";
+    return text;
+  };
+  const std::string single = longText("_");
+  SCOPED_TRACE(single);
+  const auto got = navtap::nmea::parseNumber(single);
   ASSERT_TRUE(got.has_value());
   EXPECT_TRUE(sameDouble(*got, 1.0));
-  text.insert(5, "_");  // now two underscores in a row
-  EXPECT_FALSE(navtap::nmea::parseNumber(text).has_value());
+  EXPECT_FALSE(navtap::nmea::parseNumber(longText("__")).has_value());  // two in a row
 }
 
 }  // namespace
