@@ -1,6 +1,7 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <ctime>
-#include <unistd.h>
 
 #include "app/process.h"
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "navtap/result.h"
 #include "intake/byte_source.h"
+#include "navtap/result.h"
 
 namespace app {
 

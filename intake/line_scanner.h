@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "navtap/result.h"
 #include "intake/byte_source.h"
+#include "navtap/result.h"
 
 namespace intake {
 

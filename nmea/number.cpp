@@ -115,8 +115,8 @@ bool isBelowOne(std::string_view body, bool hex) {
 // as an integer are exact in a double, and so is 10^k for k <= 22, so one correctly rounded
 // division gives the nearest double, the same that from_chars gives. Nothing for other texts.
 std::optional<double> fastDecimal(std::string_view body) {
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::uint64_t mantissa = 0;
   std::size_t digits = 0;
   std::size_t point = body.size();

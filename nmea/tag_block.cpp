@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "nmea/checksum.h"
 #include "navtap/nmea/detail/integer.h"
+#include "nmea/checksum.h"
 
 namespace navtap::nmea {
 namespace {
@@ -30,7 +30,8 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
   std::size_t begin = 0;
   while (true) {
     std::size_t comma = content.find(',', begin);
-    std::string_view item = content.substr(begin, comma == std::string_view::npos ? comma : comma - begin);
+    std::string_view item =
+        content.substr(begin, comma == std::string_view::npos ? comma : comma - begin);
     auto colon = item.find(':');
     if (colon == std::string_view::npos) {
       return bracketed("nmea: tagblock field is malformed (should be <key>:<value>)", item);
@@ -41,14 +42,29 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
       std::optional<std::int64_t>* integer = nullptr;
       std::string_view* textValue = nullptr;
       switch (code[0]) {
-        case 'c': integer = &tagBlock.time; break;
-        case 'n': integer = &tagBlock.lineCount; break;
-        case 'r': integer = &tagBlock.relativeTime; break;
-        case 'd': textValue = &tagBlock.destination; break;
-        case 'g': textValue = &tagBlock.grouping; break;
-        case 's': textValue = &tagBlock.source; break;
-        case 't': textValue = &tagBlock.text; break;
-        default: break;  // other codes are not ours to read
+        case 'c':
+          integer = &tagBlock.time;
+          break;
+        case 'n':
+          integer = &tagBlock.lineCount;
+          break;
+        case 'r':
+          integer = &tagBlock.relativeTime;
+          break;
+        case 'd':
+          textValue = &tagBlock.destination;
+          break;
+        case 'g':
+          textValue = &tagBlock.grouping;
+          break;
+        case 's':
+          textValue = &tagBlock.source;
+          break;
+        case 't':
+          textValue = &tagBlock.text;
+          break;
+        default:
+          break;  // other codes are not ours to read
       }
       if (integer) {
         auto parsed = detail::parseInteger(value);

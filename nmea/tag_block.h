@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "navtap/result.h"
 #include "navtap/nmea/sentence.h"
+#include "navtap/result.h"
 
 namespace navtap::nmea {
 

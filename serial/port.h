@@ -16,12 +16,12 @@
 namespace serial {
 
 struct Settings {
-  std::string deviceName;                    // COM3, ttyUSB0, /dev/ttyUSB0, ...
-  std::int64_t baudRate = 4800;              // only its low 32 bits reach the driver
+  std::string deviceName;                        // COM3, ttyUSB0, /dev/ttyUSB0, ...
+  std::int64_t baudRate = 4800;                  // only its low 32 bits reach the driver
   std::int64_t readTimeoutNs = 300'000'000'000;  // longest wait of one read
-  std::uint8_t dataBits = 8;                 // 5 to 8
-  char parity = 'N';                         // N(one), O(dd), E(ven), M(ark) or S(pace)
-  std::uint8_t stopBits = 1;                 // 1 or 2
+  std::uint8_t dataBits = 8;                     // 5 to 8
+  char parity = 'N';                             // N(one), O(dd), E(ven), M(ark) or S(pace)
+  std::uint8_t stopBits = 1;                     // 1 or 2
 };
 
 // What one read gave: bytes at the front of the buffer, and the error that came with them.

@@ -1,7 +1,6 @@
 // Coordinates from a number field and a hemisphere field: the NMEA form, the
 // degrees-minutes-seconds form, the range check and the error reasons.
 #include "nmea/coordinate.h"
-#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+
+#include "support/same_double.h"
 
 namespace {
 

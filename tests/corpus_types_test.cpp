@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/sentence_parser.h"
-#include "nmea/checksum.h"
 #include "navtap/nmea/parser.h"
+#include "nmea/checksum.h"
 #include "support/corpus.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // Number fields: the accepted grammar, the nearest double, overflow against underflow.
 #include "nmea/number.h"
-#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "support/same_double.h"
 
 namespace {
 

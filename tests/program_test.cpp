@@ -97,7 +97,8 @@ TEST(Program, ReceiverStreamPassesWithOnlyPositionReports) {
   EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");
   // Three kinds of report and nothing else beyond the echoes.
   std::size_t reports = 0;
-  for (std::size_t at = 0; (at = result.out.find("\n--> ", at)) != std::string::npos; ++at) ++reports;
+  for (std::size_t at = 0; (at = result.out.find("\n--> ", at)) != std::string::npos; ++at)
+    ++reports;
   EXPECT_EQ(reports, 3u);
 }
 
@@ -170,16 +171,18 @@ TEST(Program, RealReceiversRunToTheirFirstRejectedLine) {
     if (c.stopLine == 0) {
       // Hang up only once all is through: closing the master drops bytes still under way.
       auto deadline = std::chrono::steady_clock::now() + 30s;
-      while (r.navtap.outSoFar().size() < want.size() && std::chrono::steady_clock::now() < deadline) {
+      while (r.navtap.outSoFar().size() < want.size() &&
+             std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(5ms);
       }
       r.pty.closeMaster();
     }
     test::RunResult result = r.navtap.wait(60s);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.out == want) << "output differs from line "
-                                    << std::mismatch(want.begin(), want.end(), result.out.begin(),
-                                                     result.out.end()).first - want.begin();
+    EXPECT_TRUE(result.out == want)
+        << "output differs from line "
+        << std::mismatch(want.begin(), want.end(), result.out.begin(), result.out.end()).first -
+               want.begin();
     EXPECT_EQ(test::fatalMessage(result.err),
               c.stopLine ? std::string(c.message) : std::string("Input/output error"));
   }

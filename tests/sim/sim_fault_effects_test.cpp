@@ -30,9 +30,10 @@ struct Runs {
 };
 
 Runs run(const std::vector<std::string>& faults, double speed = 50, std::int64_t epochs = kEpochs) {
-  std::vector<std::string> args{"--baud",  std::to_string(kBaud), "--seed",   std::to_string(kSeed),
-                                "--epochs", std::to_string(epochs), "--speed", std::to_string(speed),
-                                "--start-time", test::kStartTime};
+  std::vector<std::string> args{
+      "--baud",       std::to_string(kBaud),  "--seed",  std::to_string(kSeed),
+      "--epochs",     std::to_string(epochs), "--speed", std::to_string(speed),
+      "--start-time", test::kStartTime};
   for (const std::string& f : faults) {
     args.push_back("--fault");
     args.push_back(f);
@@ -130,7 +131,8 @@ TEST(SimFaultEffects, BytesNotUtf8) {
   {
     SCOPED_TRACE("in a TXT text: echoed byte for byte and accepted");
     Runs r = run({"utf8@e0/TXT"});
-    std::vector<std::string> lines = test::withoutEndings(test::simulatedLines(kBaud, kSeed, kEpochs));
+    std::vector<std::string> lines =
+        test::withoutEndings(test::simulatedLines(kBaud, kSeed, kEpochs));
     lines[0] = withBeforeStar(lines[0], bytes, 99);
     ASSERT_NE(lines[0].find(bytes), std::string::npos);
     EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(lines));
@@ -163,7 +165,8 @@ TEST(SimFaultEffects, SilenceLeavesNavtapWaitingThenItGoesOn) {
 
   std::vector<std::string> lines;
   auto epochs = test::simulatedEpochs(kBaud, kSeed, 8);
-  for (std::size_t e : {0, 1, 2, 3, 7, 8}) lines.insert(lines.end(), epochs[e].begin(), epochs[e].end());
+  for (std::size_t e : {0, 1, 2, 3, 7, 8})
+    lines.insert(lines.end(), epochs[e].begin(), epochs[e].end());
   EXPECT_EQ(result.out, test::openingLine(sim.device, std::to_string(kBaud)) +
                             test::echoesAndReports(test::withoutEndings(lines)));
   EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");

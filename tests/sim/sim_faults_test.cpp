@@ -62,8 +62,9 @@ TEST(SimFaults, BadSpecsSayWhatIsWrong) {
   };
   const Case cases[] = {
       {"checksum", "--fault checksum: no place: write KIND@LINE, KIND@eEPOCH or KIND@eEPOCH/TYPE"},
-      {"typo@3", "--fault typo@3: unknown fault 'typo' (checksum, cut, long, utf8, silence, baud, "
-                 "close)"},
+      {"typo@3",
+       "--fault typo@3: unknown fault 'typo' (checksum, cut, long, utf8, silence, baud, "
+       "close)"},
       {"checksum:1@3", "--fault checksum:1@3: 'checksum' takes no value"},
       {"silence@3", "--fault silence@3: 'silence' takes one value"},
       {"baud:1:2:3@3", "--fault baud:1:2:3@3: 'baud' takes up to 2 values"},
@@ -73,8 +74,9 @@ TEST(SimFaults, BadSpecsSayWhatIsWrong) {
       {"baud:0@3", "--fault baud:0@3: the baud rate must be a whole number from 1"},
       {"checksum@0", "--fault checksum@0: the place must be a line from 1, eEPOCH or eEPOCH/TYPE"},
       {"checksum@ex", "--fault checksum@ex: the epoch must be a whole number"},
-      {"checksum@e2/gga", "--fault checksum@e2/gga: the type must be a data type (GGA) or address "
-                          "(GPGSV)"},
+      {"checksum@e2/gga",
+       "--fault checksum@e2/gga: the type must be a data type (GGA) or address "
+       "(GPGSV)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spec);
@@ -89,7 +91,7 @@ TEST(SimFaults, LineEdits) {
   struct Case {
     const char* text;
     navtap::Result<std::string> got;
-    std::string want;  // empty: an error
+    std::string want;       // empty: an error
     std::string wantParse;  // what navtap's parser says of the result; empty: accepted
   };
   const Case cases[] = {
@@ -97,7 +99,8 @@ TEST(SimFaults, LineEdits) {
        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n",
        "nmea: sentence checksum mismatch [47 != 48]"},
       {"bad checksum after a tag block", sim::withBadChecksum("\\c:1*68\\" + kTxt),
-       "\\c:1*68\\$GPTXT,01,01,02,ANTENNA OK*37\r\n", "nmea: sentence checksum mismatch [36 != 37]"},
+       "\\c:1*68\\$GPTXT,01,01,02,ANTENNA OK*37\r\n",
+       "nmea: sentence checksum mismatch [36 != 37]"},
       {"bad checksum of no sentence", sim::withBadChecksum("hello\r\n"), "", ""},
       {"cut in half", sim::cutShort(kGga, 0), "$GPGGA,123519,4807.038,N,01131.0\r\n",
        "nmea: sentence does not contain checksum separator"},

@@ -60,15 +60,19 @@ TEST(SimOptions, ErrorsSayWhatIsWrong) {
       {{"-b", "9600"}, "unexpected argument '-b'"},
       {{"--bauds", "9600"}, "unknown option '--bauds'"},
       {{"--baud"}, "--baud needs a value"},
-      {{"--baud", "fast"}, "--baud 'fast': the baud rate must be a whole number from 1 to "
-                           "1000000000"},
+      {{"--baud", "fast"},
+       "--baud 'fast': the baud rate must be a whole number from 1 to "
+       "1000000000"},
       {{"--baud", "0"}, "--baud '0': the baud rate must be a whole number from 1 to 1000000000"},
-      {{"--baud", "1000000001"}, "--baud '1000000001': the baud rate must be a whole number from "
-                                 "1 to 1000000000"},
-      {{"--start", "48.1"}, "--start '48.1': want LAT,LON in decimal degrees, such as "
-                            "48.1173,11.5167"},
-      {{"--start", "91,0"}, "--start '91,0': want LAT,LON in decimal degrees, such as "
-                            "48.1173,11.5167"},
+      {{"--baud", "1000000001"},
+       "--baud '1000000001': the baud rate must be a whole number from "
+       "1 to 1000000000"},
+      {{"--start", "48.1"},
+       "--start '48.1': want LAT,LON in decimal degrees, such as "
+       "48.1173,11.5167"},
+      {{"--start", "91,0"},
+       "--start '91,0': want LAT,LON in decimal degrees, such as "
+       "48.1173,11.5167"},
       {{"--start-time", "2024-03-15 08:00:00"},
        "--start-time '2024-03-15 08:00:00' is not a UTC time of the form YYYY-MM-DDTHH:MM:SSZ"},
       {{"--start-time", "2023-02-29T00:00:00Z"},
@@ -104,18 +108,22 @@ TEST(SimOptions, TheProgramAnswers) {
   const Case cases[] = {
       {{"--help"}, 0, "", true},
       {{"-h", "--baud", "4800"}, 0, "", true},
-      {{"--baud", "x"}, 2,
+      {{"--baud", "x"},
+       2,
        "navtap-sim: --baud 'x': the baud rate must be a whole number from 1 to 1000000000\n"
        "(navtap-sim --help lists the options)\n",
        false},
-      {{"--baud", "300"}, 2,
+      {{"--baud", "300"},
+       2,
        "navtap-sim: --baud 300 carries 30 bytes a second, fewer than the longest GGA sentence "
        "(78)\n",
        false},
-      {{"--fault", "checksum@e3/GNS"}, 2,
+      {{"--fault", "checksum@e3/GNS"},
+       2,
        "navtap-sim: --fault checksum@e3/GNS: an epoch at this baud rate has no GNS sentence\n",
        false},
-      {{"--replay", "/nonexistent/capture.nmea"}, 2,
+      {{"--replay", "/nonexistent/capture.nmea"},
+       2,
        "navtap-sim: --replay: cannot read /nonexistent/capture.nmea: No such file or directory\n",
        false},
   };
@@ -137,8 +145,8 @@ TEST(SimOptions, TheProgramAnswers) {
 }
 
 TEST(SimOptions, AFaultThatCannotBeMadeEndsWithStatus1) {
-  test::RunningSim sim({"--baud", "1000000", "--speed", "50", "--epochs", "2", "--fault",
-                        "checksum@999"});
+  test::RunningSim sim(
+      {"--baud", "1000000", "--speed", "50", "--epochs", "2", "--fault", "checksum@999"});
   auto navtap = test::NavtapProcess::start({"-b", "1000000", sim.device});
   navtap.wait(20s);
   test::RunResult r = sim.process.wait(20s);

@@ -210,7 +210,8 @@ const std::string kTxt = "$GPTXT,01,01,02,HELLO*39\r\n";
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
 const std::string kGgaBad = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n";
 const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
-const std::string kRmcBad = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6B\r\n";
+const std::string kRmcBad =
+    "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6B\r\n";
 
 std::deque<sim::Batch> threeEpochs() {
   return {epoch(0, {kTxt}), epoch(1, {kGga, kRmc}), epoch(2, {kGga, kRmc}), epoch(3, {kGga, kRmc})};
@@ -229,9 +230,11 @@ TEST(SimPlayer, FaultsHitTheLinesTheyName) {
       {"by line", {"checksum@3"}, kTxt + kGga + kRmcBad + kGga + kRmc + kGga + kRmc},
       {"by epoch", {"checksum@e2"}, kTxt + kGga + kRmc + kGgaBad + kRmc + kGga + kRmc},
       {"by epoch and type", {"checksum@e3/RMC"}, kTxt + kGga + kRmc + kGga + kRmc + kGga + kRmcBad},
-      {"by epoch and address", {"checksum@e1/GPRMC"},
+      {"by epoch and address",
+       {"checksum@e1/GPRMC"},
        kTxt + kGga + kRmcBad + kGga + kRmc + kGga + kRmc},
-      {"two on one line, spoiled then cut", {"cut:10@2", "checksum@2"},
+      {"two on one line, spoiled then cut",
+       {"cut:10@2", "checksum@2"},
        kTxt + kGgaBad.substr(0, 10) + "\r\n" + kRmc + kGga + kRmc + kGga + kRmc},
       {"close", {"close@e2"}, kTxt + kGga + kRmc, true},
       {"close at the first line", {"close@1"}, "", true},
@@ -253,7 +256,8 @@ TEST(SimPlayer, FaultsThatCannotBeMadeAreReported) {
     std::string report;
   };
   const Case cases[] = {
-      {"no such sentence", "checksum@e2/GSV", "--fault checksum@e2/GSV: epoch 2 has no GSV sentence"},
+      {"no such sentence", "checksum@e2/GSV",
+       "--fault checksum@e2/GSV: epoch 2 has no GSV sentence"},
       {"past the end, by line", "checksum@99",
        "--fault checksum@99: the stream ended after 7 lines"},
       {"past the end, by epoch", "checksum@e9",

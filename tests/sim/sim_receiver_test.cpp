@@ -27,8 +27,8 @@ sim::SentenceSet setAt(std::int64_t baud) {
   return set ? *set : sim::SentenceSet{};
 }
 
-sim::ReceiverSettings settings(const sim::SentenceSet& set, std::uint64_t seed, double lat = 48.1173,
-                               double lon = 11.516667) {
+sim::ReceiverSettings settings(const sim::SentenceSet& set, std::uint64_t seed,
+                               double lat = 48.1173, double lon = 11.516667) {
   sim::ReceiverSettings s;
   s.systems = sim::systemsOf(set.dialect);
   s.latitude = lat;
@@ -134,8 +134,10 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
   sim::Receiver receiver(settings(set, 21));
   sim::Epoch first = receiver.next();
   EXPECT_FALSE(first.fix);
-  EXPECT_EQ(withoutEnding(sim::gga(first, set.dialect)), "$GNGGA,080000.00,,,,,0,00,99.99,,,,,,*70");
-  EXPECT_EQ(withoutEnding(sim::rmc(first, set.dialect)), "$GNRMC,080000.00,V,,,,,,,150324,,,N,V*10");
+  EXPECT_EQ(withoutEnding(sim::gga(first, set.dialect)),
+            "$GNGGA,080000.00,,,,,0,00,99.99,,,,,,*70");
+  EXPECT_EQ(withoutEnding(sim::rmc(first, set.dialect)),
+            "$GNRMC,080000.00,V,,,,,,,150324,,,N,V*10");
 
   int firstFix = 0;
   // What RMC carried at the previous fix: every one of these fields is sent once there is a fix.
@@ -163,12 +165,12 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
     if (before) {
       // The new position is the old one moved by the new speed for a second, along the new
       // course, within what the printed digits hold (1e-5 minutes is 2 cm, 0.001 knots 0.5 mm).
-      double metres = sim::distanceMetres(before->latitude, before->longitude, rmc.latitude,
-                                          rmc.longitude);
+      double metres =
+          sim::distanceMetres(before->latitude, before->longitude, rmc.latitude, rmc.longitude);
       EXPECT_NEAR(metres, rmc.speed * 1852 / 3600, 0.05);
       if (metres > 2) {
-        double bearing = sim::courseDegrees(before->latitude, before->longitude, rmc.latitude,
-                                            rmc.longitude);
+        double bearing =
+            sim::courseDegrees(before->latitude, before->longitude, rmc.latitude, rmc.longitude);
         EXPECT_NEAR(std::remainder(bearing - rmc.course, 360.0), 0, 0.5);
       }
       // Smooth: about 1 m/s² and 6° a second at the most.
@@ -228,9 +230,11 @@ TEST(SimReceiver, SetsByBaudRate) {
   const Case cases[] = {
       {2400, sim::Dialect::gpsOnly, {Kind::gga, Kind::gsa, Kind::rmc}},
       {4800, sim::Dialect::gpsOnly, {Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc, Kind::vtg}},
-      {9600, sim::Dialect::gpsOnly,
+      {9600,
+       sim::Dialect::gpsOnly,
        {Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc, Kind::vtg, Kind::gll, Kind::zda, Kind::gns}},
-      {19200, sim::Dialect::multiSystem,
+      {19200,
+       sim::Dialect::multiSystem,
        {Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc, Kind::vtg, Kind::gll, Kind::zda, Kind::gns}},
   };
   for (const Case& c : cases) {

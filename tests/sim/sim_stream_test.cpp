@@ -54,8 +54,8 @@ std::string joined(const std::vector<std::string>& lines) {
 
 std::vector<std::string> options(std::int64_t baud, std::uint64_t seed, std::int64_t epochs,
                                  double speed) {
-  return {"--baud", std::to_string(baud), "--seed", std::to_string(seed),
-          "--epochs", std::to_string(epochs), "--speed", std::to_string(speed),
+  return {"--baud",       std::to_string(baud),   "--seed",  std::to_string(seed),
+          "--epochs",     std::to_string(epochs), "--speed", std::to_string(speed),
           "--start-time", test::kStartTime};
 }
 
@@ -69,8 +69,8 @@ std::vector<Report> rmcReports(const std::string& out) {
       R"(--> RMC Coordinates: \(([-0-9.e+]+), ([-0-9.e+]+)\) ([-0-9.e+]+) knots, ([-0-9.e+]+) bearing)");
   std::vector<Report> reports;
   for (std::sregex_iterator it(out.begin(), out.end(), rmc), end; it != end; ++it) {
-    reports.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                       std::stod((*it)[4])});
+    reports.push_back(
+        {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
   }
   return reports;
 }
@@ -96,7 +96,8 @@ TEST(SimStream, NavtapAcceptsEverySentenceAndTheReportsFollowTheTrack) {
     test::RunResult simResult = sim.process.wait(10s);
 
     // Every line the receiver sends is echoed and accepted, until the far end closes.
-    std::vector<std::string> lines = test::withoutEndings(test::simulatedLines(c.baud, 5, c.epochs));
+    std::vector<std::string> lines =
+        test::withoutEndings(test::simulatedLines(c.baud, 5, c.epochs));
     EXPECT_EQ(result.out, test::openingLine(sim.device, std::to_string(c.baud)) +
                               test::echoesAndReports(lines));
     EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");

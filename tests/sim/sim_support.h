@@ -45,8 +45,7 @@ struct RunningSim {
 // The epochs (the banner first) the simulated receiver sends with --baud, --seed, --epochs and
 // --start-time kStartTime at the default --start, when the line carries every epoch: each a
 // list of lines with their CR LF.
-inline std::vector<std::vector<std::string>> simulatedEpochs(std::int64_t baud,
-                                                             std::uint64_t seed,
+inline std::vector<std::vector<std::string>> simulatedEpochs(std::int64_t baud, std::uint64_t seed,
                                                              std::int64_t epochs) {
   auto set = sim::setForBaud(baud);
   EXPECT_TRUE(set.has_value());

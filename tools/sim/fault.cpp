@@ -73,18 +73,27 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
   // The values each kind takes: how many at least and at most.
   std::size_t least = 0, most = 0;
   switch (f.kind) {
-    case FaultKind::checksum: case FaultKind::close: break;
-    case FaultKind::cut: case FaultKind::tooLong: case FaultKind::notUtf8: most = 1; break;
-    case FaultKind::silence: least = most = 1; break;
-    case FaultKind::baud: least = 1, most = 2; break;
+    case FaultKind::checksum:
+    case FaultKind::close:
+      break;
+    case FaultKind::cut:
+    case FaultKind::tooLong:
+    case FaultKind::notUtf8:
+      most = 1;
+      break;
+    case FaultKind::silence:
+      least = most = 1;
+      break;
+    case FaultKind::baud:
+      least = 1, most = 2;
+      break;
   }
   std::size_t values = words.size() - 1;
   if (values < least || values > most) {
     return bad(spec, "'" + std::string(words[0]) + "' takes " +
-                         (most == 0 ? std::string("no value")
-                                    : least == most ? "one value"
-                                                    : "up to " + std::to_string(most) +
-                                                          " values"));
+                         (most == 0       ? std::string("no value")
+                          : least == most ? "one value"
+                                          : "up to " + std::to_string(most) + " values"));
   }
   std::int64_t n = 0;
   switch (f.kind) {
@@ -97,8 +106,8 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
     case FaultKind::tooLong:
       f.size = 65536;
       if (values && (!wholeNumber(words[1], f.size) || f.size < kShortestTooLong)) {
-        return bad(spec, "the length must be a whole number from " +
-                             std::to_string(kShortestTooLong));
+        return bad(spec,
+                   "the length must be a whole number from " + std::to_string(kShortestTooLong));
       }
       break;
     case FaultKind::notUtf8:
@@ -118,7 +127,9 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
         return bad(spec, "the number of lines must be a whole number from 1");
       }
       break;
-    case FaultKind::checksum: case FaultKind::close: break;
+    case FaultKind::checksum:
+    case FaultKind::close:
+      break;
   }
 
   if (!where.empty() && where[0] == 'e') {

@@ -26,18 +26,18 @@ enum class FaultKind {
 struct Place {
   std::int64_t line = 0;  // from 1; 0 when the place is an epoch
   std::int64_t epoch = 0;
-  std::string type;       // with an epoch: data type or address; empty for its first line
+  std::string type;  // with an epoch: data type or address; empty for its first line
 };
 
 struct Fault {
   FaultKind kind = FaultKind::checksum;
   std::string spec;  // as given, for messages
   Place at;
-  std::int64_t size = 0;  // cut: bytes kept (0: half); tooLong: bytes before CR LF; notUtf8: the
-                          // field (0: the last)
-  double seconds = 0;     // silence
-  std::int64_t rate = 0;  // baud: the sender's rate
-  std::int64_t lines = 1; // baud: how many lines
+  std::int64_t size = 0;   // cut: bytes kept (0: half); tooLong: bytes before CR LF; notUtf8: the
+                           // field (0: the last)
+  double seconds = 0;      // silence
+  std::int64_t rate = 0;   // baud: the sender's rate
+  std::int64_t lines = 1;  // baud: how many lines
 };
 
 // The fault a --fault value describes; the error says what is wrong with it.

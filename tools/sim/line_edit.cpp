@@ -11,7 +11,7 @@ namespace {
 struct Pieces {
   std::size_t start = std::string_view::npos;  // the "$" or "!"
   std::size_t star = std::string_view::npos;   // the asterisk, if any
-  std::size_t end = 0;                          // where the ending begins
+  std::size_t end = 0;                         // where the ending begins
 };
 
 Pieces piecesOf(std::string_view line) {

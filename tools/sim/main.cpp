@@ -36,9 +36,9 @@ int optionError(const std::string& message) {
 // A fault placed at an epoch of the simulated receiver must name a sentence it sends there.
 std::string checkPlace(const sim::Fault& f, const sim::SentenceSet& set) {
   if (f.at.line != 0 || f.at.type.empty()) return "";
-  std::vector<std::string> lines =
-      f.at.epoch == 0 ? sim::banner(set, 0)
-                      : sim::epochSentences(sim::widestEpoch(set.dialect), set);
+  std::vector<std::string> lines = f.at.epoch == 0
+                                       ? sim::banner(set, 0)
+                                       : sim::epochSentences(sim::widestEpoch(set.dialect), set);
   for (const std::string& line : lines) {
     if (sim::addressIs(sim::addressOf(line), f.at.type)) return "";
   }

@@ -20,8 +20,8 @@ double SteadyClock::now() {
 
 void SteadyClock::sleepUntil(double t) {
   using namespace std::chrono;
-  std::this_thread::sleep_until(steady_clock::time_point(
-      duration_cast<steady_clock::duration>(duration<double>(t))));
+  std::this_thread::sleep_until(
+      steady_clock::time_point(duration_cast<steady_clock::duration>(duration<double>(t))));
 }
 
 Pacer::Pacer(Clock& clock, Sink& sink, std::int64_t baud)

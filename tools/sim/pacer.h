@@ -52,8 +52,9 @@ class Pacer {
   navtap::Result<Sink::Outcome> send(std::string_view bytes, double from);
   // Sends bytes that arrive at their own times (seconds after the start), the line busy for
   // `duration` from the start; the start no earlier than `from`.
-  navtap::Result<Sink::Outcome> sendTimed(std::string_view bytes, const std::vector<double>& arrival,
-                                          double duration, double from);
+  navtap::Result<Sink::Outcome> sendTimed(std::string_view bytes,
+                                          const std::vector<double>& arrival, double duration,
+                                          double from);
   // Goes on after a hang-up, once a reader is back: the line is free from now on. With
   // clockRanOn the line's time went on meanwhile (a receiver keeps running); without, it stood
   // still (a replay waits).
@@ -62,8 +63,8 @@ class Pacer {
  private:
   Clock& clock_;
   Sink& sink_;
-  double byteTime_;   // seconds per byte
-  double origin_ = 0; // the clock's time at the line's time 0
+  double byteTime_;    // seconds per byte
+  double origin_ = 0;  // the clock's time at the line's time 0
   double lineFree_ = 0;
   double hungUpAt_ = 0;
 };

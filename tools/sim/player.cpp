@@ -12,13 +12,20 @@ namespace {
 // checksum right again, except the one that spoils it, and the cut comes last), then the rate.
 int order(FaultKind k) {
   switch (k) {
-    case FaultKind::close: return 0;
-    case FaultKind::silence: return 1;
-    case FaultKind::notUtf8: return 2;
-    case FaultKind::tooLong: return 3;
-    case FaultKind::checksum: return 4;
-    case FaultKind::cut: return 5;
-    case FaultKind::baud: return 6;
+    case FaultKind::close:
+      return 0;
+    case FaultKind::silence:
+      return 1;
+    case FaultKind::notUtf8:
+      return 2;
+    case FaultKind::tooLong:
+      return 3;
+    case FaultKind::checksum:
+      return 4;
+    case FaultKind::cut:
+      return 5;
+    case FaultKind::baud:
+      return 6;
   }
   return 7;
 }
@@ -99,22 +106,30 @@ navtap::Result<PlayResult> Player::run() {
   return PlayResult{false, faultMissed_};
 }
 
-navtap::Result<Player::LineEnd> Player::sendLine(std::string bytes, double due,
-                                                 std::int64_t number,
+navtap::Result<Player::LineEnd> Player::sendLine(std::string bytes, double due, std::int64_t number,
                                                  const std::vector<Pending*>& here) {
   for (Pending* p : here) {
     p->done = true;
     const Fault& f = p->fault;
     navtap::Result<std::string> edited = bytes;
     switch (f.kind) {
-      case FaultKind::close: return LineEnd::closed;
+      case FaultKind::close:
+        return LineEnd::closed;
       case FaultKind::silence:
         pacer_.holdUntil(std::max(pacer_.lineFree(), due) + f.seconds);
         break;
-      case FaultKind::notUtf8: edited = withBytesNotUtf8(bytes, f.size); break;
-      case FaultKind::tooLong: edited = stretched(bytes, f.size); break;
-      case FaultKind::checksum: edited = withBadChecksum(bytes); break;
-      case FaultKind::cut: edited = cutShort(bytes, f.size); break;
+      case FaultKind::notUtf8:
+        edited = withBytesNotUtf8(bytes, f.size);
+        break;
+      case FaultKind::tooLong:
+        edited = stretched(bytes, f.size);
+        break;
+      case FaultKind::checksum:
+        edited = withBadChecksum(bytes);
+        break;
+      case FaultKind::cut:
+        edited = cutShort(bytes, f.size);
+        break;
       case FaultKind::baud:
         garbleLeft_ = f.lines;
         garbleRate_ = f.rate;

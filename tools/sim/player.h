@@ -26,15 +26,15 @@ class Device : public Sink {
 };
 
 struct PlayResult {
-  bool closed = false;        // a close fault ended the play
-  bool faultMissed = false;   // a fault could not be made where it was asked for
+  bool closed = false;       // a close fault ended the play
+  bool faultMissed = false;  // a fault could not be made where it was asked for
 };
 
 class Player {
  public:
   // report gets each message about a fault that could not be made.
-  Player(Source& source, Device& device, Pacer& pacer, std::vector<Fault> faults,
-         std::int64_t baud, std::function<void(const std::string&)> report);
+  Player(Source& source, Device& device, Pacer& pacer, std::vector<Fault> faults, std::int64_t baud,
+         std::function<void(const std::string&)> report);
 
   // Plays to the end of the source or to a close fault; the error of a failed write.
   navtap::Result<PlayResult> run();

@@ -13,14 +13,14 @@
 namespace sim {
 
 struct Epoch {
-  int number = 0;         // from 1
-  std::int64_t utc = 0;   // seconds since 1970
+  int number = 0;        // from 1
+  std::int64_t utc = 0;  // seconds since 1970
   bool fix = false;
-  Motion motion;          // meaningful with a fix
-  double separation = 0;  // geoid above the ellipsoid, metres
+  Motion motion;                          // meaningful with a fix
+  double separation = 0;                  // geoid above the ellipsoid, metres
   std::vector<SatelliteView> satellites;  // in view, system by system
   Dops dops;
-  int used = 0;           // satellites in the fix, all systems
+  int used = 0;  // satellites in the fix, all systems
 };
 
 struct ReceiverSettings {

@@ -83,14 +83,30 @@ std::vector<std::string> epochSentences(const Epoch& e, const SentenceSet& set) 
   };
   for (Kind k : set.kinds) {
     switch (k) {
-      case Kind::gga: out.push_back(gga(e, set.dialect)); break;
-      case Kind::gsa: add(gsa(e, set.dialect)); break;
-      case Kind::gsv: add(gsv(e, set.dialect)); break;
-      case Kind::rmc: out.push_back(rmc(e, set.dialect)); break;
-      case Kind::vtg: out.push_back(vtg(e, set.dialect)); break;
-      case Kind::gll: out.push_back(gll(e, set.dialect)); break;
-      case Kind::zda: out.push_back(zda(e, set.dialect)); break;
-      case Kind::gns: out.push_back(gns(e, set.dialect)); break;
+      case Kind::gga:
+        out.push_back(gga(e, set.dialect));
+        break;
+      case Kind::gsa:
+        add(gsa(e, set.dialect));
+        break;
+      case Kind::gsv:
+        add(gsv(e, set.dialect));
+        break;
+      case Kind::rmc:
+        out.push_back(rmc(e, set.dialect));
+        break;
+      case Kind::vtg:
+        out.push_back(vtg(e, set.dialect));
+        break;
+      case Kind::gll:
+        out.push_back(gll(e, set.dialect));
+        break;
+      case Kind::zda:
+        out.push_back(zda(e, set.dialect));
+        break;
+      case Kind::gns:
+        out.push_back(gns(e, set.dialect));
+        break;
     }
   }
   return out;
@@ -101,9 +117,9 @@ std::vector<std::string> banner(const SentenceSet& set, std::uint64_t seed) {
   for (System s : systemsOf(set.dialect)) {
     systems += (systems.empty() ? "" : " ") + std::string(info(s).name);
   }
-  return txt({"NAVTAP-SIM SIMULATED GNSS RECEIVER", "SYSTEMS " + systems,
-              "SEED " + std::to_string(seed)},
-             set.dialect);
+  return txt(
+      {"NAVTAP-SIM SIMULATED GNSS RECEIVER", "SYSTEMS " + systems, "SEED " + std::to_string(seed)},
+      set.dialect);
 }
 
 std::string setsByBaud() {

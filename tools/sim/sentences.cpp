@@ -168,8 +168,10 @@ std::string gns(const Epoch& e, Dialect d) {
   }
   std::string body = std::string(talker(d)) + "GNS," + timeOfDay(e) + "," + position(e) + "," +
                      modes + "," + twoDigits(e.used) + "," + hdop(e) + ",";
-  if (e.fix) body += fixed(e.motion.altitude, 1) + "," + fixed(e.separation, 1);
-  else body += ",";
+  if (e.fix)
+    body += fixed(e.motion.altitude, 1) + "," + fixed(e.separation, 1);
+  else
+    body += ",";
   body += ",,";
   if (d == Dialect::multiSystem) body += ",V";
   return sealed(body);
@@ -178,8 +180,9 @@ std::string gns(const Epoch& e, Dialect d) {
 std::vector<std::string> txt(const std::vector<std::string>& texts, Dialect d) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    out.push_back(sealed(std::string(talker(d)) + "TXT," + twoDigits(static_cast<int>(texts.size())) +
-                         "," + twoDigits(static_cast<int>(i + 1)) + ",02," + texts[i]));
+    out.push_back(sealed(std::string(talker(d)) + "TXT," +
+                         twoDigits(static_cast<int>(texts.size())) + "," +
+                         twoDigits(static_cast<int>(i + 1)) + ",02," + texts[i]));
   }
   return out;
 }

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRad = kPi / 180;
-constexpr double kEarthRadius = 6371000.0;   // metres, a sphere is close enough for the sky
-constexpr double kEarthGm = 3.986004418e14;  // m³/s²
+constexpr double kEarthRadius = 6371000.0;       // metres, a sphere is close enough for the sky
+constexpr double kEarthGm = 3.986004418e14;      // m³/s²
 constexpr double kEarthRotation = 7.2921159e-5;  // radians per second
 constexpr double kSiderealDay = 86164.0905;      // seconds
 
@@ -72,8 +72,8 @@ Sky::Sky(const std::vector<System>& systems, std::int64_t utc, Random& random) :
         o.inclination = c.inclination * kRad;
         o.node = nodeOffset + 2 * kPi * p / c.planes;
         // Walker phasing: neighbouring planes shifted by a fraction of the in-plane spacing.
-        o.phase = phaseOffset + 2 * kPi * s / c.perPlane +
-                  2 * kPi * p / (c.planes * c.perPlane) + random_.between(-0.05, 0.05);
+        o.phase = phaseOffset + 2 * kPi * s / c.perPlane + 2 * kPi * p / (c.planes * c.perPlane) +
+                  random_.between(-0.05, 0.05);
         o.strength = random_.between(-3, 3);
         o.acquiredAt = random_.wholeBetween(1, 4);
         orbits_.push_back(o);
@@ -104,8 +104,8 @@ std::vector<SatelliteView> Sky::view(double seconds, double latitude, double lon
     double xi = o.radius * (std::cos(u) * cn - std::sin(u) * ci * sn);
     double yi = o.radius * (std::cos(u) * sn + std::sin(u) * ci * cn);
     double zi = o.radius * std::sin(u) * si;
-    Vector s{xi * std::cos(theta) + yi * std::sin(theta), -xi * std::sin(theta) + yi * std::cos(theta),
-             zi};
+    Vector s{xi * std::cos(theta) + yi * std::sin(theta),
+             -xi * std::sin(theta) + yi * std::cos(theta), zi};
     Vector los{s.x - r * up.x, s.y - r * up.y, s.z - r * up.z};
     double range = std::sqrt(dot(los, los));
     double elevation = std::asin(dot(los, up) / range) / kRad;
@@ -126,8 +126,8 @@ std::vector<SatelliteView> Sky::view(double seconds, double latitude, double lon
     v.id = o.id;
     v.elevation = std::clamp(static_cast<int>(std::lround(elevation)), 0, 90);
     v.azimuth = static_cast<int>(std::lround(azimuth)) % 360;
-    double snr = 24 + 22 * std::sin(elevation * kRad) + o.strength + o.drift -
-                 (o.fadeLeft > 0 ? 12 : 0);
+    double snr =
+        24 + 22 * std::sin(elevation * kRad) + o.strength + o.drift - (o.fadeLeft > 0 ? 12 : 0);
     bool heard = epoch_ >= o.acquiredAt && elevation >= 3 && snr >= 18;
     v.snr = heard ? std::clamp(static_cast<int>(std::lround(snr)), 1, 99) : 0;
     v.used = heard && elevation >= 10 && v.snr >= 25;
@@ -137,9 +137,8 @@ std::vector<SatelliteView> Sky::view(double seconds, double latitude, double lon
   // Per system the highest kChannelsPerSystem, back in order of id.
   std::vector<SatelliteView> shown;
   for (auto from = all.begin(); from != all.end();) {
-    auto to = std::find_if(from, all.end(), [&](const SatelliteView& v) {
-      return v.system != from->system;
-    });
+    auto to = std::find_if(from, all.end(),
+                           [&](const SatelliteView& v) { return v.system != from->system; });
     std::vector<SatelliteView> group(from, to);
     if (group.size() > kChannelsPerSystem) {
       std::nth_element(group.begin(), group.begin() + kChannelsPerSystem - 1, group.end(),

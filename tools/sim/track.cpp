@@ -67,9 +67,9 @@ void Track::advance() {
     targetClimb_ = random_.between(-1.5, 1.5);
     secondsToNewClimb_ = random_.wholeBetween(20, 60);
   }
-  now_.speedKnots = std::clamp(towards(now_.speedKnots, targetSpeed_, kAccelerationKnots) +
-                                   random_.between(-0.1, 0.1),
-                               0.0, kMaxSpeedKnots);
+  now_.speedKnots = std::clamp(
+      towards(now_.speedKnots, targetSpeed_, kAccelerationKnots) + random_.between(-0.1, 0.1), 0.0,
+      kMaxSpeedKnots);
   // A vehicle turns only while it rolls.
   if (now_.speedKnots > 1) {
     double step = std::clamp(turn(now_.course, targetCourse_), -kTurnDegrees, kTurnDegrees);

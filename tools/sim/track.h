@@ -15,8 +15,8 @@ struct Motion {
   double latitude = 0;   // degrees, north positive
   double longitude = 0;  // degrees, east positive
   double speedKnots = 0;
-  double course = 0;     // degrees true, [0, 360)
-  double altitude = 0;   // metres above mean sea level
+  double course = 0;    // degrees true, [0, 360)
+  double altitude = 0;  // metres above mean sea level
 };
 
 class Track {
@@ -36,7 +36,7 @@ class Track {
   Motion now_;
   double targetSpeed_ = 0;
   double targetCourse_ = 0;
-  double climb_ = 0;        // metres per second
+  double climb_ = 0;  // metres per second
   double targetClimb_ = 0;
   int secondsToNewTarget_ = 0;
   int secondsToNewClimb_ = 0;
