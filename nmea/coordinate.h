@@ -1,8 +1,11 @@
 // A latitude or longitude from its number field and hemisphere field.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
+#include "navtap/nmea/field_reader.h"
 #include "navtap/result.h"
 
 namespace navtap::nmea {
@@ -12,5 +15,25 @@ namespace navtap::nmea {
 // message is the reason alone, e.g. "cannot parse [4916.45 ], unknown format"; the caller puts
 // it into the field error.
 navtap::Result<double> parseCoordinate(std::string_view number, std::string_view hemisphere);
+
+// FieldReader::coordinate, inline for the decoders' tables, so that the value reaches its record
+// without a returned optional in between.
+inline std::optional<double> readCoordinate(FieldReader& reader, std::size_t n,
+                                            std::string_view description) {
+  // Both fields are fetched before anything is converted, so a sentence that ends after the
+  // number field fails under this pair's description.
+  auto number = reader.fetch(n, description);
+  auto hemisphere = reader.fetch(n + 1, description);
+  if (!number || !hemisphere) return std::nullopt;
+  // Two empty fields are a position the talker does not have. (Either alone is an error, and
+  // white space alone reads as 0 in the degrees-minutes-seconds form: both have text.)
+  if (number->empty() && hemisphere->empty()) return std::nullopt;
+  auto value = parseCoordinate(*number, *hemisphere);
+  if (!value) {
+    reader.failField(description, value.error().message);
+    return std::nullopt;
+  }
+  return *value;
+}
 
 }  // namespace navtap::nmea

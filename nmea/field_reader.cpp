@@ -46,20 +46,7 @@ std::optional<Date> FieldReader::date(std::size_t n, std::string_view descriptio
 }
 
 std::optional<double> FieldReader::coordinate(std::size_t n, std::string_view description) {
-  // Both fields are fetched before anything is converted, so a sentence that ends after the
-  // number field fails under this pair's description.
-  auto number = fetch(n, description);
-  auto hemisphere = fetch(n + 1, description);
-  if (!number || !hemisphere) return std::nullopt;
-  // Two empty fields are a position the talker does not have. (Either alone is an error, and
-  // white space alone reads as 0 in the degrees-minutes-seconds form: both have text.)
-  if (number->empty() && hemisphere->empty()) return std::nullopt;
-  auto value = parseCoordinate(*number, *hemisphere);
-  if (!value) {
-    failField(description, value.error().message);
-    return std::nullopt;
-  }
-  return *value;
+  return readCoordinate(*this, n, description);
 }
 
 std::string_view FieldReader::characterSet(std::size_t n, std::string_view description,

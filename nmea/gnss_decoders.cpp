@@ -1,6 +1,7 @@
 #include "nmea/gnss_decoders.h"
 
 #include "nmea/layout.h"
+#include "nmea/store.h"
 
 namespace navtap::nmea {
 namespace {
@@ -18,24 +19,24 @@ constexpr auto kGsvBlock = layout::fields<GsvBlock>({
 // $--GSA,a,x,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,x.x,x.x,x.x[,h]
 void decodeGsa(FieldReader& f, const Sentence&, Decoded& out) {
   Gsa& gsa = out.emplace<Gsa>();
-  gsa.selectionMode = f.enumeration(1, "selection mode", "AM");
-  gsa.fixType = f.enumeration(2, "fix type", "123");
+  store(gsa.selectionMode, f.enumeration(1, "selection mode", "AM"));
+  store(gsa.fixType, f.enumeration(2, "fix type", "123"));
   for (std::size_t n = 3; n <= 14; ++n) {
     std::string_view satellite = f.text(n, "satellite in view");
     if (!satellite.empty()) gsa.satelliteIds[gsa.satelliteIdCount++] = satellite;
   }
-  gsa.pdop = f.number(15, "pdop");
-  gsa.hdop = f.number(16, "hdop");
-  gsa.vdop = f.number(17, "vdop");
-  if (f.count() >= 18) gsa.systemId = f.integer(18, "system ID");
+  store(gsa.pdop, layout::number(f, 15, "pdop"));
+  store(gsa.hdop, layout::number(f, 16, "hdop"));
+  store(gsa.vdop, layout::number(f, 17, "vdop"));
+  if (f.count() >= 18) store(gsa.systemId, f.integer(18, "system ID"));
 }
 
 // $--GSV,x,x,xx,xx,xx,xxx,xx,...[,h]: blocks of satellite, elevation, azimuth and SNR.
 void decodeGsv(FieldReader& f, const Sentence&, Decoded& out) {
   Gsv& gsv = out.emplace<Gsv>();
-  gsv.totalSentences = f.integer(1, "total number of messages");
-  gsv.sentenceNumber = f.integer(2, "message number");
-  gsv.satellitesInView = f.integer(3, "number of SVs in view");
+  store(gsv.totalSentences, f.integer(1, "total number of messages"));
+  store(gsv.sentenceNumber, f.integer(2, "message number"));
+  store(gsv.satellitesInView, f.integer(3, "number of SVs in view"));
   // Block k takes fields 4 + 4k to 7 + 4k and is read only when all four are there.
   while (gsv.blockCount < gsv.blocks.size() && f.count() >= 7 + 4 * gsv.blockCount) {
     layout::read<kGsvBlock>(f, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
@@ -44,7 +45,7 @@ void decodeGsv(FieldReader& f, const Sentence&, Decoded& out) {
   // NMEA 4.10 adds the system identifier as the one field after the last whole block; any
   // other leftover (an incomplete block, or fields after a fourth block) is ignored.
   std::size_t systemIdField = 4 + 4 * gsv.blockCount;
-  if (f.count() == systemIdField) gsv.systemId = f.integer(systemIdField, "system ID");
+  if (f.count() == systemIdField) store(gsv.systemId, f.integer(systemIdField, "system ID"));
 }
 
 // $--TXT,xx,xx,xx,c--c: the text may itself hold commas, which split it into several fields.

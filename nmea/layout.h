@@ -27,6 +27,9 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/records.h"
 #include "navtap/nmea/sentence.h"
+#include "nmea/coordinate.h"
+#include "nmea/number.h"
+#include "nmea/store.h"
 
 namespace navtap::nmea::layout {
 
@@ -156,6 +159,12 @@ constexpr std::array<Field<R>, N> fields(const Field<R> (&rows)[N]) {
   return std::to_array(rows);
 }
 
+// FieldReader::number, inline: a plain decimal reaches its record without a call.
+inline std::optional<double> number(FieldReader& reader, std::size_t n,
+                                    std::string_view description) {
+  return reader.convert(n, description, [](std::string_view t) { return parseNumber(t); });
+}
+
 // Reads row f into record at field offset + its number; the row's kind is known at compile
 // time, so only the branch it needs is compiled (no switch, and no member write that g++ would
 // take for out of bounds in a branch never taken).
@@ -167,19 +176,19 @@ void readRow(FieldReader& reader, const Field<Base>& f, R& record, std::size_t o
   if constexpr (kKind == Kind::kText) {
     target.*f.toText = reader.text(n, f.description);
   } else if constexpr (kKind == Kind::kEnumeration) {
-    target.*f.toLetter = reader.enumeration(n, f.description, f.allowed);
+    store(target.*f.toLetter, reader.enumeration(n, f.description, f.allowed));
   } else if constexpr (kKind == Kind::kCharacterSet) {
     target.*f.toText = reader.characterSet(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kInteger) {
-    target.*f.toInteger = reader.integer(n, f.description);
+    store(target.*f.toInteger, reader.integer(n, f.description));
   } else if constexpr (kKind == Kind::kNumber) {
-    target.*f.toNumber = reader.number(n, f.description);
+    store(target.*f.toNumber, number(reader, n, f.description));
   } else if constexpr (kKind == Kind::kTime) {
-    target.*f.toTime = reader.time(n, f.description);
+    store(target.*f.toTime, reader.time(n, f.description));
   } else if constexpr (kKind == Kind::kDate) {
-    target.*f.toDate = reader.date(n, f.description);
+    store(target.*f.toDate, reader.date(n, f.description));
   } else {
-    target.*f.toNumber = reader.coordinate(n, f.description);
+    store(target.*f.toNumber, readCoordinate(reader, n, f.description));
   }
 }
 

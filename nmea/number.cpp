@@ -111,31 +111,6 @@ bool isBelowOne(std::string_view body, bool hex) {
   return (hex ? order * 4 : order) + exponent < 0;
 }
 
-// Plain decimals of up to 15 digits (ddmm.mmmmm, 0.79, 545.4) without an exponent: the digits
-// as an integer are exact in a double, and so is 10^k for k <= 22, so one correctly rounded
-// division gives the nearest double, the same that from_chars gives. Nothing for other texts.
-std::optional<double> fastDecimal(std::string_view body) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::uint64_t mantissa = 0;
-  std::size_t digits = 0;
-  std::size_t point = body.size();
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    char c = body[i];
-    if (c >= '0' && c <= '9') {
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      ++digits;
-    } else if (c == '.' && point == body.size()) {
-      point = i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0 || digits > 15) return std::nullopt;
-  std::size_t fraction = point == body.size() ? 0 : body.size() - point - 1;
-  return static_cast<double>(mantissa) / kPowers[fraction];
-}
-
 std::optional<double> convert(std::string_view body, bool hex, bool negative) {
   const auto format = hex ? std::chars_format::hex : std::chars_format::general;
   double value = 0;
@@ -151,15 +126,13 @@ std::optional<double> convert(std::string_view body, bool hex, bool negative) {
 
 }  // namespace
 
-std::optional<double> parseNumber(std::string_view text) {
+std::optional<double> detail::parseOtherNumber(std::string_view text) {
   bool negative = false;
   std::string_view body = text;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
     negative = body[0] == '-';
     body.remove_prefix(1);
   }
-  // Most fields are plain decimals: they need neither the grammar check nor from_chars.
-  if (auto fast = fastDecimal(body)) return negative ? -*fast : *fast;
 
   const char first = body.empty() ? '\0' : toLower(body[0]);
   // from_chars also takes nan(chars) and a signed NaN; only the bare word is a number here.

@@ -46,9 +46,9 @@ class FieldReader {
   std::optional<std::int64_t> integer(std::size_t n, std::string_view description) {
     auto field = fetch(n, description);
     if (!field || field->empty()) return std::nullopt;
-    auto value = detail::parseShortInteger(*field);
-    if (!value) failField(description, *field);
-    return value;
+    if (auto value = detail::parseShortInteger(*field)) return *value;  // as in convert()
+    failField(description, *field);
+    return std::nullopt;
   }
   // Decimal, hexadecimal with binary exponent, NaN, Inf.
   std::optional<double> number(std::size_t n, std::string_view description);
@@ -62,6 +62,19 @@ class FieldReader {
   // Every character must be one of allowed; empty passes.
   std::string_view characterSet(std::size_t n, std::string_view description,
                                 std::string_view allowed);
+  // Field n through parse, a function of the field's text that gives an optional value (an added
+  // type's own kind of field, say): an empty field gives nothing; a text that parse refuses is
+  // the error. Inline, so that the value can reach its record without a call in between.
+  template <class Parse>
+  auto convert(std::size_t n, std::string_view description, Parse parse) -> decltype(parse({})) {
+    auto field = fetch(n, description);
+    if (!field || field->empty()) return std::nullopt;
+    // The value is returned as a new optional, not as the one parsed: g++ copies the latter
+    // through the stack with one 16-byte load over two smaller stores, which stalls.
+    if (auto value = parse(*field)) return *value;
+    failField(description, *field);
+    return std::nullopt;
+  }
 
   // Records a whole message (the conversion forms of PGN and CDIN) unless an error is kept.
   void fail(std::string message);
@@ -83,17 +96,6 @@ class FieldReader {
   }
 
  private:
-  // Field n through parse, which gives an optional: an empty field gives nothing; a text that
-  // parse refuses is the error.
-  template <class Parse>
-  auto convert(std::size_t n, std::string_view description, Parse parse) -> decltype(parse({})) {
-    auto field = fetch(n, description);
-    if (!field || field->empty()) return std::nullopt;
-    auto value = parse(*field);
-    if (!value) failField(description, *field);
-    return value;
-  }
-
   std::string_view talker_;
   std::string_view type_;
   const FieldList& fields_;
