@@ -7,6 +7,10 @@
 //   contract_floor DEVICE
 //
 // Ends with status 1 when a read fails or gives nothing, as navtap ends on a closed port.
+//
+// Built a second time as parse_floor (NAVTAP_FLOOR_PARSES): the same, and each line parsed as
+// navtap parses it, the result dropped. That is the least a reader can do that makes navtap's
+// writes and its parse; what navtap spends beyond it is its own reading loop, echo and reports.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +19,9 @@
 #include <vector>
 
 #include "bench/device_argument.h"
+#ifdef NAVTAP_FLOOR_PARSES
+#include "app/sentence_parser.h"
+#endif
 
 namespace {
 
@@ -39,7 +46,12 @@ std::string_view reportFor(std::string_view line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef NAVTAP_FLOOR_PARSES
+  const auto& parser = app::processParser();
+  int fd = bench::openDeviceArgument(argc, argv, "parse_floor");
+#else
   int fd = bench::openDeviceArgument(argc, argv, "contract_floor");
+#endif
   std::vector<char> buffer(65536);
   std::size_t held = 0;
   for (;;) {
@@ -53,6 +65,12 @@ int main(int argc, char** argv) {
     while (char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
       char* stop = lf;
       if (stop > p && stop[-1] == '\r') *--stop = '\n';
+#ifdef NAVTAP_FLOOR_PARSES
+      if (!parser.parse(std::string_view(p, static_cast<std::size_t>(stop - p)))) {
+        std::fprintf(stderr, "parse_floor: a line did not parse\n");
+        return 2;
+      }
+#endif
       put(std::string_view(p, static_cast<std::size_t>(stop - p + 1)));
       if (auto report = reportFor(std::string_view(p, static_cast<std::size_t>(stop - p)));
           !report.empty()) {
