@@ -26,8 +26,8 @@ using Decoder = std::function<Decoded(FieldReader&, const Sentence&)>;
 //   replaces): it is looked up before the built-in types, after either start character ($ or !)
 //   and whatever the talker;
 // - read the data fields through the FieldReader with the same typed reads, descriptions and
-//   first-error rule as the built-in decoders, and fail with a field error (failField) or a whole
-//   message (fail);
+//   first-error rule as the built-in decoders, or through a parse function of its own
+//   (FieldReader::convert), and fail with a field error (failField) or a whole message (fail);
 // - return any record of Decoded, or std::monostate and leave the fields to its caller, who finds
 //   them in Sentence::fields.
 // What it cannot do:
