@@ -157,4 +157,20 @@ TEST(FieldReader, EmptyFieldsAreEmpty) {
   EXPECT_FALSE(z.failed());
 }
 
+// An added type's own kind of field: a hexadecimal byte, read through convert.
+TEST(FieldReader, ConvertWithAParseOfItsOwn) {
+  const auto hexByte = [](std::string_view t) -> std::optional<int> {
+    if (t.size() != 2) return std::nullopt;
+    return std::stoi(std::string(t), nullptr, 16);
+  };
+  auto fields = fieldsOf({"7F", "", "7"});
+  navtap::nmea::FieldReader f("PXYZ", fields);
+  EXPECT_EQ(f.convert(1, "mask", hexByte), 0x7F);
+  EXPECT_EQ(f.convert(2, "mask", hexByte), std::nullopt);  // empty: no value, no error
+  EXPECT_FALSE(f.failed());
+  EXPECT_EQ(f.convert(3, "mask", hexByte), std::nullopt);
+  ASSERT_TRUE(f.error().has_value());
+  EXPECT_EQ(f.error()->message, "nmea: PXYZ invalid mask: 7");
+}
+
 }  // namespace
