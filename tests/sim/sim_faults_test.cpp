@@ -16,9 +16,9 @@ namespace {
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
 const std::string kTxt = "$GPTXT,01,01,02,ANTENNA OK*36\r\n";
 
-TEST(SimFaults, SpecsAreRead) {
+TEST(SimFaults, FaultsAreRead) {
   struct Case {
-    std::string spec;
+    std::string text;
     sim::FaultKind kind;
     std::int64_t line, epoch;
     std::string type;
@@ -42,8 +42,8 @@ TEST(SimFaults, SpecsAreRead) {
       {"close@e12", K::close, 0, 12, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
-    auto f = sim::parseFault(c.spec);
+    SCOPED_TRACE(c.text);
+    auto f = sim::parseFault(c.text);
     ASSERT_TRUE(f.has_value()) << f.error().message;
     EXPECT_EQ(f->kind, c.kind);
     EXPECT_EQ(f->at.line, c.line);
@@ -56,9 +56,9 @@ TEST(SimFaults, SpecsAreRead) {
   }
 }
 
-TEST(SimFaults, BadSpecsSayWhatIsWrong) {
+TEST(SimFaults, BadFaultsSayWhatIsWrong) {
   struct Case {
-    std::string spec, message;
+    std::string text, message;
   };
   const Case cases[] = {
       {"checksum", "--fault checksum: no place: write KIND@LINE, KIND@eEPOCH or KIND@eEPOCH/TYPE"},
@@ -79,8 +79,8 @@ TEST(SimFaults, BadSpecsSayWhatIsWrong) {
        "(GPGSV)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
-    auto f = sim::parseFault(c.spec);
+    SCOPED_TRACE(c.text);
+    auto f = sim::parseFault(c.text);
     ASSERT_FALSE(f.has_value());
     EXPECT_EQ(f.error().message, c.message);
   }

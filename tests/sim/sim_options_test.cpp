@@ -33,7 +33,7 @@ TEST(SimOptions, ValuesAreRead) {
   EXPECT_EQ(o->speed, 2.5);
   EXPECT_EQ(o->epochs, 100);
   ASSERT_EQ(o->faults.size(), 2u);
-  EXPECT_EQ(o->faults[1].spec, "close@e9");
+  EXPECT_EQ(o->faults[1].text, "close@e9");
 
   auto r = parse({"--replay", "capture.nmea", "--lines-per-second", "8", "--loop", "--baud",
                   "38400", "--fault", "cut@12"});

@@ -166,9 +166,9 @@ sim::Batch epoch(std::int64_t n, std::vector<std::string> lines, double speed = 
   return b;
 }
 
-sim::Fault fault(const std::string& spec) {
-  auto f = sim::parseFault(spec);
-  EXPECT_TRUE(f.has_value()) << spec;
+sim::Fault fault(const std::string& text) {
+  auto f = sim::parseFault(text);
+  EXPECT_TRUE(f.has_value()) << text;
   return f ? *f : sim::Fault{};
 }
 
@@ -184,7 +184,7 @@ struct Reader {
   bool returns = true;
 };
 
-Played play(std::deque<sim::Batch> batches, std::vector<std::string> specs, bool live = true,
+Played play(std::deque<sim::Batch> batches, std::vector<std::string> faultTexts, bool live = true,
             Reader reader = {}, std::optional<double> end = std::nullopt) {
   FakeClock clock;
   FakeDevice device(clock);
@@ -194,7 +194,7 @@ Played play(std::deque<sim::Batch> batches, std::vector<std::string> specs, bool
   sim::Pacer pacer(clock, device, 115200);
   pacer.start();
   std::vector<sim::Fault> faults;
-  for (const std::string& s : specs) faults.push_back(fault(s));
+  for (const std::string& s : faultTexts) faults.push_back(fault(s));
   Played p;
   sim::Player player(source, device, pacer, faults, 115200,
                      [&p](const std::string& m) { p.reports.push_back(m); });
@@ -220,7 +220,7 @@ std::deque<sim::Batch> threeEpochs() {
 TEST(SimPlayer, FaultsHitTheLinesTheyName) {
   struct Case {
     const char* text;
-    std::vector<std::string> specs;
+    std::vector<std::string> faultTexts;
     std::string want;
     bool closed = false;
   };
@@ -241,7 +241,7 @@ TEST(SimPlayer, FaultsHitTheLinesTheyName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Played p = play(threeEpochs(), c.specs);
+    Played p = play(threeEpochs(), c.faultTexts);
     EXPECT_EQ(p.bytes, c.want);
     EXPECT_EQ(p.result.closed, c.closed);
     EXPECT_FALSE(p.result.faultMissed);
@@ -252,7 +252,7 @@ TEST(SimPlayer, FaultsHitTheLinesTheyName) {
 TEST(SimPlayer, FaultsThatCannotBeMadeAreReported) {
   struct Case {
     const char* text;
-    std::string spec;
+    std::string fault;
     std::string report;
   };
   const Case cases[] = {
@@ -267,7 +267,7 @@ TEST(SimPlayer, FaultsThatCannotBeMadeAreReported) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Played p = play(threeEpochs(), {c.spec});
+    Played p = play(threeEpochs(), {c.fault});
     EXPECT_TRUE(p.result.faultMissed);
     ASSERT_EQ(p.reports.size(), 1u);
     EXPECT_EQ(p.reports[0], c.report);

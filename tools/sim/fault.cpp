@@ -28,8 +28,8 @@ bool seconds(std::string_view text, double& value) {
          value >= 0;
 }
 
-navtap::Error bad(std::string_view spec, const std::string& why) {
-  return navtap::Error{"--fault " + std::string(spec) + ": " + why};
+navtap::Error bad(std::string_view text, const std::string& why) {
+  return navtap::Error{"--fault " + std::string(text) + ": " + why};
 }
 
 struct KindName {
@@ -48,15 +48,15 @@ constexpr std::int64_t kShortestTooLong = 81;
 
 }  // namespace
 
-navtap::Result<Fault> parseFault(std::string_view spec) {
+navtap::Result<Fault> parseFault(std::string_view text) {
   Fault f;
-  f.spec = spec;
-  auto at = spec.rfind('@');
+  f.text = text;
+  auto at = text.rfind('@');
   if (at == std::string_view::npos) {
-    return bad(spec, "no place: write KIND@LINE, KIND@eEPOCH or KIND@eEPOCH/TYPE");
+    return bad(text, "no place: write KIND@LINE, KIND@eEPOCH or KIND@eEPOCH/TYPE");
   }
-  std::vector<std::string_view> words = split(spec.substr(0, at), ':');
-  std::string_view where = spec.substr(at + 1);
+  std::vector<std::string_view> words = split(text.substr(0, at), ':');
+  std::string_view where = text.substr(at + 1);
 
   bool known = false;
   for (const KindName& k : kKinds) {
@@ -66,7 +66,7 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
     }
   }
   if (!known) {
-    return bad(spec, "unknown fault '" + std::string(words[0]) +
+    return bad(text, "unknown fault '" + std::string(words[0]) +
                          "' (checksum, cut, long, utf8, silence, baud, close)");
   }
 
@@ -90,7 +90,7 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
   }
   std::size_t values = words.size() - 1;
   if (values < least || values > most) {
-    return bad(spec, "'" + std::string(words[0]) + "' takes " +
+    return bad(text, "'" + std::string(words[0]) + "' takes " +
                          (most == 0       ? std::string("no value")
                           : least == most ? "one value"
                                           : "up to " + std::to_string(most) + " values"));
@@ -99,32 +99,32 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
   switch (f.kind) {
     case FaultKind::cut:
       if (values && (!wholeNumber(words[1], n) || n < 1)) {
-        return bad(spec, "the bytes to keep must be a whole number from 1");
+        return bad(text, "the bytes to keep must be a whole number from 1");
       }
       f.size = n;
       break;
     case FaultKind::tooLong:
       f.size = 65536;
       if (values && (!wholeNumber(words[1], f.size) || f.size < kShortestTooLong)) {
-        return bad(spec,
+        return bad(text,
                    "the length must be a whole number from " + std::to_string(kShortestTooLong));
       }
       break;
     case FaultKind::notUtf8:
       if (values && (!wholeNumber(words[1], n) || n < 1)) {
-        return bad(spec, "the field must be a whole number from 1");
+        return bad(text, "the field must be a whole number from 1");
       }
       f.size = n;
       break;
     case FaultKind::silence:
-      if (!seconds(words[1], f.seconds)) return bad(spec, "the silence must be seconds, 0 or more");
+      if (!seconds(words[1], f.seconds)) return bad(text, "the silence must be seconds, 0 or more");
       break;
     case FaultKind::baud:
       if (!wholeNumber(words[1], f.rate) || f.rate < 1) {
-        return bad(spec, "the baud rate must be a whole number from 1");
+        return bad(text, "the baud rate must be a whole number from 1");
       }
       if (values == 2 && (!wholeNumber(words[2], f.lines) || f.lines < 1)) {
-        return bad(spec, "the number of lines must be a whole number from 1");
+        return bad(text, "the number of lines must be a whole number from 1");
       }
       break;
     case FaultKind::checksum:
@@ -135,15 +135,15 @@ navtap::Result<Fault> parseFault(std::string_view spec) {
   if (!where.empty() && where[0] == 'e') {
     auto slash = where.find('/');
     std::string_view epoch = where.substr(1, slash == std::string_view::npos ? slash : slash - 1);
-    if (!wholeNumber(epoch, f.at.epoch)) return bad(spec, "the epoch must be a whole number");
+    if (!wholeNumber(epoch, f.at.epoch)) return bad(text, "the epoch must be a whole number");
     if (slash != std::string_view::npos) {
       f.at.type = where.substr(slash + 1);
       bool letters = f.at.type.size() >= 3 && f.at.type.size() <= 5;
       for (char c : f.at.type) letters &= (c >= 'A' && c <= 'Z');
-      if (!letters) return bad(spec, "the type must be a data type (GGA) or address (GPGSV)");
+      if (!letters) return bad(text, "the type must be a data type (GGA) or address (GPGSV)");
     }
   } else if (!wholeNumber(where, f.at.line) || f.at.line < 1) {
-    return bad(spec, "the place must be a line from 1, eEPOCH or eEPOCH/TYPE");
+    return bad(text, "the place must be a line from 1, eEPOCH or eEPOCH/TYPE");
   }
   return f;
 }

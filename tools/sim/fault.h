@@ -31,7 +31,7 @@ struct Place {
 
 struct Fault {
   FaultKind kind = FaultKind::checksum;
-  std::string spec;  // as given, for messages
+  std::string text;  // as given, for messages
   Place at;
   std::int64_t size = 0;   // cut: bytes kept (0: half); tooLong: bytes before CR LF; notUtf8: the
                            // field (0: the last)
@@ -41,7 +41,7 @@ struct Fault {
 };
 
 // The fault a --fault value describes; the error says what is wrong with it.
-navtap::Result<Fault> parseFault(std::string_view spec);
+navtap::Result<Fault> parseFault(std::string_view text);
 
 // Whether a sentence whose address field is `address` (GPGSV) is of `type` (GSV or GPGSV).
 bool addressIs(std::string_view address, std::string_view type);

@@ -42,7 +42,7 @@ std::string checkPlace(const sim::Fault& f, const sim::SentenceSet& set) {
   for (const std::string& line : lines) {
     if (sim::addressIs(sim::addressOf(line), f.at.type)) return "";
   }
-  return "--fault " + f.spec + ": " + (f.at.epoch == 0 ? "the banner" : "an epoch") +
+  return "--fault " + f.text + ": " + (f.at.epoch == 0 ? "the banner" : "an epoch") +
          " at this baud rate has no " + f.at.type + " sentence";
 }
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (!lines) return optionError("--replay: " + lines.error().message);
     for (const sim::Fault& f : options->faults) {
       if (!options->loop && f.at.line > static_cast<std::int64_t>(lines->size())) {
-        return optionError("--fault " + f.spec + ": " + options->replay + " has only " +
+        return optionError("--fault " + f.text + ": " + options->replay + " has only " +
                            std::to_string(lines->size()) + " lines");
       }
     }

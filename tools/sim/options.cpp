@@ -131,11 +131,11 @@ navtap::Result<Options> parseOptions(const std::vector<std::string_view>& args) 
   if (o.replay.empty() && replayOnly) return navtap::Error{replayOption + " goes with --replay"};
   for (const Fault& f : o.faults) {
     if (!o.replay.empty() && f.at.line == 0) {
-      return navtap::Error{"--fault " + f.spec +
+      return navtap::Error{"--fault " + f.text +
                            ": a replay has no epochs; place the fault at a line"};
     }
     if (o.epochs > 0 && f.at.line == 0 && f.at.epoch > o.epochs) {
-      return navtap::Error{"--fault " + f.spec + ": there are only " + std::to_string(o.epochs) +
+      return navtap::Error{"--fault " + f.text + ": there are only " + std::to_string(o.epochs) +
                            " epochs"};
     }
   }
@@ -163,7 +163,7 @@ errors only; the stream goes to the pseudo-terminal alone.
   --replay FILE       play FILE instead, line by line, each exactly as it is in the file
   --lines-per-second N  with --replay: N lines a second (default: back to back at --baud)
   --loop              with --replay: start again at the end, until stopped
-  --fault SPEC        a fault, at a line of the stream (repeatable; below)
+  --fault FAULT       a fault, at a line of the stream (repeatable; below)
   -h, --help          this text
 
 The receiver: a banner of TXT sentences at power-up, then one epoch a second: a few without a

@@ -41,7 +41,7 @@ Player::Player(Source& source, Device& device, Pacer& pacer, std::vector<Fault> 
 void Player::missed(Pending& p, const std::string& why) {
   p.done = true;
   faultMissed_ = true;
-  report_("--fault " + p.fault.spec + ": " + why);
+  report_("--fault " + p.fault.text + ": " + why);
 }
 
 navtap::Result<PlayResult> Player::run() {
