@@ -16,29 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/civil_date.h"
+#include "tools/sim/random.h"
+
 namespace {
-
-// splitmix64: the same stream from the same seed on every platform, unlike <random>'s
-// distributions, whose algorithms the standard leaves open.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [0, 1).
-  double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
-  // Uniform in [lo, hi].
-  int between(int lo, int hi) {
-    return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 struct Satellite {
   int prn;
@@ -46,19 +27,6 @@ struct Satellite {
   double azimuth;    // degrees
   int snr;           // dB-Hz; 0 when not tracked
 };
-
-// Civil date from days since 1970-01-01 (Howard Hinnant's algorithm).
-void civil(std::int64_t days, int& y, int& m, int& d) {
-  days += 719468;
-  std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  std::int64_t doe = days - era * 146097;
-  std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  std::int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
 
 class Writer {
  public:
@@ -125,7 +93,7 @@ int main(int argc, char** argv) {
   static char outBuffer[1 << 20];
   std::setvbuf(out, outBuffer, _IOFBF, sizeof outBuffer);
 
-  Random random(seed);
+  sim::Random random(seed);
   Writer w(out, lines);
   double lat = 48.1173, lon = 11.5166667;  // degrees
   double speed = 0, course = 0;            // knots, degrees true
@@ -140,7 +108,7 @@ int main(int argc, char** argv) {
   char body[256];
   while (!w.done()) {
     // The receiver's state for this epoch.
-    if (outage == 0 && random.next() % 1500 == 0) outage = random.between(5, 40);
+    if (outage == 0 && random.next() % 1500 == 0) outage = random.wholeBetween(5, 40);
     bool fix = outage == 0;
     if (outage > 0) --outage;
     speed = std::fmin(std::fmax(speed + (random.unit() - 0.5) * 2.0, 0.0), 60.0);
@@ -154,11 +122,11 @@ int main(int argc, char** argv) {
       s.elevation = std::fmin(std::fmax(s.elevation + (random.unit() - 0.5) * 0.2, 1.0), 89.0);
       s.azimuth = std::fmod(s.azimuth + 0.05 + 360.0, 360.0);
       s.snr = fix && random.next() % 10 != 0
-                  ? static_cast<int>(20 + s.elevation / 3) + random.between(0, 8)
+                  ? static_cast<int>(20 + s.elevation / 3) + random.wholeBetween(0, 8)
                   : 0;
     }
-    int inView = random.between(9, 12);
-    int used = fix ? random.between(7, inView < 12 ? inView : 12) : 0;
+    int inView = random.wholeBetween(9, 12);
+    int used = fix ? random.wholeBetween(7, inView < 12 ? inView : 12) : 0;
     double hdop = fix ? 0.6 + random.unit() * 1.2 : 99.99;
     double vdop = fix ? 0.8 + random.unit() * 1.5 : 99.99;
     double pdop = fix ? std::sqrt(hdop * hdop + vdop * vdop) : 99.99;
@@ -167,7 +135,7 @@ int main(int argc, char** argv) {
     std::int64_t day = t / 86400;
     int sod = static_cast<int>(t % 86400);
     int y, mo, d;
-    civil(day, y, mo, d);
+    sim::civilFromDays(day, y, mo, d);
     char time[16];
     std::snprintf(time, sizeof time, "%02d%02d%02d.00", sod / 3600, sod / 60 % 60, sod % 60);
     std::string la = coordinate(lat, 2, 'N', 'S');

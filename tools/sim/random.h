@@ -1,5 +1,6 @@
-// The simulator's source of chance: one seed gives the same stream on every machine and every
-// standard library, which <random>'s distributions do not promise.
+// The source of chance of the simulator and of the benchmark corpus: one seed gives the same
+// stream on every machine and every standard library, which <random>'s distributions do not
+// promise.
 #pragma once
 
 #include <cstdint>
