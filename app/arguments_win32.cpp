@@ -5,7 +5,7 @@
 
 #include "app/arguments.h"
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 std::string utf8(const wchar_t* text) {
@@ -34,4 +34,4 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
   return arguments;
 }
 
-}  // namespace app
+}  // namespace navtap::app

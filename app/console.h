@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace app {
+namespace navtap::app {
 
 void writeOut(std::string_view text);
 void writeErr(std::string_view text);
 
-}  // namespace app
+}  // namespace navtap::app

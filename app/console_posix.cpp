@@ -2,7 +2,7 @@
 
 #include "app/console.h"
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 void writeAll(int fd, std::string_view text) {
@@ -20,4 +20,4 @@ void writeAll(int fd, std::string_view text) {
 void writeOut(std::string_view text) { writeAll(STDOUT_FILENO, text); }
 void writeErr(std::string_view text) { writeAll(STDERR_FILENO, text); }
 
-}  // namespace app
+}  // namespace navtap::app

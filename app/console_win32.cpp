@@ -9,7 +9,7 @@
 #include "app/console.h"
 #include "app/utf16.h"
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "WriteConsoleW takes UTF-16");
@@ -63,4 +63,4 @@ Stream& err() {
 void writeOut(std::string_view text) { out().write(text); }
 void writeErr(std::string_view text) { err().write(text); }
 
-}  // namespace app
+}  // namespace navtap::app

@@ -4,7 +4,7 @@
 
 #include "app/console.h"
 
-namespace app {
+namespace navtap::app {
 
 std::string fatalLine(const LocalTime& t, std::string_view message) {
   char stamp[64];
@@ -21,4 +21,4 @@ void fatal(std::string_view message) {
   exitNow(1);
 }
 
-}  // namespace app
+}  // namespace navtap::app

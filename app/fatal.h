@@ -6,7 +6,7 @@
 
 #include "app/process.h"
 
-namespace app {
+namespace navtap::app {
 
 // "2024/03/05 09:07:02 " and the message, with a line break unless it ends with one.
 std::string fatalLine(const LocalTime& when, std::string_view message);
@@ -15,4 +15,4 @@ std::string fatalLine(const LocalTime& when, std::string_view message);
 // the process at once with status 1, closing and flushing nothing.
 [[noreturn]] void fatal(std::string_view message);
 
-}  // namespace app
+}  // namespace navtap::app

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <system_error>
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;  // 128 bits: exact products of 53 and 73 bits
@@ -157,4 +157,4 @@ std::string formatGeneral8(double value) {
   return std::string(text, writeGeneral8(text, value));
 }
 
-}  // namespace app
+}  // namespace navtap::app

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace app {
+namespace navtap::app {
 
 // The longest text: a sign, 8 digits, a point and an exponent of three digits (-1.2345678e-308).
 inline constexpr std::size_t kMaxGeneral8 = 15;
@@ -20,4 +20,4 @@ char* writeGeneral8(char* out, double value);
 // The same text as a string.
 std::string formatGeneral8(double value);
 
-}  // namespace app
+}  // namespace navtap::app

@@ -4,7 +4,7 @@
 
 #include "base/hex.h"
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 navtap::Error parseError() { return {"parse error"}; }
@@ -50,7 +50,7 @@ navtap::Result<std::int64_t> parseIntegerValue(std::string_view text) {
       continue;
     }
     // Not a digit at all: -1, which as unsigned is no digit of any base either.
-    unsigned d = static_cast<unsigned>(navtap::hexDigitValue(c));
+    unsigned d = static_cast<unsigned>(navtap::base::hexDigitValue(c));
     if (d >= base) return parseError();
     sawDigit = true;
     underscoreMayFollow = true;
@@ -74,4 +74,4 @@ navtap::Result<std::int64_t> parseIntegerValue(std::string_view text) {
   return static_cast<std::int64_t>(magnitude);
 }
 
-}  // namespace app
+}  // namespace navtap::app

@@ -6,7 +6,7 @@
 
 #include "navtap/result.h"
 
-namespace app {
+namespace navtap::app {
 
 // Reads all of text as a signed 64-bit integer: an optional + or -, then 0x/0X (hex), 0b/0B
 // (binary), 0o/0O (octal), a bare leading 0 (octal) or none (decimal), then digits of that base.
@@ -15,4 +15,4 @@ namespace app {
 // "value out of range" for one inside it that lies outside [-2^63, 2^63-1].
 navtap::Result<std::int64_t> parseIntegerValue(std::string_view text);
 
-}  // namespace app
+}  // namespace navtap::app

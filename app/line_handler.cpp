@@ -4,7 +4,7 @@
 #include "app/report.h"
 #include "app/sentence_parser.h"
 
-namespace app {
+namespace navtap::app {
 
 std::optional<navtap::Error> handleLine(std::string_view raw) {
   // The parser's lock is held only while it parses, never while the report is written.
@@ -17,4 +17,4 @@ std::optional<navtap::Error> handleLine(std::string_view raw) {
   return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace navtap::app

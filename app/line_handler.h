@@ -6,10 +6,10 @@
 
 #include "navtap/result.h"
 
-namespace app {
+namespace navtap::app {
 
 // Parses raw; a GGA, GLL or RMC sentence gets its position report on standard output. The
 // parser's error, unchanged, when the line is not an accepted sentence.
 std::optional<navtap::Error> handleLine(std::string_view raw);
 
-}  // namespace app
+}  // namespace navtap::app

@@ -18,43 +18,43 @@
 namespace {
 
 void writeUsage() {
-  app::writeOut(app::kUsageLine);
-  app::writeErr(app::optionListing());
+  navtap::app::writeOut(navtap::app::kUsageLine);
+  navtap::app::writeErr(navtap::app::optionListing());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::prepareProcess();
+  navtap::app::prepareProcess();
 
-  const std::vector<std::string> arguments = app::commandLineArguments(argc, argv);
+  const std::vector<std::string> arguments = navtap::app::commandLineArguments(argc, argv);
   const std::vector<std::string_view> args(arguments.begin(), arguments.end());
-  app::CommandLine commandLine = app::readCommandLine(args);
+  navtap::app::CommandLine commandLine = navtap::app::readCommandLine(args);
   switch (commandLine.outcome) {
-    case app::CommandLine::Outcome::help:
+    case navtap::app::CommandLine::Outcome::kHelp:
       writeUsage();
       return 0;
-    case app::CommandLine::Outcome::optionError:
-      app::writeErr(commandLine.errorLine);
+    case navtap::app::CommandLine::Outcome::kOptionError:
+      navtap::app::writeErr(commandLine.errorLine);
       writeUsage();
       return 2;
-    case app::CommandLine::Outcome::missingPort:
-      app::writeOut(app::kMissingPortLine);
+    case navtap::app::CommandLine::Outcome::kMissingPort:
+      navtap::app::writeOut(navtap::app::kMissingPortLine);
       return 1;
-    case app::CommandLine::Outcome::run:
+    case navtap::app::CommandLine::Outcome::kRun:
       break;
   }
 
-  serial::Settings settings;
+  navtap::serial::Settings settings;
   settings.deviceName = commandLine.port;
   settings.baudRate = commandLine.baudRate;
 
-  app::writeOut("opening port " + settings.deviceName + ", baud " +
-                std::to_string(settings.baudRate) + "\n");
-  auto port = serial::Port::open(settings);
-  if (!port) app::fatal(port.error().message);
+  navtap::app::writeOut("opening port " + settings.deviceName + ", baud " +
+                        std::to_string(settings.baudRate) + "\n");
+  auto port = navtap::serial::Port::open(settings);
+  if (!port) navtap::app::fatal(port.error().message);
 
-  app::PortSource source(*port);
-  if (auto e = app::runReadingLoop(source)) app::fatal(e->message);
+  navtap::app::PortSource source(*port);
+  if (auto e = navtap::app::runReadingLoop(source)) navtap::app::fatal(e->message);
   return 0;
 }

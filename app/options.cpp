@@ -5,7 +5,7 @@
 #include "app/integer_value.h"
 #include "base/quote.h"
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 // The option table holds one integer option; its entry is kept in the general shape so that
@@ -49,7 +49,7 @@ std::string listingEntry(const OptionEntry& o) {
 
 CommandLine optionError(std::string message) {
   CommandLine c;
-  c.outcome = CommandLine::Outcome::optionError;
+  c.outcome = CommandLine::Outcome::kOptionError;
   c.errorLine = std::move(message);
   c.errorLine += '\n';
   return c;
@@ -86,7 +86,7 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
     if (name != kBaudRateOption.name) {
       if (name == "h" || name == "help") {
         CommandLine c;
-        c.outcome = CommandLine::Outcome::help;
+        c.outcome = CommandLine::Outcome::kHelp;
         return c;
       }
       return optionError("flag provided but not defined: -" + std::string(name));
@@ -97,7 +97,8 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
     }
     auto parsed = parseIntegerValue(value);
     if (!parsed) {
-      return optionError("invalid value " + navtap::quote(value, navtap::QuoteForm::kText) +
+      return optionError("invalid value " +
+                         navtap::base::quote(value, navtap::base::QuoteForm::kText) +
                          " for flag -" + std::string(name) + ": " + parsed.error().message);
     }
     baudRate = *parsed;
@@ -106,10 +107,10 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
   CommandLine c;
   c.baudRate = baudRate;
   if (i < args.size()) c.port = std::string(args[i]);
-  c.outcome = c.port.empty() ? CommandLine::Outcome::missingPort : CommandLine::Outcome::run;
+  c.outcome = c.port.empty() ? CommandLine::Outcome::kMissingPort : CommandLine::Outcome::kRun;
   return c;
 }
 
 std::string optionListing() { return listingEntry(kBaudRateOption); }
 
-}  // namespace app
+}  // namespace navtap::app

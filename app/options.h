@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace navtap::app {
 
 inline constexpr std::int64_t kDefaultBaudRate = 4800;
 
@@ -19,12 +19,12 @@ inline constexpr std::string_view kMissingPortLine = "Usage: ./navtap port [-b b
 
 struct CommandLine {
   enum class Outcome {
-    run,          // open port at baudRate
-    help,         // -h, -help, --h or --help: usage output, status 0
-    optionError,  // errorLine on standard error, usage output, status 2
-    missingPort,  // no positional argument, or an empty one: kMissingPortLine, status 1
+    kRun,          // open port at baudRate
+    kHelp,         // -h, -help, --h or --help: usage output, status 0
+    kOptionError,  // errorLine on standard error, usage output, status 2
+    kMissingPort,  // no positional argument, or an empty one: kMissingPortLine, status 1
   };
-  Outcome outcome = Outcome::run;
+  Outcome outcome = Outcome::kRun;
   std::string port;
   std::int64_t baudRate = kDefaultBaudRate;
   std::string errorLine;  // the option error message with its line break
@@ -45,4 +45,4 @@ CommandLine readCommandLine(std::span<const std::string_view> args);
 // "  -b int\n    \tBaud rate (default 4800) (default 4800)\n".
 std::string optionListing();
 
-}  // namespace app
+}  // namespace navtap::app

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-namespace app {
+namespace navtap::app {
 
 intake::Chunk PortSource::read(std::span<char> buffer) {
   serial::ReadResult r = port_.read(buffer);
   return intake::Chunk{r.count, std::move(r.error), false};
 }
 
-}  // namespace app
+}  // namespace navtap::app

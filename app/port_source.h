@@ -4,7 +4,7 @@
 #include "intake/byte_source.h"
 #include "serial/port.h"
 
-namespace app {
+namespace navtap::app {
 
 class PortSource : public intake::ByteSource {
  public:
@@ -18,4 +18,4 @@ class PortSource : public intake::ByteSource {
   serial::Port& port_;
 };
 
-}  // namespace app
+}  // namespace navtap::app

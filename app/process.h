@@ -1,7 +1,7 @@
 // The process around the program: signals, the clock and the way out.
 #pragma once
 
-namespace app {
+namespace navtap::app {
 
 struct LocalTime {
   int year, month, day, hour, minute, second;
@@ -17,4 +17,4 @@ LocalTime localTimeNow();
 // Ends the process at once with the status, without running destructors or flushing anything.
 [[noreturn]] void exitNow(int status);
 
-}  // namespace app
+}  // namespace navtap::app

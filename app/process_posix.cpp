@@ -5,7 +5,7 @@
 
 #include "app/process.h"
 
-namespace app {
+namespace navtap::app {
 
 void prepareProcess() { std::signal(SIGPIPE, SIG_IGN); }
 
@@ -18,4 +18,4 @@ LocalTime localTimeNow() {
 
 void exitNow(int status) { ::_exit(status); }
 
-}  // namespace app
+}  // namespace navtap::app

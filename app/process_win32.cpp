@@ -2,7 +2,7 @@
 
 #include "app/process.h"
 
-namespace app {
+namespace navtap::app {
 
 // A write to a closed pipe fails with an error code on Windows and raises nothing, and no
 // handler for Ctrl+C or Ctrl+Break is installed: there is nothing to prepare.
@@ -23,4 +23,4 @@ void exitNow(int status) {
   ::ExitProcess(static_cast<UINT>(status));  // not reached: a process does not outlive that call
 }
 
-}  // namespace app
+}  // namespace navtap::app

@@ -6,7 +6,7 @@
 #include "app/line_handler.h"
 #include "intake/line_scanner.h"
 
-namespace app {
+namespace navtap::app {
 
 std::optional<navtap::Error> runReadingLoop(intake::ByteSource& source) {
   intake::LineScanner scanner(source);
@@ -20,4 +20,4 @@ std::optional<navtap::Error> runReadingLoop(intake::ByteSource& source) {
   return scanner.error();
 }
 
-}  // namespace app
+}  // namespace navtap::app

@@ -8,7 +8,7 @@
 
 #include "app/general_format.h"
 
-namespace app {
+namespace navtap::app {
 namespace {
 
 // An empty field reads as 0 in a report, as it always has: the report shows the talker's
@@ -98,4 +98,4 @@ bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {
   return !line.empty();
 }
 
-}  // namespace app
+}  // namespace navtap::app

@@ -8,7 +8,7 @@
 
 #include "navtap/nmea/sentence.h"
 
-namespace app {
+namespace navtap::app {
 
 // Room for the longest report line: an RMC or GGA report with the longest texts of its numbers,
 // and its line break.
@@ -23,4 +23,4 @@ std::string_view positionReport(const navtap::nmea::Sentence& sentence,
 // The same into out (replacing its contents); false for every other type.
 bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out);
 
-}  // namespace app
+}  // namespace navtap::app

@@ -1,6 +1,6 @@
 #include "app/sentence_parser.h"
 
-namespace app {
+namespace navtap::app {
 
 ProcessParser::ProcessParser()
     : parser_({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}}) {}
@@ -15,4 +15,4 @@ const ProcessParser& processParser() {
   return parser;
 }
 
-}  // namespace app
+}  // namespace navtap::app

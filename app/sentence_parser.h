@@ -8,7 +8,7 @@
 #include "navtap/nmea/parser.h"
 #include "navtap/result.h"
 
-namespace app {
+namespace navtap::app {
 
 class ProcessParser {
  public:
@@ -26,4 +26,4 @@ class ProcessParser {
 // The one instance, configured on first use and never changed afterwards.
 const ProcessParser& processParser();
 
-}  // namespace app
+}  // namespace navtap::app

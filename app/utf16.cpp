@@ -2,12 +2,12 @@
 
 #include "base/utf8.h"
 
-namespace app {
+namespace navtap::app {
 
 void appendUtf16(std::string_view text, std::u16string& out) {
   while (!text.empty()) {
-    // decodeRune gives U+FFFD with length 1 for each byte that starts no valid sequence.
-    const navtap::Rune rune = navtap::decodeRune(text);
+    // base::decodeRune gives U+FFFD with length 1 for each byte that starts no valid sequence.
+    const navtap::base::Rune rune = navtap::base::decodeRune(text);
     text.remove_prefix(rune.length);
     if (rune.value < 0x10000) {
       out.push_back(static_cast<char16_t>(rune.value));
@@ -19,4 +19,4 @@ void appendUtf16(std::string_view text, std::u16string& out) {
   }
 }
 
-}  // namespace app
+}  // namespace navtap::app

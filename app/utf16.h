@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace navtap::app {
 
 // Appends text, read as UTF-8, to out as UTF-16. Each byte that is not part of a valid sequence
 // (a stray continuation byte, an overlong form, a surrogate, a value beyond U+10FFFF, a sequence
 // cut short) becomes one U+FFFD, so every byte of the input is accounted for.
 void appendUtf16(std::string_view text, std::u16string& out);
 
-}  // namespace app
+}  // namespace navtap::app

@@ -2,7 +2,7 @@
 // escapes of quoted literals all use these.
 #pragma once
 
-namespace navtap {
+namespace navtap::base {
 
 inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
 inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
@@ -17,4 +17,4 @@ constexpr int hexDigitValue(char c) {
 
 constexpr bool isHexDigit(char c) { return hexDigitValue(c) >= 0; }
 
-}  // namespace navtap
+}  // namespace navtap::base

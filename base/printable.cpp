@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace navtap {
+namespace navtap::base {
 namespace {
 
 struct Range {
@@ -25,4 +25,4 @@ bool isPrintable(char32_t c) {
   return it != std::end(kPrintable) && it->first <= c;
 }
 
-}  // namespace navtap
+}  // namespace navtap::base

@@ -6,7 +6,7 @@
 #include "base/printable.h"
 #include "base/utf8.h"
 
-namespace navtap {
+namespace navtap::base {
 namespace {
 
 void appendHex(std::string& out, char32_t value, int digits) {
@@ -94,4 +94,4 @@ std::string quote(std::string_view text, QuoteForm form) {
   return out;
 }
 
-}  // namespace navtap
+}  // namespace navtap::base

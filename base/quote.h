@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace navtap {
+namespace navtap::base {
 
 enum class QuoteForm {
   // For a text a person typed (an option value): byte for byte where it is printable UTF-8
@@ -23,4 +23,4 @@ enum class QuoteForm {
 // text between double quotes in the given form, with a backslash before " and \ in both.
 std::string quote(std::string_view text, QuoteForm form);
 
-}  // namespace navtap
+}  // namespace navtap::base

@@ -1,6 +1,6 @@
 #include "base/utf8.h"
 
-namespace navtap {
+namespace navtap::base {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -62,4 +62,4 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace navtap
+}  // namespace navtap::base

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace navtap {
+namespace navtap::base {
 
 // A code point read from UTF-8 text and the number of bytes it took.
 struct Rune {
@@ -28,4 +28,4 @@ inline bool isInvalidByte(const Rune& rune) { return rune.length == 1 && rune.va
 // Appends the UTF-8 bytes of c, a code point up to U+10FFFF.
 void appendUtf8(std::string& out, char32_t c);
 
-}  // namespace navtap
+}  // namespace navtap::base

@@ -47,7 +47,7 @@ std::string_view reportFor(std::string_view line) {
 
 int main(int argc, char** argv) {
 #ifdef NAVTAP_FLOOR_PARSES
-  const auto& parser = app::processParser();
+  const auto& parser = navtap::app::processParser();
   int fd = bench::openDeviceArgument(argc, argv, "parse_floor");
 #else
   int fd = bench::openDeviceArgument(argc, argv, "contract_floor");

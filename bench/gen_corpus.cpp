@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   static char outBuffer[1 << 20];
   std::setvbuf(out, outBuffer, _IOFBF, sizeof outBuffer);
 
-  sim::Random random(seed);
+  navtap::sim::Random random(seed);
   Writer w(out, lines);
   double lat = 48.1173, lon = 11.5166667;  // degrees
   double speed = 0, course = 0;            // knots, degrees true
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     std::int64_t day = t / 86400;
     int sod = static_cast<int>(t % 86400);
     int y, mo, d;
-    sim::civilFromDays(day, y, mo, d);
+    navtap::sim::civilFromDays(day, y, mo, d);
     char time[16];
     std::snprintf(time, sizeof time, "%02d%02d%02d.00", sod / 3600, sod / 60 % 60, sod % 60);
     std::string la = coordinate(lat, 2, 'N', 'S');

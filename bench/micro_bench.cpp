@@ -46,7 +46,7 @@ std::string sealed(std::string_view line) {
 
 void parseLine(benchmark::State& state, std::string_view text) {
   const std::string line = sealed(text);
-  const app::ProcessParser& parser = app::processParser();
+  const navtap::app::ProcessParser& parser = navtap::app::processParser();
   if (auto first = parser.parse(line); !first) {
     state.SkipWithError(first.error().message.c_str());
     return;
@@ -62,7 +62,7 @@ void parseLine(benchmark::State& state, std::string_view text) {
 void parseEpoch(benchmark::State& state) {
   std::vector<std::string> lines;
   for (auto l : {kGga, kGsa, kGsv, kGsv, kGsv, kRmc, kVtg, kGll, kZda}) lines.push_back(sealed(l));
-  const app::ProcessParser& parser = app::processParser();
+  const navtap::app::ProcessParser& parser = navtap::app::processParser();
   std::int64_t bytes = 0;
   for (auto _ : state) {
     for (const auto& line : lines) {
@@ -89,14 +89,14 @@ BENCHMARK(parseEpoch);
 // The report line of a parsed sentence, built in a stack buffer as navtap builds it.
 void reportLine(benchmark::State& state, std::string_view text) {
   const std::string line = sealed(text);
-  auto sentence = app::processParser().parse(line);
+  auto sentence = navtap::app::processParser().parse(line);
   if (!sentence) {
     state.SkipWithError(sentence.error().message.c_str());
     return;
   }
-  char buffer[app::kMaxReport];
+  char buffer[navtap::app::kMaxReport];
   for (auto _ : state) {
-    std::string_view report = app::positionReport(*sentence, buffer);
+    std::string_view report = navtap::app::positionReport(*sentence, buffer);
     benchmark::DoNotOptimize(report);
     benchmark::ClobberMemory();
   }
@@ -108,11 +108,11 @@ BENCHMARK_CAPTURE(reportLine, GLL, kGll);
 BENCHMARK_CAPTURE(reportLine, RMC, kRmc);
 
 // An endless stream of corpus epochs, served in reads of a fixed size, as a pty delivers them.
-class LoopSource : public intake::ByteSource {
+class LoopSource : public navtap::intake::ByteSource {
  public:
   LoopSource(std::string text, std::size_t readSize)
       : text_(std::move(text)), readSize_(readSize) {}
-  intake::Chunk read(std::span<char> buffer) override {
+  navtap::intake::Chunk read(std::span<char> buffer) override {
     std::size_t n = std::min({buffer.size(), readSize_, text_.size() - at_});
     std::memcpy(buffer.data(), text_.data() + at_, n);
     at_ = (at_ + n) % text_.size();
@@ -131,7 +131,7 @@ void scanLines(benchmark::State& state) {
   std::string text;
   while (text.size() < (1 << 16)) text += epoch;
   LoopSource source(text, static_cast<std::size_t>(state.range(0)));
-  intake::LineScanner scanner(source);
+  navtap::intake::LineScanner scanner(source);
   std::int64_t bytes = 0;
   for (auto _ : state) {
     auto line = scanner.next();

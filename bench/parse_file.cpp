@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* path = argv[argc - 1];
-  const app::ProcessParser& parser = app::processParser();  // configured here, outside the count
+  const navtap::app::ProcessParser& parser =
+      navtap::app::processParser();  // configured here, outside the count
 
   std::uint64_t lines = 0;
   std::uint64_t inParse = 0;  // allocations made inside parse()

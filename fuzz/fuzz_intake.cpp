@@ -30,12 +30,12 @@ constexpr std::string_view kReadError = "Input/output error";
 constexpr std::string_view kSilence = "multiple Read calls return no data or error";
 constexpr std::string_view kTooLong = "line scanner: token too long";
 
-class ScriptedSource : public intake::ByteSource {
+class ScriptedSource : public navtap::intake::ByteSource {
  public:
   ScriptedSource(FuzzedDataProvider& in, Ending ending, std::size_t maxBuffer)
       : in_(in), ending_(ending), maxBuffer_(maxBuffer) {}
 
-  intake::Chunk read(std::span<char> buffer) override {
+  navtap::intake::Chunk read(std::span<char> buffer) override {
     if (finished_) fuzz::fail("read after the source has ended", given_);
     ++reads_;
     if (buffer.empty()) fuzz::fail("read offered no room", given_);
@@ -59,7 +59,7 @@ class ScriptedSource : public intake::ByteSource {
     if (in_.remaining_bytes() == 0) streamDone_ = true;
     if (got == 0) return ending();
     emptyInARow_ = 0;
-    intake::Chunk c;
+    navtap::intake::Chunk c;
     c.count = got;
     if (streamDone_ && ending_ == Ending::kErrorWithBytes) {
       c.error = navtap::Error{std::string(kReadError)};
@@ -77,15 +77,15 @@ class ScriptedSource : public intake::ByteSource {
   bool finished() const { return finished_; }
 
  private:
-  intake::Chunk empty() {
-    if (++emptyInARow_ > intake::kMaxEmptyReads + 1) {
+  navtap::intake::Chunk empty() {
+    if (++emptyInARow_ > navtap::intake::kMaxEmptyReads + 1) {
       fuzz::fail("read after 101 empty reads in a row", given_);
     }
     return {};
   }
 
-  intake::Chunk ending() {
-    intake::Chunk c;
+  navtap::intake::Chunk ending() {
+    navtap::intake::Chunk c;
     switch (ending_) {
       case Ending::kError:
       case Ending::kErrorWithBytes:
@@ -120,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   auto ending = static_cast<Ending>(in.ConsumeIntegralInRange<int>(0, 3));
   // The program's buffer, or a small one so that short inputs reach the too-long rule.
-  std::size_t maxBuffer =
-      in.ConsumeBool() ? intake::kMaxBuffer : in.ConsumeIntegralInRange<std::size_t>(1, 300);
+  std::size_t maxBuffer = in.ConsumeBool() ? navtap::intake::kMaxBuffer
+                                           : in.ConsumeIntegralInRange<std::size_t>(1, 300);
 
   ScriptedSource source(in, ending, maxBuffer);
-  intake::LineScanner scanner(source, maxBuffer);
+  navtap::intake::LineScanner scanner(source, maxBuffer);
   while (auto line = scanner.next()) {
     std::string_view rest = source.given().substr(source.consumed());
     if (line->find('\n') != std::string_view::npos) fuzz::fail("a line holds an LF", *line);
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view piece = rest.substr(0, lf);
     std::size_t taken = lf == std::string_view::npos ? rest.size() : lf + 1;
     if (lf == std::string_view::npos && !source.finished() &&
-        source.emptyInARow() <= intake::kMaxEmptyReads) {
+        source.emptyInARow() <= navtap::intake::kMaxEmptyReads) {
       fuzz::fail("a line without LF before the end", *line);
     }
     if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
   }
   // A run of empty reads inside the stream may end it early, before the source's own ending.
-  if (source.emptyInARow() == intake::kMaxEmptyReads + 1) want = kSilence;
+  if (source.emptyInARow() == navtap::intake::kMaxEmptyReads + 1) want = kSilence;
   std::string_view got = error ? std::string_view(error->message) : std::string_view();
   if (got != want) fuzz::fail("intake ended with the wrong error: " + std::string(got), "");
   if (error && want.empty()) fuzz::fail("an error at the end of the stream", "");

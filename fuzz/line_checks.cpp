@@ -59,7 +59,7 @@ std::string describe(const navtap::nmea::Sentence& s) {
   add(t.text);
   out += "v" + std::to_string(s.value.index()) + "|";
   std::string report;
-  if (app::positionReport(s, report)) add(report);
+  if (navtap::app::positionReport(s, report)) add(report);
   return out;
 }
 
@@ -113,7 +113,7 @@ void fail(std::string_view what, std::string_view line) {
 std::string checkParse(std::string_view line) {
   ExactCopy copy(line);
   std::string_view text = copy.view();
-  auto parsed = app::processParser().parse(text);
+  auto parsed = navtap::app::processParser().parse(text);
   if (!parsed) {
     const std::string& message = parsed.error().message;
     if (message.rfind("nmea: ", 0) != 0) fail("rejection without \"nmea: \": " + message, line);
@@ -130,7 +130,7 @@ std::string checkParse(std::string_view line) {
   }
   if (s.address.empty()) fail("accepted with an empty address", line);
   std::string report;
-  bool reported = app::positionReport(s, report);
+  bool reported = navtap::app::positionReport(s, report);
   bool position = s.type == "GGA" || s.type == "GLL" || s.type == "RMC";
   if (reported != position) fail("report for the wrong types", line);
   if (reported && (report.rfind("--> ", 0) != 0 || report.find('\n') != report.size() - 1)) {

@@ -7,7 +7,7 @@
 
 #include "navtap/result.h"
 
-namespace intake {
+namespace navtap::intake {
 
 struct Chunk {
   std::size_t count = 0;               // bytes placed at the front of the buffer
@@ -23,4 +23,4 @@ class ByteSource {
   virtual Chunk read(std::span<char> buffer) = 0;
 };
 
-}  // namespace intake
+}  // namespace navtap::intake

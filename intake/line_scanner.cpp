@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace intake {
+namespace navtap::intake {
 namespace {
 
 // The line without one CR at its end.
@@ -88,4 +88,4 @@ void LineScanner::record(navtap::Error error) {
   ended_ = true;
 }
 
-}  // namespace intake
+}  // namespace navtap::intake

@@ -13,7 +13,7 @@
 #include "intake/byte_source.h"
 #include "navtap/result.h"
 
-namespace intake {
+namespace navtap::intake {
 
 inline constexpr std::size_t kMaxBuffer = 65536;  // a line together with its LF
 inline constexpr int kMaxEmptyReads = 100;        // tolerated in a row; the next one ends intake
@@ -50,4 +50,4 @@ class LineScanner {
   std::optional<navtap::Error> error_;
 };
 
-}  // namespace intake
+}  // namespace navtap::intake

@@ -20,7 +20,7 @@ inline std::uint8_t xorChecksum(std::string_view text) {
 
 // Two upper-case hexadecimal digits, a leading zero where needed: 10 is "0A".
 inline std::array<char, 2> checksumText(std::uint8_t sum) {
-  return {kUpperHexDigits[sum >> 4], kUpperHexDigits[sum & 0xF]};
+  return {base::kUpperHexDigits[sum >> 4], base::kUpperHexDigits[sum & 0xF]};
 }
 
 // True when text, upper-cased, is exactly the checksum's two digits.

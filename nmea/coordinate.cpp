@@ -25,7 +25,7 @@ class DmsReader {
   // Reads one piece of text; false when it breaks the form.
   bool read(std::string_view text) {
     while (!text.empty()) {
-      const Rune rune = decodeRune(text);
+      const base::Rune rune = base::decodeRune(text);
       const char32_t c = rune.value;
       if ((c >= '0' && c <= '9') || c == '.') {
         if (inNumber_) {

@@ -15,7 +15,7 @@ namespace {
 
 // A field as a double-quoted literal in which every byte that is not printable ASCII is \xNN,
 // so that the message shows exactly what was received.
-std::string quoted(std::string_view text) { return quote(text, QuoteForm::kBytes); }
+std::string quoted(std::string_view text) { return base::quote(text, base::QuoteForm::kBytes); }
 
 // Where a conversion failed: the message's own words for the field.
 struct Conversion {
@@ -40,7 +40,7 @@ std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
   }
   std::uint32_t value = 0;
   for (char ch : *field) {
-    int d = hexDigitValue(ch);
+    int d = base::hexDigitValue(ch);
     if (d < 0) {
       failConversion(f, c, "invalid hexadecimal number " + quoted(*field));
       return 0;
@@ -62,7 +62,7 @@ std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conv
   auto field = f.fetch(n, c.description);
   if (!field) return bytes;
   for (char ch : *field) {
-    if (hexDigitValue(ch) < 0) {
+    if (base::hexDigitValue(ch) < 0) {
       failConversion(f, c, "invalid hexadecimal data " + quoted(*field));
       return {};
     }
@@ -73,8 +73,8 @@ std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conv
   }
   bytes.reserve(field->size() / 2);
   for (std::size_t i = 0; i < field->size(); i += 2) {
-    bytes.push_back(static_cast<std::uint8_t>(hexDigitValue((*field)[i]) << 4 |
-                                              hexDigitValue((*field)[i + 1])));
+    bytes.push_back(static_cast<std::uint8_t>(base::hexDigitValue((*field)[i]) << 4 |
+                                              base::hexDigitValue((*field)[i + 1])));
   }
   return bytes;
 }

@@ -37,7 +37,7 @@ bool equalsIgnoringCase(std::string_view text, std::string_view word) {
 template <bool kHex>
 std::size_t scanDigits(std::string_view text, std::size_t& pos, bool& underscores,
                        bool underscoreFirst = false) {
-  auto isDigit = [](char c) { return kHex ? isHexDigit(c) : isDecimalDigit(c); };
+  auto isDigit = [](char c) { return kHex ? base::isHexDigit(c) : isDecimalDigit(c); };
   std::size_t digits = 0;
   while (pos < text.size()) {
     if (isDigit(text[pos])) {

@@ -31,11 +31,11 @@ std::string upperCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    Rune rune = decodeRune(text);
-    if (isInvalidByte(rune)) {
+    base::Rune rune = base::decodeRune(text);
+    if (base::isInvalidByte(rune)) {
       out += text[0];  // not UTF-8: shown as received
     } else {
-      appendUtf8(out, toUpper(rune.value));
+      base::appendUtf8(out, toUpper(rune.value));
     }
     text.remove_prefix(rune.length);
   }

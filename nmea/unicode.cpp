@@ -29,7 +29,7 @@ bool isSpace(char32_t c) {
 }
 
 std::size_t leadingSpaceLength(std::string_view text) {
-  const Rune rune = decodeRune(text);
+  const base::Rune rune = base::decodeRune(text);
   return isSpace(rune.value) ? rune.length : 0;
 }
 
@@ -43,7 +43,7 @@ std::size_t trailingSpaceLength(std::string_view text) {
   }
   if (start == text.size()) return 0;
   const std::size_t length = text.size() - start;
-  const Rune rune = decodeRune(text.substr(start));
+  const base::Rune rune = base::decodeRune(text.substr(start));
   return rune.length == length && isSpace(rune.value) ? length : 0;
 }
 

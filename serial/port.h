@@ -13,7 +13,7 @@
 
 #include "navtap/result.h"
 
-namespace serial {
+namespace navtap::serial {
 
 struct Settings {
   std::string deviceName;                        // COM3, ttyUSB0, /dev/ttyUSB0, ...
@@ -59,4 +59,4 @@ class Port {
 // The operating system's own message for an error code (errno or GetLastError value).
 std::string systemErrorText(long code);
 
-}  // namespace serial
+}  // namespace navtap::serial

@@ -18,7 +18,7 @@
 #include "serial/port.h"
 #include "serial/system_call.h"
 
-namespace serial {
+namespace navtap::serial {
 namespace {
 
 navtap::Error errorFor(int code) { return navtap::Error{systemErrorText(code)}; }
@@ -260,4 +260,4 @@ std::string systemErrorText(long code) {
   return text;
 }
 
-}  // namespace serial
+}  // namespace navtap::serial

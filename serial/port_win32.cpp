@@ -12,7 +12,7 @@
 #include "serial/port.h"
 #include "serial/system_call.h"
 
-namespace serial {
+namespace navtap::serial {
 namespace {
 
 navtap::Error errorFor(DWORD code) {
@@ -200,4 +200,4 @@ std::string systemErrorText(long code) {
   return "winapi error #" + std::to_string(static_cast<DWORD>(code));
 }
 
-}  // namespace serial
+}  // namespace navtap::serial

@@ -39,10 +39,10 @@ TEST(Console, RedirectedStreamsGetTheBytesUnchanged) {
   ASSERT_TRUE(::SetStdHandle(STD_OUTPUT_HANDLE, file));
   ASSERT_TRUE(::SetStdHandle(STD_ERROR_HANDLE, pipeWrite));
 
-  app::writeOut(line);
-  app::writeOut("");
-  app::writeOut("opening port COM3, baud 4800\n");
-  app::writeErr(report);
+  navtap::app::writeOut(line);
+  navtap::app::writeOut("");
+  navtap::app::writeOut("opening port COM3, baud 4800\n");
+  navtap::app::writeErr(report);
 
   ::SetStdHandle(STD_OUTPUT_HANDLE, oldOut);
   ::SetStdHandle(STD_ERROR_HANDLE, oldErr);

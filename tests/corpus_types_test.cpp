@@ -112,7 +112,7 @@ TEST(CorpusTypes, RealReceiverLinesPass) {
       std::string type = coveredType(line);
       if (type.empty()) continue;
       ++checked[type];
-      auto sentence = app::processParser().parse(line);
+      auto sentence = navtap::app::processParser().parse(line);
       std::string where = file.filename().string() + ":" + std::to_string(number) + ": " + line;
       if (const KnownRefusal* known = knownRefusal(file.filename().string(), number)) {
         ++knownSeen;

@@ -8,7 +8,7 @@
 namespace {
 
 struct FatalLineCase {
-  app::LocalTime when;
+  navtap::app::LocalTime when;
   std::string_view message;
   std::string_view want;
 };
@@ -28,7 +28,7 @@ const FatalLineCase kCases[] = {
 TEST(FatalLine, StampsTheMessageAndEndsItOnce) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.want);
-    EXPECT_EQ(app::fatalLine(c.when, c.message), c.want);
+    EXPECT_EQ(navtap::app::fatalLine(c.when, c.message), c.want);
   }
 }
 

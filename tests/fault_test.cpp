@@ -65,13 +65,13 @@ Expected expectedRun(const std::string& port, const std::string& bytes, bool hun
   auto handle = [&e](std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     e.out += line + "\n";
-    auto sentence = app::processParser().parse(line);
+    auto sentence = navtap::app::processParser().parse(line);
     if (!sentence) {
       e.message = sentence.error().message;
       return false;
     }
     std::string report;
-    if (app::positionReport(*sentence, report)) e.out += report;
+    if (navtap::app::positionReport(*sentence, report)) e.out += report;
     return true;
   };
   std::size_t pos = 0;

@@ -74,7 +74,7 @@ TEST(FormatGeneral8, Texts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.want);
-    EXPECT_EQ(app::formatGeneral8(c.value), c.want);
+    EXPECT_EQ(navtap::app::formatGeneral8(c.value), c.want);
   }
 }
 
@@ -102,9 +102,10 @@ class Comparison {
   void check(double value) {
     ++checked_;
     char want[32];
-    char got[app::kGeneral8Room];
+    char got[navtap::app::kGeneral8Room];
     std::string_view expected = reference(value, want);
-    std::string_view actual(got, static_cast<std::size_t>(app::writeGeneral8(got, value) - got));
+    std::string_view actual(got,
+                            static_cast<std::size_t>(navtap::app::writeGeneral8(got, value) - got));
     if (actual != expected && ++mismatches_ <= 20) {
       ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint64_t>(value) << std::dec
                     << " (" << expected << "): got " << actual;

@@ -25,11 +25,11 @@ Step failure(std::string message, std::string bytes = "") {
 }
 Step end(std::string bytes = "") { return {std::move(bytes), std::nullopt, true}; }
 
-class ScriptedSource : public intake::ByteSource {
+class ScriptedSource : public navtap::intake::ByteSource {
  public:
   explicit ScriptedSource(std::vector<Step> script) : script_(std::move(script)) {}
 
-  intake::Chunk read(std::span<char> buffer) override {
+  navtap::intake::Chunk read(std::span<char> buffer) override {
     rooms.push_back(buffer.size());
     if (next_ == script_.size()) {
       return {0, navtap::Error{"read past the end of the script"}, false};
@@ -68,7 +68,7 @@ struct Outcome {
 // Drains a scanner over script; also checks the echo form of every line, and that once the
 // scanner has given nothing it stays so and reads no more.
 Outcome scan(ScriptedSource& source) {
-  intake::LineScanner scanner(source);
+  navtap::intake::LineScanner scanner(source);
   Outcome out;
   while (auto line = scanner.next()) {
     std::string text(*line);
@@ -193,12 +193,12 @@ TEST(LineScanner, EachReadIsOfferedAllTheFreeRoom) {
 }
 
 TEST(LineScanner, ImpossibleCountIsAnError) {
-  struct Liar : intake::ByteSource {
-    intake::Chunk read(std::span<char> buffer) override {
+  struct Liar : navtap::intake::ByteSource {
+    navtap::intake::Chunk read(std::span<char> buffer) override {
       return {buffer.size() + 1, std::nullopt, false};
     }
   } liar;
-  intake::LineScanner scanner(liar);
+  navtap::intake::LineScanner scanner(liar);
   EXPECT_FALSE(scanner.next().has_value());
   ASSERT_TRUE(scanner.error().has_value());
   EXPECT_EQ(scanner.error()->message, "line scanner: read returned an impossible count");

@@ -98,7 +98,7 @@ const LineCase kLines[] = {
 TEST(Parser, RecognisesLines) {
   for (const auto& c : kLines) {
     SCOPED_TRACE(c.line.substr(0, 80));
-    auto s = app::processParser().parse(c.line);
+    auto s = navtap::app::processParser().parse(c.line);
     if (!c.wantError.empty()) {
       ASSERT_FALSE(s.has_value());
       EXPECT_EQ(s.error().message, c.wantError);
@@ -126,7 +126,7 @@ TEST(Parser, ReadsTagBlockValues) {
       "\\" + content + "*" +
       std::string(navtap::nmea::checksumText(navtap::nmea::xorChecksum(content)).data(), 2) + "\\" +
       kGga;
-  auto s = app::processParser().parse(line);
+  auto s = navtap::app::processParser().parse(line);
   ASSERT_TRUE(s.has_value()) << s.error().message;
   EXPECT_EQ(s->tagBlock.time, 99);  // a repeated code keeps its last value
   EXPECT_EQ(s->tagBlock.destination, "dst:x");
@@ -138,7 +138,7 @@ TEST(Parser, ReadsTagBlockValues) {
 }
 
 TEST(Parser, DecodesQueryAndMtk001) {
-  auto q = app::processParser().parse("$CCGPQ,GGA*2B");
+  auto q = navtap::app::processParser().parse("$CCGPQ,GGA*2B");
   ASSERT_TRUE(q.has_value());
   auto* query = std::get_if<navtap::nmea::Query>(&q->value);
   ASSERT_NE(query, nullptr);
@@ -148,18 +148,18 @@ TEST(Parser, DecodesQueryAndMtk001) {
   // A one-letter address field is a query too; its destination is what stands where a
   // five-character address field would have it.
   const std::string shortLine = sealed("$Q,GGA");  // the sentence's views point into it
-  auto shortQuery = app::processParser().parse(shortLine);
+  auto shortQuery = navtap::app::processParser().parse(shortLine);
   ASSERT_TRUE(shortQuery.has_value());
   EXPECT_EQ(std::get<navtap::nmea::Query>(shortQuery->value).destinationTalker, "GG");
 
-  auto m = app::processParser().parse("$PMTK001,604,3*32");
+  auto m = navtap::app::processParser().parse("$PMTK001,604,3*32");
   ASSERT_TRUE(m.has_value());
   auto* ack = std::get_if<navtap::nmea::Mtk001>(&m->value);
   ASSERT_NE(ack, nullptr);
   EXPECT_EQ(ack->command, 604);
   EXPECT_EQ(ack->flag, 3);
 
-  auto empty = app::processParser().parse(sealed("$PMTK001,,"));
+  auto empty = navtap::app::processParser().parse(sealed("$PMTK001,,"));
   ASSERT_TRUE(empty.has_value());
   EXPECT_FALSE(std::get<navtap::nmea::Mtk001>(empty->value).command.has_value());
 }
@@ -223,7 +223,7 @@ TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
   const char* proprietary[] = {"PCDIN", "PGRME", "PHTRO", "PRDID", "PSKPDPT", "PSONCMS"};
   const char* bang[] = {"ABM", "BBM", "TTD", "VDM", "VDO"};
   auto notSupported = [](const std::string& line) {
-    auto s = app::processParser().parse(line);
+    auto s = navtap::app::processParser().parse(line);
     return !s.has_value() && s.error().message.find("not supported") != std::string::npos;
   };
   // A sentence with no fields is refused by its decoder (a missing field), never as unknown.

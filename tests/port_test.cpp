@@ -28,32 +28,32 @@ constexpr tcflag_t kBother = 0010000;
 constexpr std::int64_t kShortTimeoutNs = 50'000'000;
 constexpr std::int64_t kLongTimeoutNs = 10'000'000'000;
 
-serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800,
-                             std::int64_t timeoutNs = kLongTimeoutNs) {
-  serial::Settings s;
+navtap::serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800,
+                                     std::int64_t timeoutNs = kLongTimeoutNs) {
+  navtap::serial::Settings s;
   s.deviceName = device;
   s.baudRate = baudRate;
   s.readTimeoutNs = timeoutNs;
   return s;
 }
 
-serial::Port openOrFail(const serial::Settings& s) {
-  auto port = serial::Port::open(s);
+navtap::serial::Port openOrFail(const navtap::serial::Settings& s) {
+  auto port = navtap::serial::Port::open(s);
   if (!port) throw std::runtime_error("open failed: " + port.error().message);
   return std::move(*port);
 }
 
-std::string openError(const serial::Settings& s) {
-  auto port = serial::Port::open(s);
+std::string openError(const navtap::serial::Settings& s) {
+  auto port = navtap::serial::Port::open(s);
   return port ? "(opened)" : port.error().message;
 }
 
 // Reads until want bytes have come, or a read gives none.
-std::string readBytes(serial::Port& port, std::size_t want) {
+std::string readBytes(navtap::serial::Port& port, std::size_t want) {
   std::string got;
   char buffer[512];
   while (got.size() < want) {
-    serial::ReadResult r = port.read(buffer);
+    navtap::serial::ReadResult r = port.read(buffer);
     if (r.error || r.count == 0) break;
     got.append(buffer, r.count);
   }
@@ -94,7 +94,7 @@ TEST(Port, SettingsSeenFromTheOtherSide) {
     SCOPED_TRACE(c.baudRate);
     test::Pty pty = test::Pty::open();
     makeCooked(pty.slaveFd());
-    serial::Port port = openOrFail(settingsFor(pty.slavePath(), c.baudRate));
+    navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath(), c.baudRate));
     test::TermSettings t = pty.slaveSettings();
 
     EXPECT_EQ(t.ospeed, c.wantSpeed);
@@ -117,7 +117,7 @@ TEST(Port, SettingsSeenFromTheOtherSide) {
 TEST(Port, EveryByteValuePassesUnchanged) {
   test::Pty pty = test::Pty::open();
   makeCooked(pty.slaveFd());
-  serial::Port port = openOrFail(settingsFor(pty.slavePath()));
+  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath()));
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
   all += "\r\n\r\r\n\n\x03\x11\x13\x16\xff\xff";
@@ -128,7 +128,7 @@ TEST(Port, EveryByteValuePassesUnchanged) {
 TEST(Port, SecondOpenFailsWhileTheFirstKeepsWorking) {
   test::Pty pty = test::Pty::open();
   {
-    serial::Port first = openOrFail(settingsFor(pty.slavePath()));
+    navtap::serial::Port first = openOrFail(settingsFor(pty.slavePath()));
     EXPECT_EQ(openError(settingsFor(pty.slavePath())), "Device or resource busy");
     EXPECT_TRUE(pty.exclusive()) << "the failed open must leave the first one's hold alone";
     pty.write("ok");
@@ -142,19 +142,19 @@ TEST(Port, SecondOpenFailsWhileTheFirstKeepsWorking) {
 
 TEST(Port, ShortTimeoutGivesAnEmptyRead) {
   test::Pty pty = test::Pty::open();
-  serial::Port port = openOrFail(settingsFor(pty.slavePath(), 4800, kShortTimeoutNs));
+  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath(), 4800, kShortTimeoutNs));
   char buffer[16];
-  serial::ReadResult r = port.read(buffer);
+  navtap::serial::ReadResult r = port.read(buffer);
   EXPECT_EQ(r.count, 0u);
   EXPECT_FALSE(r.error.has_value());
 }
 
 TEST(Port, ReadIsBoundedByTheBufferAndTakesAllThatWaits) {
   test::Pty pty = test::Pty::open();
-  serial::Port port = openOrFail(settingsFor(pty.slavePath()));
+  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath()));
   pty.write("abcdefghij");
   char small[4];
-  serial::ReadResult r = port.read(small);
+  navtap::serial::ReadResult r = port.read(small);
   ASSERT_FALSE(r.error.has_value());
   EXPECT_EQ(std::string(small, r.count), "abcd");
   char big[64];
@@ -165,12 +165,12 @@ TEST(Port, ReadIsBoundedByTheBufferAndTakesAllThatWaits) {
 
 TEST(Port, HangUpIsAReadErrorEveryTime) {
   test::Pty pty = test::Pty::open();
-  serial::Port port = openOrFail(settingsFor(pty.slavePath()));
+  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath()));
   pty.closeMaster();
   char buffer[16];
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    serial::ReadResult r = port.read(buffer);
+    navtap::serial::ReadResult r = port.read(buffer);
     EXPECT_EQ(r.count, 0u);
     ASSERT_TRUE(r.error.has_value());
     EXPECT_EQ(r.error->message, "Input/output error");
@@ -186,7 +186,7 @@ TEST(Port, InterruptedReadWaitsOn) {
   ASSERT_EQ(sigaction(SIGUSR1, &action, &old), 0);
 
   test::Pty pty = test::Pty::open();
-  serial::Port port = openOrFail(settingsFor(pty.slavePath()));
+  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath()));
   pthread_t reader = pthread_self();
   std::thread other([&] {
     std::this_thread::sleep_for(50ms);
@@ -195,7 +195,7 @@ TEST(Port, InterruptedReadWaitsOn) {
     pty.write("z");
   });
   char buffer[16];
-  serial::ReadResult r = port.read(buffer);
+  navtap::serial::ReadResult r = port.read(buffer);
   other.join();
   sigaction(SIGUSR1, &old, nullptr);
   EXPECT_FALSE(r.error.has_value());
@@ -206,7 +206,7 @@ TEST(Port, OpenFailures) {
   test::Pty pty = test::Pty::open();
   struct OpenCase {
     const char* text;
-    serial::Settings settings;
+    navtap::serial::Settings settings;
     std::string want;
   };
   const OpenCase cases[] = {
@@ -247,9 +247,9 @@ TEST(Port, FailureAfterTheOpenReleasesTheDevice) {
 }
 
 TEST(Port, SystemErrorText) {
-  EXPECT_EQ(serial::systemErrorText(EIO), "Input/output error");
-  EXPECT_EQ(serial::systemErrorText(EBUSY), "Device or resource busy");
-  EXPECT_EQ(serial::systemErrorText(123456), "Unknown error 123456");
+  EXPECT_EQ(navtap::serial::systemErrorText(EIO), "Input/output error");
+  EXPECT_EQ(navtap::serial::systemErrorText(EBUSY), "Device or resource busy");
+  EXPECT_EQ(navtap::serial::systemErrorText(123456), "Unknown error 123456");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ const QuoteCase kQuoteCases[] = {
 TEST(Quote, EscapesWhatCannotBePrinted) {
   for (const auto& c : kQuoteCases) {
     SCOPED_TRACE(c.want);
-    EXPECT_EQ(navtap::quote(c.text, navtap::QuoteForm::kText), c.want);
+    EXPECT_EQ(navtap::base::quote(c.text, navtap::base::QuoteForm::kText), c.want);
   }
 }
 
@@ -93,7 +93,7 @@ const QuoteCase kBytesCases[] = {
 TEST(Quote, BytesFormEscapesAllButPrintableAscii) {
   for (const auto& c : kBytesCases) {
     SCOPED_TRACE(c.want);
-    EXPECT_EQ(navtap::quote(c.text, navtap::QuoteForm::kBytes), c.want);
+    EXPECT_EQ(navtap::base::quote(c.text, navtap::base::QuoteForm::kBytes), c.want);
   }
 }
 
@@ -113,7 +113,7 @@ const PrintableCase kPrintableCases[] = {
 TEST(IsPrintable, FollowsTheGeneralCategories) {
   for (const auto& c : kPrintableCases) {
     SCOPED_TRACE(static_cast<unsigned>(c.c));
-    EXPECT_EQ(navtap::isPrintable(c.c), c.want);
+    EXPECT_EQ(navtap::base::isPrintable(c.c), c.want);
   }
 }
 

@@ -102,7 +102,7 @@ TEST(Unicode, DecodeRune) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-    const navtap::Rune rune = navtap::decodeRune(c.text);
+    const navtap::base::Rune rune = navtap::base::decodeRune(c.text);
     EXPECT_EQ(rune.value, c.value);
     EXPECT_EQ(rune.length, c.length);
   }
@@ -119,14 +119,14 @@ TEST(Unicode, AppendUtf8RoundTrips) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<unsigned>(c.value));
     std::string bytes;
-    navtap::appendUtf8(bytes, c.value);
+    navtap::base::appendUtf8(bytes, c.value);
     ASSERT_EQ(bytes.size(), c.length);
-    const navtap::Rune rune = navtap::decodeRune(bytes);
+    const navtap::base::Rune rune = navtap::base::decodeRune(bytes);
     EXPECT_EQ(rune.value, c.value);
     EXPECT_EQ(rune.length, c.length);
-    EXPECT_FALSE(navtap::isInvalidByte(rune));
+    EXPECT_FALSE(navtap::base::isInvalidByte(rune));
   }
-  EXPECT_TRUE(navtap::isInvalidByte(navtap::decodeRune("\x80")));
+  EXPECT_TRUE(navtap::base::isInvalidByte(navtap::base::decodeRune("\x80")));
 }
 
 }  // namespace

@@ -44,15 +44,15 @@ TEST(Utf16, FromUtf8WithOneReplacementPerBadByte) {
   for (const Utf16Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
     std::u16string out;
-    app::appendUtf16(c.text, out);
+    navtap::app::appendUtf16(c.text, out);
     EXPECT_EQ(out, c.want);
   }
 }
 
 TEST(Utf16, AppendsToWhatIsThere) {
   std::u16string out = u"x";
-  app::appendUtf16("\xc3\xa9", out);
-  app::appendUtf16("\xff", out);
+  navtap::app::appendUtf16("\xc3\xa9", out);
+  navtap::app::appendUtf16("\xff", out);
   EXPECT_EQ(out, u"x\u00e9\ufffd");
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 using fake::Call;
 
-serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800) {
-  serial::Settings s;
+navtap::serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800) {
+  navtap::serial::Settings s;
   s.deviceName = device;
   s.baudRate = baudRate;
   s.readTimeoutNs = 10'000'000'000;
@@ -60,7 +60,7 @@ const std::vector<std::string> kOpenSteps = {
 TEST(PortSeam, OpenMakesItsStepsInOrder) {
   test::Pty pty = test::Pty::open();
   record();
-  auto port = serial::Port::open(settingsFor(pty.slavePath()));
+  auto port = navtap::serial::Port::open(settingsFor(pty.slavePath()));
   ASSERT_TRUE(port.has_value()) << port.error().message;
   EXPECT_EQ(names(fake::calls().made), kOpenSteps);
 }
@@ -71,7 +71,7 @@ TEST(PortSeam, EachFailingStepReleasesTheDevice) {
     test::Pty pty = test::Pty::open();
     const std::size_t descriptors = openDescriptors();
     record(failCall(step, EIO));
-    auto port = serial::Port::open(settingsFor(pty.slavePath()));
+    auto port = navtap::serial::Port::open(settingsFor(pty.slavePath()));
     fake::calls().standIn = nullptr;
     ASSERT_FALSE(port.has_value());
     EXPECT_EQ(port.error().message, "Input/output error");
@@ -102,7 +102,7 @@ TEST(PortSeam, DeviceWithoutModemLinesStillOpens) {
       errno = code;
       return -1;
     });
-    auto port = serial::Port::open(settingsFor(pty.slavePath()));
+    auto port = navtap::serial::Port::open(settingsFor(pty.slavePath()));
     fake::calls().standIn = nullptr;
     EXPECT_TRUE(port.has_value()) << port.error().message;
   }
@@ -119,7 +119,7 @@ TEST(PortSeam, DriverThatChangedTheRateRefusesTheSettings) {
     t->c_ospeed = 9600;
     return 0;
   });
-  auto port = serial::Port::open(settingsFor(pty.slavePath(), 250000));
+  auto port = navtap::serial::Port::open(settingsFor(pty.slavePath(), 250000));
   fake::calls().standIn = nullptr;
   ASSERT_FALSE(port.has_value());
   EXPECT_EQ(port.error().message, "Invalid argument");
@@ -149,7 +149,7 @@ TEST(PortSeam, FrameFollowsTheSettings) {
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.text);
     test::Pty pty = test::Pty::open();
-    serial::Settings s = settingsFor(pty.slavePath());
+    navtap::serial::Settings s = settingsFor(pty.slavePath());
     s.dataBits = c.dataBits;
     s.parity = c.parity;
     s.stopBits = c.stopBits;
@@ -158,7 +158,7 @@ TEST(PortSeam, FrameFollowsTheSettings) {
       if (call.name == "ioctl TCSETS2") handed = *static_cast<termios2*>(call.arg);
       return std::nullopt;
     });
-    auto port = serial::Port::open(s);
+    auto port = navtap::serial::Port::open(s);
     fake::calls().standIn = nullptr;
     ASSERT_TRUE(port.has_value()) << port.error().message;
     EXPECT_EQ(handed.c_cflag & (CSIZE | PARENB | PARODD | CMSPAR | CSTOPB), c.want);
@@ -172,30 +172,30 @@ TEST(PortSeam, RefusedSettingsFailAfterTheOpen) {
   // that does not exist is reported as such, and one that does is never left held.
   struct RefusedCase {
     const char* text;
-    serial::Settings settings;
+    navtap::serial::Settings settings;
   };
   test::Pty pty = test::Pty::open();
   auto with = [&pty](auto change) {
-    serial::Settings s = settingsFor(pty.slavePath());
+    navtap::serial::Settings s = settingsFor(pty.slavePath());
     change(s);
     return s;
   };
   const RefusedCase cases[] = {
-      {"rate 0", with([](serial::Settings& s) { s.baudRate = 0; })},
-      {"low 32 bits 0", with([](serial::Settings& s) { s.baudRate = 1LL << 32; })},
-      {"9 data bits", with([](serial::Settings& s) { s.dataBits = 9; })},
-      {"4 data bits", with([](serial::Settings& s) { s.dataBits = 4; })},
-      {"parity X", with([](serial::Settings& s) { s.parity = 'X'; })},
-      {"parity n", with([](serial::Settings& s) { s.parity = 'n'; })},
-      {"0 stop bits", with([](serial::Settings& s) { s.stopBits = 0; })},
-      {"3 stop bits", with([](serial::Settings& s) { s.stopBits = 3; })},
+      {"rate 0", with([](navtap::serial::Settings& s) { s.baudRate = 0; })},
+      {"low 32 bits 0", with([](navtap::serial::Settings& s) { s.baudRate = 1LL << 32; })},
+      {"9 data bits", with([](navtap::serial::Settings& s) { s.dataBits = 9; })},
+      {"4 data bits", with([](navtap::serial::Settings& s) { s.dataBits = 4; })},
+      {"parity X", with([](navtap::serial::Settings& s) { s.parity = 'X'; })},
+      {"parity n", with([](navtap::serial::Settings& s) { s.parity = 'n'; })},
+      {"0 stop bits", with([](navtap::serial::Settings& s) { s.stopBits = 0; })},
+      {"3 stop bits", with([](navtap::serial::Settings& s) { s.stopBits = 3; })},
   };
   const std::vector<std::string> want = {"open", "flock", "ioctl TIOCEXCL", "ioctl TIOCNXCL",
                                          "close"};
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.text);
     record();
-    auto port = serial::Port::open(c.settings);
+    auto port = navtap::serial::Port::open(c.settings);
     ASSERT_FALSE(port.has_value());
     EXPECT_EQ(port.error().message, "Invalid argument");
     EXPECT_EQ(names(fake::calls().made), want);
@@ -264,12 +264,12 @@ TEST(PortSeam, ReadFailures) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.text);
     test::Pty pty = test::Pty::open();
-    auto port = serial::Port::open(settingsFor(pty.slavePath()));
+    auto port = navtap::serial::Port::open(settingsFor(pty.slavePath()));
     ASSERT_TRUE(port.has_value()) << port.error().message;
     pty.write(c.written);
     record(scripted(c.script));
     char buffer[16];
-    serial::ReadResult r = port->read(buffer);
+    navtap::serial::ReadResult r = port->read(buffer);
     fake::calls().standIn = nullptr;
     EXPECT_EQ(std::string(buffer, r.count), c.wantBytes);
     EXPECT_EQ(r.error ? r.error->message : "", c.wantError);

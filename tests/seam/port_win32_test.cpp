@@ -15,8 +15,8 @@
 
 namespace {
 
-serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800) {
-  serial::Settings s;
+navtap::serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800) {
+  navtap::serial::Settings s;
   s.deviceName = device;
   s.baudRate = baudRate;
   return s;
@@ -51,7 +51,7 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   static_assert(sizeof(DCB) == 28);
   static_assert(sizeof(COMMTIMEOUTS) == 20);
   record();
-  auto port = serial::Port::open(settingsFor("COM3"));
+  auto port = navtap::serial::Port::open(settingsFor("COM3"));
   ASSERT_TRUE(port.has_value()) << port.error().message;
   const fake::Calls& c = fake::calls();
   EXPECT_EQ(c.made, kOpenSteps);
@@ -121,12 +121,12 @@ TEST(PortSeam, SettingsReachTheDcbUnchecked) {
   };
   for (const DcbCase& c : cases) {
     SCOPED_TRACE(c.text);
-    serial::Settings s = settingsFor("COM3", c.baudRate);
+    navtap::serial::Settings s = settingsFor("COM3", c.baudRate);
     s.dataBits = c.dataBits;
     s.parity = c.parity;
     s.stopBits = c.stopBits;
     record();
-    auto port = serial::Port::open(s);
+    auto port = navtap::serial::Port::open(s);
     ASSERT_TRUE(port.has_value()) << port.error().message;
     const DCB& dcb = fake::calls().dcb;
     EXPECT_EQ(dcb.BaudRate, c.wantRate);
@@ -148,10 +148,10 @@ TEST(PortSeam, ReadTimeoutInMilliseconds) {
   };
   for (const TimeoutCase& c : cases) {
     SCOPED_TRACE(c.ns);
-    serial::Settings s = settingsFor("COM3");
+    navtap::serial::Settings s = settingsFor("COM3");
     s.readTimeoutNs = c.ns;
     record();
-    ASSERT_TRUE(serial::Port::open(s).has_value());
+    ASSERT_TRUE(navtap::serial::Port::open(s).has_value());
     EXPECT_EQ(fake::calls().timeouts.ReadTotalTimeoutConstant, c.wantMs);
   }
 }
@@ -173,7 +173,7 @@ TEST(PortSeam, DevicePath) {
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.name);
     record();
-    ASSERT_TRUE(serial::Port::open(settingsFor(c.name)).has_value());
+    ASSERT_TRUE(navtap::serial::Port::open(settingsFor(c.name)).has_value());
     EXPECT_EQ(fake::calls().path, c.want);
   }
 }
@@ -186,10 +186,10 @@ TEST(PortSeam, EachFailingStepClosesWhatWasMade) {
       if (n++ != step) return std::nullopt;
       return fake::Outcome::failure(ERROR_GEN_FAILURE);
     });
-    auto port = serial::Port::open(settingsFor("COM3"));
+    auto port = navtap::serial::Port::open(settingsFor("COM3"));
     fake::calls().standIn = nullptr;
     ASSERT_FALSE(port.has_value());
-    EXPECT_EQ(port.error().message, serial::systemErrorText(ERROR_GEN_FAILURE));
+    EXPECT_EQ(port.error().message, navtap::serial::systemErrorText(ERROR_GEN_FAILURE));
 
     const fake::Calls& c = fake::calls();
     std::vector<std::string> steps = c.made;
@@ -222,13 +222,13 @@ TEST(PortSeam, SettingsTheDcbCannotHoldCloseTheDevice) {
       {"parity X", 'X', 1}, {"parity n", 'n', 1}, {"0 stop bits", 'N', 0}, {"3 stop bits", 'N', 3}};
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.text);
-    serial::Settings s = settingsFor("COM3");
+    navtap::serial::Settings s = settingsFor("COM3");
     s.parity = c.parity;
     s.stopBits = c.stopBits;
     record();
-    auto port = serial::Port::open(s);
+    auto port = navtap::serial::Port::open(s);
     ASSERT_FALSE(port.has_value());
-    EXPECT_EQ(port.error().message, serial::systemErrorText(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(port.error().message, navtap::serial::systemErrorText(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(fake::calls().made.front(), "CreateFileW");
     EXPECT_EQ(fake::calls().made.at(1), "CloseHandle");
     EXPECT_EQ(fake::calls().closed, fake::calls().created);
@@ -238,9 +238,9 @@ TEST(PortSeam, SettingsTheDcbCannotHoldCloseTheDevice) {
 TEST(PortSeam, ClosingThePortClosesTheDeviceAndBothEvents) {
   record();
   {
-    auto port = serial::Port::open(settingsFor("COM3"));
+    auto port = navtap::serial::Port::open(settingsFor("COM3"));
     ASSERT_TRUE(port.has_value());
-    serial::Port moved = std::move(*port);
+    navtap::serial::Port moved = std::move(*port);
     EXPECT_TRUE(fake::calls().closed.empty()) << "a move closes nothing";
   }
   std::vector<HANDLE> made = fake::calls().created;
@@ -295,7 +295,7 @@ TEST(PortSeam, OverlappedRead) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.text);
     record();
-    auto port = serial::Port::open(settingsFor("COM3"));
+    auto port = navtap::serial::Port::open(settingsFor("COM3"));
     ASSERT_TRUE(port.has_value());
     const HANDLE device = fake::calls().created.at(0);
     const HANDLE readEvent = fake::calls().created.at(1);
@@ -307,7 +307,7 @@ TEST(PortSeam, OverlappedRead) {
       return std::nullopt;
     });
     char buffer[300];
-    serial::ReadResult r = port->read(buffer);
+    navtap::serial::ReadResult r = port->read(buffer);
     fake::calls().standIn = nullptr;
     const fake::Calls& calls = fake::calls();
     std::vector<std::string> made = calls.made;
@@ -315,7 +315,7 @@ TEST(PortSeam, OverlappedRead) {
     EXPECT_EQ(made, c.wantCalls);
     EXPECT_EQ(r.count, c.wantCount);
     EXPECT_EQ(r.error ? r.error->message : "",
-              c.wantError ? serial::systemErrorText(c.wantError) : "");
+              c.wantError ? navtap::serial::systemErrorText(c.wantError) : "");
     EXPECT_EQ(calls.reset, std::vector<HANDLE>{readEvent});
     if (c.wantCalls.size() >= 2) {
       EXPECT_EQ(calls.readHandle, device);
@@ -364,7 +364,7 @@ TEST(PortSeam, SystemErrorText) {
       if (!text) return fake::Outcome::failure(ERROR_RESOURCE_LANG_NOT_FOUND);
       return fake::Outcome::message(*text);
     });
-    EXPECT_EQ(serial::systemErrorText(57005), c.want);
+    EXPECT_EQ(navtap::serial::systemErrorText(57005), c.want);
     fake::calls().standIn = nullptr;
     EXPECT_EQ(fake::calls().languages, c.wantLanguages);
     EXPECT_EQ(fake::calls().formatFlags,
@@ -375,7 +375,8 @@ TEST(PortSeam, SystemErrorText) {
 
 TEST(PortSeam, CodeWithoutTextIsShownUnsigned) {
   record(failing("FormatMessageW", ERROR_MR_MID_NOT_FOUND));
-  EXPECT_EQ(serial::systemErrorText(static_cast<long>(0x80070005u)), "winapi error #2147942405");
+  EXPECT_EQ(navtap::serial::systemErrorText(static_cast<long>(0x80070005u)),
+            "winapi error #2147942405");
   fake::calls().standIn = nullptr;
 }
 

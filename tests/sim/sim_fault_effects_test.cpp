@@ -69,7 +69,7 @@ Target target(std::int64_t epoch, const std::string& type) {
         return t;
       }
       if (static_cast<std::int64_t>(e) == epoch &&
-          (type.empty() || sim::addressIs(sim::addressOf(line), type))) {
+          (type.empty() || navtap::sim::addressIs(navtap::sim::addressOf(line), type))) {
         t.line = line;
       } else {
         t.before.push_back(withoutEnding(line));
@@ -127,7 +127,7 @@ TEST(SimFaultEffects, LineTooLongIsNeverEchoed) {
 }
 
 TEST(SimFaultEffects, BytesNotUtf8) {
-  const std::string bytes(sim::kNotUtf8);
+  const std::string bytes(navtap::sim::kNotUtf8);
   {
     SCOPED_TRACE("in a TXT text: echoed byte for byte and accepted");
     Runs r = run({"utf8@e0/TXT"});
@@ -178,13 +178,13 @@ TEST(SimFaultEffects, WrongBaudRateIsGarbage) {
   // slow bits, no LF among them, so they run into the next sentence, and the line that ends
   // there is no sentence.
   Target t = target(2, "GGA");
-  std::string garbage = sim::misread(t.line, 9600, kBaud).bytes;
+  std::string garbage = navtap::sim::misread(t.line, 9600, kBaud).bytes;
   ASSERT_EQ(garbage.find('\n'), std::string::npos);
   ASSERT_FALSE(garbage.empty());
   Runs r = run({"baud:9600@e2/GGA"});
   std::string line = garbage + t.next;
   EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before) + line + "\n");
-  auto parsed = app::processParser().parse(line);
+  auto parsed = navtap::app::processParser().parse(line);
   ASSERT_FALSE(parsed.has_value());
   EXPECT_EQ(test::fatalMessage(r.navtap.err), parsed.error().message);
   EXPECT_EQ(r.navtap.status, 1);

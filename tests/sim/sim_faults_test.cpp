@@ -19,31 +19,31 @@ const std::string kTxt = "$GPTXT,01,01,02,ANTENNA OK*36\r\n";
 TEST(SimFaults, FaultsAreRead) {
   struct Case {
     std::string text;
-    sim::FaultKind kind;
+    navtap::sim::FaultKind kind;
     std::int64_t line, epoch;
     std::string type;
     std::int64_t size = 0;
     double seconds = 0;
     std::int64_t rate = 0, lines = 1;
   };
-  using K = sim::FaultKind;
+  using K = navtap::sim::FaultKind;
   const Case cases[] = {
-      {"checksum@7", K::checksum, 7, 0, ""},
-      {"checksum@e5/RMC", K::checksum, 0, 5, "RMC"},
-      {"cut@e2", K::cut, 0, 2, ""},
-      {"cut:10@e2/GLGSV", K::cut, 0, 2, "GLGSV", 10},
-      {"long@e0/TXT", K::tooLong, 0, 0, "TXT", 65536},
-      {"long:100@3", K::tooLong, 3, 0, "", 100},
-      {"utf8@1", K::notUtf8, 1, 0, "", 0},
-      {"utf8:8@e4/GGA", K::notUtf8, 0, 4, "GGA", 8},
-      {"silence:2.5@e8", K::silence, 0, 8, "", 0, 2.5},
-      {"baud:9600@e3", K::baud, 0, 3, "", 0, 0, 9600, 1},
-      {"baud:38400:20@100", K::baud, 100, 0, "", 0, 0, 38400, 20},
-      {"close@e12", K::close, 0, 12, ""},
+      {"checksum@7", K::kChecksum, 7, 0, ""},
+      {"checksum@e5/RMC", K::kChecksum, 0, 5, "RMC"},
+      {"cut@e2", K::kCut, 0, 2, ""},
+      {"cut:10@e2/GLGSV", K::kCut, 0, 2, "GLGSV", 10},
+      {"long@e0/TXT", K::kTooLong, 0, 0, "TXT", 65536},
+      {"long:100@3", K::kTooLong, 3, 0, "", 100},
+      {"utf8@1", K::kNotUtf8, 1, 0, "", 0},
+      {"utf8:8@e4/GGA", K::kNotUtf8, 0, 4, "GGA", 8},
+      {"silence:2.5@e8", K::kSilence, 0, 8, "", 0, 2.5},
+      {"baud:9600@e3", K::kBaud, 0, 3, "", 0, 0, 9600, 1},
+      {"baud:38400:20@100", K::kBaud, 100, 0, "", 0, 0, 38400, 20},
+      {"close@e12", K::kClose, 0, 12, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    auto f = sim::parseFault(c.text);
+    auto f = navtap::sim::parseFault(c.text);
     ASSERT_TRUE(f.has_value()) << f.error().message;
     EXPECT_EQ(f->kind, c.kind);
     EXPECT_EQ(f->at.line, c.line);
@@ -80,14 +80,14 @@ TEST(SimFaults, BadFaultsSayWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    auto f = sim::parseFault(c.text);
+    auto f = navtap::sim::parseFault(c.text);
     ASSERT_FALSE(f.has_value());
     EXPECT_EQ(f.error().message, c.message);
   }
 }
 
 TEST(SimFaults, LineEdits) {
-  std::string notUtf8(sim::kNotUtf8);
+  std::string notUtf8(navtap::sim::kNotUtf8);
   struct Case {
     const char* text;
     navtap::Result<std::string> got;
@@ -95,38 +95,38 @@ TEST(SimFaults, LineEdits) {
     std::string wantParse;  // what navtap's parser says of the result; empty: accepted
   };
   const Case cases[] = {
-      {"bad checksum", sim::withBadChecksum(kGga),
+      {"bad checksum", navtap::sim::withBadChecksum(kGga),
        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n",
        "nmea: sentence checksum mismatch [47 != 48]"},
-      {"bad checksum after a tag block", sim::withBadChecksum("\\c:1*68\\" + kTxt),
+      {"bad checksum after a tag block", navtap::sim::withBadChecksum("\\c:1*68\\" + kTxt),
        "\\c:1*68\\$GPTXT,01,01,02,ANTENNA OK*37\r\n",
        "nmea: sentence checksum mismatch [36 != 37]"},
-      {"bad checksum of no sentence", sim::withBadChecksum("hello\r\n"), "", ""},
-      {"cut in half", sim::cutShort(kGga, 0), "$GPGGA,123519,4807.038,N,01131.0\r\n",
+      {"bad checksum of no sentence", navtap::sim::withBadChecksum("hello\r\n"), "", ""},
+      {"cut in half", navtap::sim::cutShort(kGga, 0), "$GPGGA,123519,4807.038,N,01131.0\r\n",
        "nmea: sentence does not contain checksum separator"},
-      {"cut in the checksum", sim::cutShort(kGga, 64),
+      {"cut in the checksum", navtap::sim::cutShort(kGga, 64),
        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4\r\n",
        "nmea: sentence checksum mismatch [47 != 4]"},
-      {"cut at the end", sim::cutShort(kGga, 65), "", ""},
-      {"a line without ending, cut", sim::cutShort("$GPTXT,01", 4), "$GPT",
+      {"cut at the end", navtap::sim::cutShort(kGga, 65), "", ""},
+      {"a line without ending, cut", navtap::sim::cutShort("$GPTXT,01", 4), "$GPT",
        "nmea: sentence does not contain checksum separator"},
       // 61 zeros more change the checksum by 0x30, 16 leave it as it was.
-      {"stretched", sim::stretched(kTxt, 90),
+      {"stretched", navtap::sim::stretched(kTxt, 90),
        "$GPTXT,01,01,02," + std::string(61, '0') + "ANTENNA OK*06\r\n", ""},
-      {"stretched GGA", sim::stretched(kGga, 81),
+      {"stretched GGA", navtap::sim::stretched(kGga, 81),
        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,," + std::string(16, '0') +
            "*47\r\n",
        ""},
-      {"stretched, already as long", sim::stretched(kTxt, 29), "", ""},
-      {"not UTF-8 in the text", sim::withBytesNotUtf8(kTxt, 0),
+      {"stretched, already as long", navtap::sim::stretched(kTxt, 29), "", ""},
+      {"not UTF-8 in the text", navtap::sim::withBytesNotUtf8(kTxt, 0),
        "$GPTXT,01,01,02,ANTENNA OK" + notUtf8 + "*A2\r\n", ""},
-      {"not UTF-8 in the HDOP", sim::withBytesNotUtf8(kGga, 8),
+      {"not UTF-8 in the HDOP", navtap::sim::withBytesNotUtf8(kGga, 8),
        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9" + notUtf8 + ",545.4,M,46.9,M,,*D3\r\n",
        "nmea: GPGGA invalid hdop: 0.9" + notUtf8},
-      {"not UTF-8 in the first field", sim::withBytesNotUtf8(kTxt, 1),
+      {"not UTF-8 in the first field", navtap::sim::withBytesNotUtf8(kTxt, 1),
        "$GPTXT,01" + notUtf8 + ",01,02,ANTENNA OK*A2\r\n",
        "nmea: GPTXT invalid total number of sentences: 01" + notUtf8},
-      {"not UTF-8, no such field", sim::withBytesNotUtf8(kTxt, 5), "", ""},
+      {"not UTF-8, no such field", navtap::sim::withBytesNotUtf8(kTxt, 5), "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -138,7 +138,7 @@ TEST(SimFaults, LineEdits) {
     EXPECT_EQ(*c.got, c.want);
     std::string line = *c.got;
     if (line.ends_with("\r\n")) line.resize(line.size() - 2);
-    auto sentence = app::processParser().parse(line);
+    auto sentence = navtap::app::processParser().parse(line);
     EXPECT_EQ(sentence ? "" : sentence.error().message, c.wantParse);
   }
 }
@@ -146,7 +146,7 @@ TEST(SimFaults, LineEdits) {
 TEST(SimFaults, SameRateReadsEveryByte) {
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-  sim::Misread m = sim::misread(all, 4800, 4800);
+  navtap::sim::Misread m = navtap::sim::misread(all, 4800, 4800);
   EXPECT_EQ(m.bytes, all);
   ASSERT_EQ(m.arrival.size(), all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -174,7 +174,7 @@ TEST(SimFaults, OtherRatesGiveGarbage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    sim::Misread m = sim::misread(c.sent, c.sentBaud, c.readBaud);
+    navtap::sim::Misread m = navtap::sim::misread(c.sent, c.sentBaud, c.readBaud);
     if (c.want == "?") {
       EXPECT_NE(m.bytes, c.sent);
       EXPECT_FALSE(m.bytes.empty());

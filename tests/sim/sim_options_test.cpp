@@ -15,9 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-navtap::Result<sim::Options> parse(const std::vector<std::string>& args) {
+navtap::Result<navtap::sim::Options> parse(const std::vector<std::string>& args) {
   std::vector<std::string_view> views(args.begin(), args.end());
-  return sim::parseOptions(views);
+  return navtap::sim::parseOptions(views);
 }
 
 TEST(SimOptions, ValuesAreRead) {

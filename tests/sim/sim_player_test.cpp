@@ -13,7 +13,7 @@
 
 namespace {
 
-class FakeClock final : public sim::Clock {
+class FakeClock final : public navtap::sim::Clock {
  public:
   double now() override { return t; }
   void sleepUntil(double until) override { t = std::max(t, until); }
@@ -27,23 +27,23 @@ struct Write {
 
 // A line that records each write; its reader goes away once, after hangUpAfter bytes (the
 // write in which that happens gets only the bytes before).
-class FakeDevice final : public sim::Device {
+class FakeDevice final : public navtap::sim::Device {
  public:
   explicit FakeDevice(FakeClock& clock) : clock_(clock) {}
 
   navtap::Result<Outcome> write(std::string_view bytes) override {
-    if (!present_) return Outcome::hungUp;
+    if (!present_) return Outcome::kHungUp;
     std::size_t room = hangUpAfter - std::min(hangUpAfter, total_);
     if (bytes.size() > room) {
       hangUpAfter = SIZE_MAX;
       present_ = false;
       if (room > 0) writes.push_back({clock_.t, std::string(bytes.substr(0, room))});
       total_ += room;
-      return Outcome::hungUp;
+      return Outcome::kHungUp;
     }
     writes.push_back({clock_.t, std::string(bytes)});
     total_ += bytes.size();
-    return Outcome::written;
+    return Outcome::kWritten;
   }
   navtap::Result<bool> waitForReader(std::optional<double> seconds) override {
     // The next reader comes five seconds later.
@@ -76,13 +76,13 @@ class FakeDevice final : public sim::Device {
   bool present_ = true;
 };
 
-class FakeSource final : public sim::Source {
+class FakeSource final : public navtap::sim::Source {
  public:
-  FakeSource(std::deque<sim::Batch> batches, bool isLive, std::optional<double> endsAt)
+  FakeSource(std::deque<navtap::sim::Batch> batches, bool isLive, std::optional<double> endsAt)
       : batches_(std::move(batches)), live_(isLive), end_(endsAt) {}
-  std::optional<sim::Batch> next() override {
+  std::optional<navtap::sim::Batch> next() override {
     if (batches_.empty()) return std::nullopt;
-    sim::Batch b = batches_.front();
+    navtap::sim::Batch b = batches_.front();
     batches_.pop_front();
     return b;
   }
@@ -90,7 +90,7 @@ class FakeSource final : public sim::Source {
   std::optional<double> end() const override { return end_; }
 
  private:
-  std::deque<sim::Batch> batches_;
+  std::deque<navtap::sim::Batch> batches_;
   bool live_;
   std::optional<double> end_;
 };
@@ -99,7 +99,7 @@ TEST(SimPacer, NoByteBeforeTheLineCanCarryIt) {
   FakeClock clock;
   FakeDevice device(clock);
   const std::int64_t baud = 9600;
-  sim::Pacer pacer(clock, device, baud);
+  navtap::sim::Pacer pacer(clock, device, baud);
   pacer.start();
   const double origin = clock.t;
   std::string bytes(2000, 'x');
@@ -125,7 +125,7 @@ TEST(SimPacer, NoByteBeforeTheLineCanCarryIt) {
 TEST(SimPacer, BytesOfTheirOwnTimes) {
   FakeClock clock;
   FakeDevice device(clock);
-  sim::Pacer pacer(clock, device, 4800);
+  navtap::sim::Pacer pacer(clock, device, 4800);
   pacer.start();
   const double origin = clock.t;
   ASSERT_TRUE(pacer.sendTimed("ab", {0.010, 0.5}, 1.0, 2).has_value());
@@ -141,11 +141,11 @@ TEST(SimPacer, AfterAHangUpTheClockRunsOnOrWaits) {
     FakeClock clock;
     FakeDevice device(clock);
     device.hangUpAfter = 2;
-    sim::Pacer pacer(clock, device, 1000);  // 100 bytes a second
+    navtap::sim::Pacer pacer(clock, device, 1000);  // 100 bytes a second
     pacer.start();
     auto sent = pacer.send("abcdef", 0);
     ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(*sent, sim::Sink::Outcome::hungUp);
+    EXPECT_EQ(*sent, navtap::sim::Sink::Outcome::kHungUp);
     EXPECT_EQ(device.all(), "ab");
     double hungUpAt = pacer.now();
     clock.t += 7;  // nobody there for 7 s
@@ -155,8 +155,8 @@ TEST(SimPacer, AfterAHangUpTheClockRunsOnOrWaits) {
   }
 }
 
-sim::Batch epoch(std::int64_t n, std::vector<std::string> lines, double speed = 1) {
-  sim::Batch b;
+navtap::sim::Batch epoch(std::int64_t n, std::vector<std::string> lines, double speed = 1) {
+  navtap::sim::Batch b;
   b.lines = std::move(lines);
   b.epoch = n;
   if (n > 0) {
@@ -166,15 +166,15 @@ sim::Batch epoch(std::int64_t n, std::vector<std::string> lines, double speed = 
   return b;
 }
 
-sim::Fault fault(const std::string& text) {
-  auto f = sim::parseFault(text);
+navtap::sim::Fault fault(const std::string& text) {
+  auto f = navtap::sim::parseFault(text);
   EXPECT_TRUE(f.has_value()) << text;
-  return f ? *f : sim::Fault{};
+  return f ? *f : navtap::sim::Fault{};
 }
 
 struct Played {
   std::string bytes;
-  sim::PlayResult result;
+  navtap::sim::PlayResult result;
   std::vector<std::string> reports;
   int forgets = 0;
 };
@@ -184,20 +184,20 @@ struct Reader {
   bool returns = true;
 };
 
-Played play(std::deque<sim::Batch> batches, std::vector<std::string> faultTexts, bool live = true,
-            Reader reader = {}, std::optional<double> end = std::nullopt) {
+Played play(std::deque<navtap::sim::Batch> batches, std::vector<std::string> faultTexts,
+            bool live = true, Reader reader = {}, std::optional<double> end = std::nullopt) {
   FakeClock clock;
   FakeDevice device(clock);
   device.hangUpAfter = reader.leavesAfter;
   device.readerReturns = reader.returns;
   FakeSource source(std::move(batches), live, end);
-  sim::Pacer pacer(clock, device, 115200);
+  navtap::sim::Pacer pacer(clock, device, 115200);
   pacer.start();
-  std::vector<sim::Fault> faults;
+  std::vector<navtap::sim::Fault> faults;
   for (const std::string& s : faultTexts) faults.push_back(fault(s));
   Played p;
-  sim::Player player(source, device, pacer, faults, 115200,
-                     [&p](const std::string& m) { p.reports.push_back(m); });
+  navtap::sim::Player player(source, device, pacer, faults, 115200,
+                             [&p](const std::string& m) { p.reports.push_back(m); });
   auto result = player.run();
   EXPECT_TRUE(result.has_value());
   if (result) p.result = *result;
@@ -213,7 +213,7 @@ const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230
 const std::string kRmcBad =
     "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6B\r\n";
 
-std::deque<sim::Batch> threeEpochs() {
+std::deque<navtap::sim::Batch> threeEpochs() {
   return {epoch(0, {kTxt}), epoch(1, {kGga, kRmc}), epoch(2, {kGga, kRmc}), epoch(3, {kGga, kRmc})};
 }
 
@@ -279,7 +279,7 @@ TEST(SimPlayer, AnEpochThatCannotStartInTimeIsDropped) {
   // At 10 epochs a second, a silence of 0.25 s before epoch 2 (due at 0.1 s) keeps the line busy
   // until 0.356 s: epoch 3 cannot start before epoch 4 is due at 0.3 s, and is dropped; epoch 4
   // starts at once.
-  std::deque<sim::Batch> batches;
+  std::deque<navtap::sim::Batch> batches;
   for (int n = 1; n <= 6; ++n) batches.push_back(epoch(n, {kGga}, 10));
   Played p = play(batches, {"silence:0.25@e2", "checksum@e3"});
   EXPECT_EQ(p.bytes, kGga + kGga + kGga + kGga + kGga);
@@ -294,7 +294,7 @@ TEST(SimPlayer, AReaderGoingAway) {
     SCOPED_TRACE("a receiver goes on with its next epoch; its clock ran on meanwhile");
     // One epoch a second; the reader goes in the middle of epoch 2 and the next comes 5 s later,
     // at 6.001 s: epochs 3 to 6 are dropped, 7 is the next sent.
-    std::deque<sim::Batch> batches;
+    std::deque<navtap::sim::Batch> batches;
     for (int n = 1; n <= 9; ++n) batches.push_back(epoch(n, {kTxt, kTxt}));
     Played p = play(batches, {}, true, {2 * kTxt.size() + 13}, 9);
     EXPECT_EQ(p.forgets, 1);
@@ -304,7 +304,7 @@ TEST(SimPlayer, AReaderGoingAway) {
   }
   {
     SCOPED_TRACE("a replay goes on with its next line");
-    std::deque<sim::Batch> batches;
+    std::deque<navtap::sim::Batch> batches;
     for (int n = 0; n < 4; ++n) batches.push_back({{kTxt}, -1, 0, 1e300});
     Played p = play(batches, {}, false, {kTxt.size() + 4});
     EXPECT_EQ(p.forgets, 1);
@@ -312,7 +312,7 @@ TEST(SimPlayer, AReaderGoingAway) {
   }
   {
     SCOPED_TRACE("a receiver whose reader does not come back runs on to its end");
-    std::deque<sim::Batch> batches;
+    std::deque<navtap::sim::Batch> batches;
     for (int n = 1; n <= 9; ++n) batches.push_back(epoch(n, {kTxt, kTxt}));
     Played p = play(batches, {"checksum@e8"}, true, {2 * kTxt.size() + 13, false}, 9);
     EXPECT_EQ(p.bytes, kTxt + kTxt + kTxt.substr(0, 13));

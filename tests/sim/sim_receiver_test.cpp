@@ -21,16 +21,16 @@ namespace {
 
 constexpr std::int64_t kStart = 1710489600;  // 2024-03-15 08:00:00 UTC
 
-sim::SentenceSet setAt(std::int64_t baud) {
-  auto set = sim::setForBaud(baud);
+navtap::sim::SentenceSet setAt(std::int64_t baud) {
+  auto set = navtap::sim::setForBaud(baud);
   EXPECT_TRUE(set.has_value());
-  return set ? *set : sim::SentenceSet{};
+  return set ? *set : navtap::sim::SentenceSet{};
 }
 
-sim::ReceiverSettings settings(const sim::SentenceSet& set, std::uint64_t seed,
-                               double lat = 48.1173, double lon = 11.516667) {
-  sim::ReceiverSettings s;
-  s.systems = sim::systemsOf(set.dialect);
+navtap::sim::ReceiverSettings settings(const navtap::sim::SentenceSet& set, std::uint64_t seed,
+                                       double lat = 48.1173, double lon = 11.516667) {
+  navtap::sim::ReceiverSettings s;
+  s.systems = navtap::sim::systemsOf(set.dialect);
   s.latitude = lat;
   s.longitude = lon;
   s.startUtc = kStart;
@@ -70,9 +70,9 @@ TEST(SimReceiver, EverySentenceIsAcceptedAndKeepsToNmeaLimits) {
   static const std::regex shape(R"(^\$[A-Z]{5},[^*\r\n]*\*[0-9A-F]{2}\r\n$)");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    sim::SentenceSet set = setAt(c.baud);
-    sim::Simulation simulation(settings(set, c.seed, c.lat, c.lon), set, 1, 600);
-    const std::size_t widest = sim::widestEpochBytes(set);
+    navtap::sim::SentenceSet set = setAt(c.baud);
+    navtap::sim::Simulation simulation(settings(set, c.seed, c.lat, c.lon), set, 1, 600);
+    const std::size_t widest = navtap::sim::widestEpochBytes(set);
     while (auto batch = simulation.next()) {
       std::size_t bytes = 0;
       for (const std::string& line : batch->lines) {
@@ -83,7 +83,7 @@ TEST(SimReceiver, EverySentenceIsAcceptedAndKeepsToNmeaLimits) {
         unsigned sum = 0;
         for (char ch : line.substr(1, line.find('*') - 1)) sum ^= static_cast<unsigned char>(ch);
         EXPECT_EQ(std::strtoul(line.substr(line.find('*') + 1, 2).c_str(), nullptr, 16), sum);
-        auto sentence = app::processParser().parse(withoutEnding(line));
+        auto sentence = navtap::app::processParser().parse(withoutEnding(line));
         EXPECT_TRUE(sentence.has_value()) << sentence.error().message;
       }
       if (batch->epoch > 0) {
@@ -94,8 +94,8 @@ TEST(SimReceiver, EverySentenceIsAcceptedAndKeepsToNmeaLimits) {
 }
 
 TEST(SimReceiver, GsvGroupsHaveTheRightSizes) {
-  sim::SentenceSet set = setAt(115200);
-  sim::Simulation simulation(settings(set, 11), set, 1, 400);
+  navtap::sim::SentenceSet set = setAt(115200);
+  navtap::sim::Simulation simulation(settings(set, 11), set, 1, 400);
   std::set<int> sizesSeen;
   while (auto batch = simulation.next()) {
     if (batch->epoch == 0) continue;
@@ -130,13 +130,13 @@ TEST(SimReceiver, GsvGroupsHaveTheRightSizes) {
 }
 
 TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
-  sim::SentenceSet set = setAt(115200);
-  sim::Receiver receiver(settings(set, 21));
-  sim::Epoch first = receiver.next();
+  navtap::sim::SentenceSet set = setAt(115200);
+  navtap::sim::Receiver receiver(settings(set, 21));
+  navtap::sim::Epoch first = receiver.next();
   EXPECT_FALSE(first.fix);
-  EXPECT_EQ(withoutEnding(sim::gga(first, set.dialect)),
+  EXPECT_EQ(withoutEnding(navtap::sim::gga(first, set.dialect)),
             "$GNGGA,080000.00,,,,,0,00,99.99,,,,,,*70");
-  EXPECT_EQ(withoutEnding(sim::rmc(first, set.dialect)),
+  EXPECT_EQ(withoutEnding(navtap::sim::rmc(first, set.dialect)),
             "$GNRMC,080000.00,V,,,,,,,150324,,,N,V*10");
 
   int firstFix = 0;
@@ -149,15 +149,15 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
   std::set<std::string> hdops;
   double lowest = 1e9, highest = -1e9, fastest = 0;
   for (int n = 2; n <= 900; ++n) {
-    sim::Epoch e = receiver.next();
+    navtap::sim::Epoch e = receiver.next();
     SCOPED_TRACE("epoch " + std::to_string(n));
     if (!e.fix) {
       ASSERT_EQ(firstFix, 0) << "the fix was lost";
       continue;
     }
     if (firstFix == 0) firstFix = n;
-    std::string line = withoutEnding(sim::rmc(e, set.dialect));
-    auto sentence = app::processParser().parse(line);
+    std::string line = withoutEnding(navtap::sim::rmc(e, set.dialect));
+    auto sentence = navtap::app::processParser().parse(line);
     ASSERT_TRUE(sentence.has_value());
     const auto& sent = std::get<navtap::nmea::Rmc>(sentence->value);
     ASSERT_TRUE(sent.latitude && sent.longitude && sent.speed && sent.course);
@@ -165,12 +165,12 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
     if (before) {
       // The new position is the old one moved by the new speed for a second, along the new
       // course, within what the printed digits hold (1e-5 minutes is 2 cm, 0.001 knots 0.5 mm).
-      double metres =
-          sim::distanceMetres(before->latitude, before->longitude, rmc.latitude, rmc.longitude);
+      double metres = navtap::sim::distanceMetres(before->latitude, before->longitude, rmc.latitude,
+                                                  rmc.longitude);
       EXPECT_NEAR(metres, rmc.speed * 1852 / 3600, 0.05);
       if (metres > 2) {
-        double bearing =
-            sim::courseDegrees(before->latitude, before->longitude, rmc.latitude, rmc.longitude);
+        double bearing = navtap::sim::courseDegrees(before->latitude, before->longitude,
+                                                    rmc.latitude, rmc.longitude);
         EXPECT_NEAR(std::remainder(bearing - rmc.course, 360.0), 0, 0.5);
       }
       // Smooth: about 1 m/s² and 6° a second at the most.
@@ -195,14 +195,14 @@ TEST(SimReceiver, StartsWithoutFixThenFollowsItsTrack) {
 }
 
 TEST(SimReceiver, SatellitesRiseAndSetAndTheirSignalsVary) {
-  sim::SentenceSet set = setAt(115200);
-  sim::Receiver receiver(settings(set, 31));
+  navtap::sim::SentenceSet set = setAt(115200);
+  navtap::sim::Receiver receiver(settings(set, 31));
   std::set<std::pair<int, int>> inView, rose, set_;
   std::map<std::pair<int, int>, std::set<int>> snrs;
   for (int n = 1; n <= 3600; ++n) {
-    sim::Epoch e = receiver.next();
+    navtap::sim::Epoch e = receiver.next();
     std::set<std::pair<int, int>> now;
-    for (const sim::SatelliteView& s : e.satellites) {
+    for (const navtap::sim::SatelliteView& s : e.satellites) {
       auto key = std::make_pair(static_cast<int>(s.system), s.id);
       now.insert(key);
       if (s.snr > 0) snrs[key].insert(s.snr);
@@ -221,44 +221,48 @@ TEST(SimReceiver, SatellitesRiseAndSetAndTheirSignalsVary) {
 }
 
 TEST(SimReceiver, SetsByBaudRate) {
-  using sim::Kind;
+  using navtap::sim::Kind;
   struct Case {
     std::int64_t baud;
-    sim::Dialect dialect;
+    navtap::sim::Dialect dialect;
     std::vector<Kind> kinds;
   };
   const Case cases[] = {
-      {2400, sim::Dialect::gpsOnly, {Kind::gga, Kind::gsa, Kind::rmc}},
-      {4800, sim::Dialect::gpsOnly, {Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc, Kind::vtg}},
+      {2400, navtap::sim::Dialect::kGpsOnly, {Kind::kGga, Kind::kGsa, Kind::kRmc}},
+      {4800,
+       navtap::sim::Dialect::kGpsOnly,
+       {Kind::kGga, Kind::kGsa, Kind::kGsv, Kind::kRmc, Kind::kVtg}},
       {9600,
-       sim::Dialect::gpsOnly,
-       {Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc, Kind::vtg, Kind::gll, Kind::zda, Kind::gns}},
+       navtap::sim::Dialect::kGpsOnly,
+       {Kind::kGga, Kind::kGsa, Kind::kGsv, Kind::kRmc, Kind::kVtg, Kind::kGll, Kind::kZda,
+        Kind::kGns}},
       {19200,
-       sim::Dialect::multiSystem,
-       {Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc, Kind::vtg, Kind::gll, Kind::zda, Kind::gns}},
+       navtap::sim::Dialect::kMultiSystem,
+       {Kind::kGga, Kind::kGsa, Kind::kGsv, Kind::kRmc, Kind::kVtg, Kind::kGll, Kind::kZda,
+        Kind::kGns}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.baud);
-    sim::SentenceSet set = setAt(c.baud);
+    navtap::sim::SentenceSet set = setAt(c.baud);
     EXPECT_EQ(set.dialect, c.dialect);
     EXPECT_EQ(set.kinds, c.kinds);
-    EXPECT_LE(sim::widestEpochBytes(set), static_cast<std::size_t>(c.baud / 10));
+    EXPECT_LE(navtap::sim::widestEpochBytes(set), static_cast<std::size_t>(c.baud / 10));
   }
   // A full multi-system epoch is over 1 KB: more than 9600 baud carries in a second.
-  sim::SentenceSet full{sim::Dialect::multiSystem, setAt(19200).kinds};
-  EXPECT_GT(sim::widestEpochBytes(full), 1024u);
-  EXPECT_GT(sim::widestEpochBytes(full), 960u);
+  navtap::sim::SentenceSet full{navtap::sim::Dialect::kMultiSystem, setAt(19200).kinds};
+  EXPECT_GT(navtap::sim::widestEpochBytes(full), 1024u);
+  EXPECT_GT(navtap::sim::widestEpochBytes(full), 960u);
 
-  auto tooSlow = sim::setForBaud(300);
+  auto tooSlow = navtap::sim::setForBaud(300);
   ASSERT_FALSE(tooSlow.has_value());
   EXPECT_EQ(tooSlow.error().message,
             "--baud 300 carries 30 bytes a second, fewer than the longest GGA sentence (78)");
 }
 
 TEST(SimReceiver, OneSeedOneStream) {
-  sim::SentenceSet set = setAt(115200);
+  navtap::sim::SentenceSet set = setAt(115200);
   auto stream = [&](std::uint64_t seed) {
-    sim::Simulation simulation(settings(set, seed), set, 1, 50);
+    navtap::sim::Simulation simulation(settings(set, seed), set, 1, 50);
     std::string all;
     while (auto batch = simulation.next()) {
       for (const std::string& line : batch->lines) all += line;

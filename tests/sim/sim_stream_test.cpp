@@ -116,11 +116,11 @@ TEST(SimStream, NavtapAcceptsEverySentenceAndTheReportsFollowTheTrack) {
       if (a.lat == 0 && a.lon == 0) continue;
       SCOPED_TRACE("report " + std::to_string(i));
       // Eight significant digits of degrees hold a position to about 0.1 m.
-      double metres = sim::distanceMetres(a.lat, a.lon, b.lat, b.lon);
+      double metres = navtap::sim::distanceMetres(a.lat, a.lon, b.lat, b.lon);
       EXPECT_NEAR(metres, b.speed * 1852 / 3600, 0.3);
       if (metres > 5) {
         ++moving;
-        double bearing = sim::courseDegrees(a.lat, a.lon, b.lat, b.lon);
+        double bearing = navtap::sim::courseDegrees(a.lat, a.lon, b.lat, b.lon);
         EXPECT_NEAR(std::remainder(bearing - b.course, 360.0), 0, 3);
       }
     }

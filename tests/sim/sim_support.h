@@ -47,15 +47,15 @@ struct RunningSim {
 // list of lines with their CR LF.
 inline std::vector<std::vector<std::string>> simulatedEpochs(std::int64_t baud, std::uint64_t seed,
                                                              std::int64_t epochs) {
-  auto set = sim::setForBaud(baud);
+  auto set = navtap::sim::setForBaud(baud);
   EXPECT_TRUE(set.has_value());
-  sim::ReceiverSettings s;
-  s.systems = sim::systemsOf(set->dialect);
+  navtap::sim::ReceiverSettings s;
+  s.systems = navtap::sim::systemsOf(set->dialect);
   s.latitude = 48.1173;
   s.longitude = 11.516667;
   s.startUtc = kStartUtc;
   s.seed = seed;
-  sim::Simulation simulation(s, *set, 1, epochs);
+  navtap::sim::Simulation simulation(s, *set, 1, epochs);
   std::vector<std::vector<std::string>> all;
   while (auto batch = simulation.next()) all.push_back(batch->lines);
   return all;

@@ -14,8 +14,8 @@ inline std::string echoesAndReports(const std::vector<std::string>& lines) {
   std::string out, report;
   for (const auto& line : lines) {
     out += line + "\n";
-    auto sentence = app::processParser().parse(line);
-    if (sentence && app::positionReport(*sentence, report)) out += report;
+    auto sentence = navtap::app::processParser().parse(line);
+    if (sentence && navtap::app::positionReport(*sentence, report)) out += report;
   }
   return out;
 }

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     // navtap's own writer: the bytes unchanged into a pipe, where the C runtime's text mode
     // would turn each LF into CR LF.
-    app::writeOut(serial::systemErrorText(static_cast<long>(code)) + "\n");
+    navtap::app::writeOut(navtap::serial::systemErrorText(static_cast<long>(code)) + "\n");
   }
   return 0;
 }

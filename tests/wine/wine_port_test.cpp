@@ -122,8 +122,9 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, want);
-    const std::string message =
-        c.wantMessage.empty() ? app::processParser().parse(c.last).error().message : c.wantMessage;
+    const std::string message = c.wantMessage.empty()
+                                    ? navtap::app::processParser().parse(c.last).error().message
+                                    : c.wantMessage;
     EXPECT_EQ(test::fatalMessage(r.err), message);
   }
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace sim {
+namespace navtap::sim {
 
 // Days since 1970-01-01 of a civil date, and back (Howard Hinnant's algorithms).
 inline std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
@@ -28,4 +28,4 @@ inline void civilFromDays(std::int64_t days, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

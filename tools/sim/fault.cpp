@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 std::vector<std::string_view> split(std::string_view text, char at) {
@@ -37,10 +37,10 @@ struct KindName {
   FaultKind kind;
 };
 constexpr KindName kKinds[] = {
-    {"checksum", FaultKind::checksum}, {"cut", FaultKind::cut},
-    {"long", FaultKind::tooLong},      {"utf8", FaultKind::notUtf8},
-    {"silence", FaultKind::silence},   {"baud", FaultKind::baud},
-    {"close", FaultKind::close},
+    {"checksum", FaultKind::kChecksum}, {"cut", FaultKind::kCut},
+    {"long", FaultKind::kTooLong},      {"utf8", FaultKind::kNotUtf8},
+    {"silence", FaultKind::kSilence},   {"baud", FaultKind::kBaud},
+    {"close", FaultKind::kClose},
 };
 
 // Longer than any NMEA 0183 sentence may be: 82 characters with CR LF.
@@ -73,18 +73,18 @@ navtap::Result<Fault> parseFault(std::string_view text) {
   // The values each kind takes: how many at least and at most.
   std::size_t least = 0, most = 0;
   switch (f.kind) {
-    case FaultKind::checksum:
-    case FaultKind::close:
+    case FaultKind::kChecksum:
+    case FaultKind::kClose:
       break;
-    case FaultKind::cut:
-    case FaultKind::tooLong:
-    case FaultKind::notUtf8:
+    case FaultKind::kCut:
+    case FaultKind::kTooLong:
+    case FaultKind::kNotUtf8:
       most = 1;
       break;
-    case FaultKind::silence:
+    case FaultKind::kSilence:
       least = most = 1;
       break;
-    case FaultKind::baud:
+    case FaultKind::kBaud:
       least = 1, most = 2;
       break;
   }
@@ -97,29 +97,29 @@ navtap::Result<Fault> parseFault(std::string_view text) {
   }
   std::int64_t n = 0;
   switch (f.kind) {
-    case FaultKind::cut:
+    case FaultKind::kCut:
       if (values && (!wholeNumber(words[1], n) || n < 1)) {
         return bad(text, "the bytes to keep must be a whole number from 1");
       }
       f.size = n;
       break;
-    case FaultKind::tooLong:
+    case FaultKind::kTooLong:
       f.size = 65536;
       if (values && (!wholeNumber(words[1], f.size) || f.size < kShortestTooLong)) {
         return bad(text,
                    "the length must be a whole number from " + std::to_string(kShortestTooLong));
       }
       break;
-    case FaultKind::notUtf8:
+    case FaultKind::kNotUtf8:
       if (values && (!wholeNumber(words[1], n) || n < 1)) {
         return bad(text, "the field must be a whole number from 1");
       }
       f.size = n;
       break;
-    case FaultKind::silence:
+    case FaultKind::kSilence:
       if (!seconds(words[1], f.seconds)) return bad(text, "the silence must be seconds, 0 or more");
       break;
-    case FaultKind::baud:
+    case FaultKind::kBaud:
       if (!wholeNumber(words[1], f.rate) || f.rate < 1) {
         return bad(text, "the baud rate must be a whole number from 1");
       }
@@ -127,8 +127,8 @@ navtap::Result<Fault> parseFault(std::string_view text) {
         return bad(text, "the number of lines must be a whole number from 1");
       }
       break;
-    case FaultKind::checksum:
-    case FaultKind::close:
+    case FaultKind::kChecksum:
+    case FaultKind::kClose:
       break;
   }
 
@@ -158,4 +158,4 @@ std::string_view addressOf(std::string_view line) {
   return line.substr(0, line.find_first_of(",*\r\n"));
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

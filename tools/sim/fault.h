@@ -11,16 +11,16 @@
 
 #include "navtap/result.h"
 
-namespace sim {
+namespace navtap::sim {
 
 enum class FaultKind {
-  checksum,  // the checksum spoiled
-  cut,       // the line cut short, then CR LF
-  tooLong,   // the line stretched to a length, its checksum kept right
-  notUtf8,   // bytes that are not UTF-8 put into a field, the checksum kept right
-  silence,   // nothing on the line for a while before the line
-  baud,      // lines sent at another baud rate: garbage to the reader
-  close,     // the far end closes before the line
+  kChecksum,  // the checksum spoiled
+  kCut,       // the line cut short, then CR LF
+  kTooLong,   // the line stretched to a length, its checksum kept right
+  kNotUtf8,   // bytes that are not UTF-8 put into a field, the checksum kept right
+  kSilence,   // nothing on the line for a while before the line
+  kBaud,      // lines sent at another baud rate: garbage to the reader
+  kClose,     // the far end closes before the line
 };
 
 struct Place {
@@ -30,7 +30,7 @@ struct Place {
 };
 
 struct Fault {
-  FaultKind kind = FaultKind::checksum;
+  FaultKind kind = FaultKind::kChecksum;
   std::string text;  // as given, for messages
   Place at;
   std::int64_t size = 0;   // cut: bytes kept (0: half); tooLong: bytes before CR LF; notUtf8: the
@@ -49,4 +49,4 @@ bool addressIs(std::string_view address, std::string_view type);
 // The address field of a sentence line ("GPGGA" of "$GPGGA,..."); empty if it is no sentence.
 std::string_view addressOf(std::string_view line);
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 // Where the pieces of a line are: its sentence from the start character (after any tag block)
@@ -102,4 +102,4 @@ navtap::Result<std::string> withBytesNotUtf8(std::string_view line, std::int64_t
   return resealed(std::move(out));
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

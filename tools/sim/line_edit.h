@@ -9,7 +9,7 @@
 
 #include "navtap/result.h"
 
-namespace sim {
+namespace navtap::sim {
 
 // Bytes that no UTF-8 decoder accepts: a lead byte before an ASCII one, a lone continuation
 // byte, and 0xFF, which UTF-8 never uses.
@@ -27,4 +27,4 @@ navtap::Result<std::string> stretched(std::string_view line, std::int64_t size);
 // The line with kNotUtf8 at the end of data field `field` (from 1; 0: the last).
 navtap::Result<std::string> withBytesNotUtf8(std::string_view line, std::int64_t field);
 
-}  // namespace sim
+}  // namespace navtap::sim

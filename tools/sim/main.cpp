@@ -34,13 +34,13 @@ int optionError(const std::string& message) {
 }
 
 // A fault placed at an epoch of the simulated receiver must name a sentence it sends there.
-std::string checkPlace(const sim::Fault& f, const sim::SentenceSet& set) {
+std::string checkPlace(const navtap::sim::Fault& f, const navtap::sim::SentenceSet& set) {
   if (f.at.line != 0 || f.at.type.empty()) return "";
-  std::vector<std::string> lines = f.at.epoch == 0
-                                       ? sim::banner(set, 0)
-                                       : sim::epochSentences(sim::widestEpoch(set.dialect), set);
+  std::vector<std::string> lines =
+      f.at.epoch == 0 ? navtap::sim::banner(set, 0)
+                      : navtap::sim::epochSentences(navtap::sim::widestEpoch(set.dialect), set);
   for (const std::string& line : lines) {
-    if (sim::addressIs(sim::addressOf(line), f.at.type)) return "";
+    if (navtap::sim::addressIs(navtap::sim::addressOf(line), f.at.type)) return "";
   }
   return "--fault " + f.text + ": " + (f.at.epoch == 0 ? "the banner" : "an epoch") +
          " at this baud rate has no " + f.at.type + " sentence";
@@ -50,48 +50,49 @@ std::string checkPlace(const sim::Fault& f, const sim::SentenceSet& set) {
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  auto options = sim::parseOptions(args);
+  auto options = navtap::sim::parseOptions(args);
   if (!options) return optionError(options.error().message);
   if (options->help) {
-    std::string help = sim::helpText();
+    std::string help = navtap::sim::helpText();
     std::fwrite(help.data(), 1, help.size(), stdout);
     return 0;
   }
 
   // Everything that can be wrong with the options is found before the device exists; the source
   // itself is made once a reader is there, so that "now" is when the receiver starts talking.
-  std::function<std::unique_ptr<sim::Source>()> makeSource;
+  std::function<std::unique_ptr<navtap::sim::Source>()> makeSource;
   if (!options->replay.empty()) {
-    auto lines = sim::readCapture(options->replay);
+    auto lines = navtap::sim::readCapture(options->replay);
     if (!lines) return optionError("--replay: " + lines.error().message);
-    for (const sim::Fault& f : options->faults) {
+    for (const navtap::sim::Fault& f : options->faults) {
       if (!options->loop && f.at.line > static_cast<std::int64_t>(lines->size())) {
         return optionError("--fault " + f.text + ": " + options->replay + " has only " +
                            std::to_string(lines->size()) + " lines");
       }
     }
     makeSource = [&options, captured = std::move(*lines)]() mutable {
-      return std::make_unique<sim::Replay>(std::move(captured), options->linesPerSecond,
-                                           options->loop);
+      return std::make_unique<navtap::sim::Replay>(std::move(captured), options->linesPerSecond,
+                                                   options->loop);
     };
   } else {
-    auto set = sim::setForBaud(options->baud);
+    auto set = navtap::sim::setForBaud(options->baud);
     if (!set) return optionError(set.error().message);
-    for (const sim::Fault& f : options->faults) {
+    for (const navtap::sim::Fault& f : options->faults) {
       if (auto why = checkPlace(f, *set); !why.empty()) return optionError(why);
     }
-    makeSource = [&options, set = *set]() -> std::unique_ptr<sim::Source> {
-      sim::ReceiverSettings settings;
-      settings.systems = sim::systemsOf(set.dialect);
+    makeSource = [&options, set = *set]() -> std::unique_ptr<navtap::sim::Source> {
+      navtap::sim::ReceiverSettings settings;
+      settings.systems = navtap::sim::systemsOf(set.dialect);
       settings.latitude = options->latitude;
       settings.longitude = options->longitude;
-      settings.startUtc = options->startUtc.value_or(sim::utcNow());
+      settings.startUtc = options->startUtc.value_or(navtap::sim::utcNow());
       settings.seed = options->seed.value_or(std::random_device{}());
-      return std::make_unique<sim::Simulation>(settings, set, options->speed, options->epochs);
+      return std::make_unique<navtap::sim::Simulation>(settings, set, options->speed,
+                                                       options->epochs);
     };
   }
 
-  auto device = sim::PseudoTerminal::create(options->baud);
+  auto device = navtap::sim::PseudoTerminal::create(options->baud);
   if (!device) {
     error(device.error().message);
     return 1;
@@ -104,11 +105,11 @@ int main(int argc, char** argv) {
     error(reader.error().message);
     return 1;
   }
-  std::unique_ptr<sim::Source> source = makeSource();
-  sim::SteadyClock clock;
-  sim::Pacer pacer(clock, *device, options->baud);
+  std::unique_ptr<navtap::sim::Source> source = makeSource();
+  navtap::sim::SteadyClock clock;
+  navtap::sim::Pacer pacer(clock, *device, options->baud);
   pacer.start();
-  sim::Player player(*source, *device, pacer, options->faults, options->baud, error);
+  navtap::sim::Player player(*source, *device, pacer, options->faults, options->baud, error);
   auto played = player.run();
   if (!played) {
     error(played.error().message);

@@ -6,7 +6,7 @@
 #include "tools/sim/sentence_set.h"
 #include "tools/sim/utc.h"
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 constexpr std::int64_t kMaxBaud = 1'000'000'000;
@@ -205,4 +205,4 @@ bad option; stopped by a signal, it ends as the signal ends a program.
 )";
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

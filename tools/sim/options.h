@@ -11,7 +11,7 @@
 #include "navtap/result.h"
 #include "tools/sim/fault.h"
 
-namespace sim {
+namespace navtap::sim {
 
 struct Options {
   bool help = false;
@@ -35,4 +35,4 @@ navtap::Result<Options> parseOptions(const std::vector<std::string_view>& args);
 // The text of --help.
 std::string helpText();
 
-}  // namespace sim
+}  // namespace navtap::sim

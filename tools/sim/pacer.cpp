@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 // Bytes due within this much of each other go in one write: small against the time a line
@@ -56,13 +56,13 @@ navtap::Result<Sink::Outcome> Pacer::sendTimed(std::string_view bytes,
     clock_.sleepUntil(origin_ + start + arrival[j]);
     auto outcome = sink_.write(bytes.substr(i, j + 1 - i));
     if (!outcome) return outcome.error();
-    if (*outcome == Sink::Outcome::hungUp) {
+    if (*outcome == Sink::Outcome::kHungUp) {
       hungUpAt_ = now();
-      return Sink::Outcome::hungUp;
+      return Sink::Outcome::kHungUp;
     }
     i = j + 1;
   }
-  return Sink::Outcome::written;
+  return Sink::Outcome::kWritten;
 }
 
 void Pacer::resume(bool clockRanOn) {
@@ -70,4 +70,4 @@ void Pacer::resume(bool clockRanOn) {
   lineFree_ = now();
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

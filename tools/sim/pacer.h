@@ -11,7 +11,7 @@
 
 #include "navtap/result.h"
 
-namespace sim {
+namespace navtap::sim {
 
 class Clock {
  public:
@@ -29,7 +29,7 @@ class SteadyClock final : public Clock {
 // Where the bytes go.
 class Sink {
  public:
-  enum class Outcome { written, hungUp };
+  enum class Outcome { kWritten, kHungUp };
   virtual ~Sink() = default;
   // Writes all of bytes, unless nobody is reading any more (hungUp); the error of a failed write.
   virtual navtap::Result<Outcome> write(std::string_view bytes) = 0;
@@ -69,4 +69,4 @@ class Pacer {
   double hungUpAt_ = 0;
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

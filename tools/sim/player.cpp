@@ -5,26 +5,26 @@
 #include "tools/sim/line_edit.h"
 #include "tools/sim/uart.h"
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 // The order in which the faults of one line apply: the content changes first (each makes the
 // checksum right again, except the one that spoils it, and the cut comes last), then the rate.
 int order(FaultKind k) {
   switch (k) {
-    case FaultKind::close:
+    case FaultKind::kClose:
       return 0;
-    case FaultKind::silence:
+    case FaultKind::kSilence:
       return 1;
-    case FaultKind::notUtf8:
+    case FaultKind::kNotUtf8:
       return 2;
-    case FaultKind::tooLong:
+    case FaultKind::kTooLong:
       return 3;
-    case FaultKind::checksum:
+    case FaultKind::kChecksum:
       return 4;
-    case FaultKind::cut:
+    case FaultKind::kCut:
       return 5;
-    case FaultKind::baud:
+    case FaultKind::kBaud:
       return 6;
   }
   return 7;
@@ -78,8 +78,8 @@ navtap::Result<PlayResult> Player::run() {
       });
       auto end = sendLine(batch->lines[i], batch->due, number, here[i]);
       if (!end) return end.error();
-      if (*end == LineEnd::closed) return PlayResult{true, faultMissed_};
-      if (*end == LineEnd::hungUp) {
+      if (*end == LineEnd::kClosed) return PlayResult{true, faultMissed_};
+      if (*end == LineEnd::kHungUp) {
         device_.forgetReader();
         // A receiver with an end runs on to it while nobody listens; a replay waits.
         std::optional<double> wait;
@@ -113,24 +113,24 @@ navtap::Result<Player::LineEnd> Player::sendLine(std::string bytes, double due, 
     const Fault& f = p->fault;
     navtap::Result<std::string> edited = bytes;
     switch (f.kind) {
-      case FaultKind::close:
-        return LineEnd::closed;
-      case FaultKind::silence:
+      case FaultKind::kClose:
+        return LineEnd::kClosed;
+      case FaultKind::kSilence:
         pacer_.holdUntil(std::max(pacer_.lineFree(), due) + f.seconds);
         break;
-      case FaultKind::notUtf8:
+      case FaultKind::kNotUtf8:
         edited = withBytesNotUtf8(bytes, f.size);
         break;
-      case FaultKind::tooLong:
+      case FaultKind::kTooLong:
         edited = stretched(bytes, f.size);
         break;
-      case FaultKind::checksum:
+      case FaultKind::kChecksum:
         edited = withBadChecksum(bytes);
         break;
-      case FaultKind::cut:
+      case FaultKind::kCut:
         edited = cutShort(bytes, f.size);
         break;
-      case FaultKind::baud:
+      case FaultKind::kBaud:
         garbleLeft_ = f.lines;
         garbleRate_ = f.rate;
         break;
@@ -142,7 +142,7 @@ navtap::Result<Player::LineEnd> Player::sendLine(std::string bytes, double due, 
       bytes = std::move(*edited);
     }
   }
-  navtap::Result<Sink::Outcome> sent = Sink::Outcome::written;
+  navtap::Result<Sink::Outcome> sent = Sink::Outcome::kWritten;
   if (garbleLeft_ > 0) {
     --garbleLeft_;
     Misread m = misread(bytes, garbleRate_, baud_);
@@ -151,7 +151,7 @@ navtap::Result<Player::LineEnd> Player::sendLine(std::string bytes, double due, 
     sent = pacer_.send(bytes, due);
   }
   if (!sent) return sent.error();
-  return *sent == Sink::Outcome::hungUp ? LineEnd::hungUp : LineEnd::sent;
+  return *sent == Sink::Outcome::kHungUp ? LineEnd::kHungUp : LineEnd::kSent;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -13,7 +13,7 @@
 #include "tools/sim/pacer.h"
 #include "tools/sim/source.h"
 
-namespace sim {
+namespace navtap::sim {
 
 // The far end of the line: where the bytes go, and whether anyone takes them.
 class Device : public Sink {
@@ -44,7 +44,7 @@ class Player {
     Fault fault;
     bool done = false;
   };
-  enum class LineEnd { sent, hungUp, closed };
+  enum class LineEnd { kSent, kHungUp, kClosed };
 
   navtap::Result<LineEnd> sendLine(std::string bytes, double due, std::int64_t number,
                                    const std::vector<Pending*>& here);
@@ -62,4 +62,4 @@ class Player {
   bool faultMissed_ = false;
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -17,7 +17,7 @@
 #include "navtap/result.h"
 #include "tools/sim/player.h"
 
-namespace sim {
+namespace navtap::sim {
 
 class PseudoTerminal final : public Device {
  public:
@@ -53,4 +53,4 @@ class PseudoTerminal final : public Device {
   std::string path_;
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -15,7 +15,7 @@
 
 #include "tools/sim/pseudo_terminal.h"
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 navtap::Error systemError(const std::string& what) {
@@ -123,8 +123,8 @@ void PseudoTerminal::forgetReader() {
 navtap::Result<Sink::Outcome> PseudoTerminal::write(std::string_view bytes) {
   while (true) {
     if (auto e = takeEvents(0)) return *e;
-    if (readers_ == 0) return Outcome::hungUp;
-    if (bytes.empty()) return Outcome::written;
+    if (readers_ == 0) return Outcome::kHungUp;
+    if (bytes.empty()) return Outcome::kWritten;
     ssize_t n = ::write(master_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -162,4 +162,4 @@ void PseudoTerminal::close() {
   }
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

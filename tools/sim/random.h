@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace sim {
+namespace navtap::sim {
 
 // splitmix64.
 class Random {
@@ -33,4 +33,4 @@ class Random {
   std::uint64_t state_;
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

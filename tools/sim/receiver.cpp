@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 // A smooth stand-in for the geoid's height over the ellipsoid (the real one lies between about
@@ -44,4 +44,4 @@ Epoch Receiver::next() {
   return e;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -10,7 +10,7 @@
 #include "tools/sim/sky.h"
 #include "tools/sim/track.h"
 
-namespace sim {
+namespace navtap::sim {
 
 struct Epoch {
   int number = 0;        // from 1
@@ -48,4 +48,4 @@ class Receiver {
   int firstFix_;  // the epoch of the first fix at the earliest
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace sim {
+namespace navtap::sim {
 
 navtap::Result<std::vector<std::string>> readCapture(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -35,4 +35,4 @@ std::optional<Batch> Replay::next() {
   return b;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -9,7 +9,7 @@
 #include "navtap/result.h"
 #include "tools/sim/source.h"
 
-namespace sim {
+namespace navtap::sim {
 
 // The file's bytes cut after each LF; an error if it cannot be read or holds nothing.
 navtap::Result<std::vector<std::string>> readCapture(const std::string& path);
@@ -29,4 +29,4 @@ class Replay final : public Source {
   std::size_t sent_ = 0;  // over all rounds
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

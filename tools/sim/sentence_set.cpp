@@ -5,13 +5,13 @@
 
 #include "tools/sim/track.h"
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 // Every kind in the order of an epoch, which is also the order in which a slow line gives them
 // up: GGA, GSA, GSV and RMC first, then VTG, GLL, ZDA and GNS.
-constexpr std::array<Kind, 8> kAll{Kind::gga, Kind::gsa, Kind::gsv, Kind::rmc,
-                                   Kind::vtg, Kind::gll, Kind::zda, Kind::gns};
+constexpr std::array<Kind, 8> kAll{Kind::kGga, Kind::kGsa, Kind::kGsv, Kind::kRmc,
+                                   Kind::kVtg, Kind::kGll, Kind::kZda, Kind::kGns};
 
 std::size_t bytesPerSecond(std::int64_t baud) { return static_cast<std::size_t>(baud / 10); }
 
@@ -56,18 +56,18 @@ std::size_t widestEpochBytes(const SentenceSet& set) {
 }
 
 navtap::Result<SentenceSet> setForBaud(std::int64_t baud) {
-  SentenceSet full{Dialect::multiSystem, {kAll.begin(), kAll.end()}};
+  SentenceSet full{Dialect::kMultiSystem, {kAll.begin(), kAll.end()}};
   if (widestEpochBytes(full) <= bytesPerSecond(baud)) return full;
 
   // Taken in order, each where it still fits: kAll's order keeps the epoch's order too.
-  SentenceSet set{Dialect::gpsOnly, {}};
+  SentenceSet set{Dialect::kGpsOnly, {}};
   for (Kind k : kAll) {
     SentenceSet more = set;
     more.kinds.push_back(k);
     if (widestEpochBytes(more) <= bytesPerSecond(baud)) set = more;
   }
-  if (set.kinds.empty() || set.kinds.front() != Kind::gga) {
-    SentenceSet gga{Dialect::gpsOnly, {Kind::gga}};
+  if (set.kinds.empty() || set.kinds.front() != Kind::kGga) {
+    SentenceSet gga{Dialect::kGpsOnly, {Kind::kGga}};
     return navtap::Error{"--baud " + std::to_string(baud) + " carries " +
                          std::to_string(bytesPerSecond(baud)) +
                          " bytes a second, fewer than the longest GGA sentence (" +
@@ -83,28 +83,28 @@ std::vector<std::string> epochSentences(const Epoch& e, const SentenceSet& set) 
   };
   for (Kind k : set.kinds) {
     switch (k) {
-      case Kind::gga:
+      case Kind::kGga:
         out.push_back(gga(e, set.dialect));
         break;
-      case Kind::gsa:
+      case Kind::kGsa:
         add(gsa(e, set.dialect));
         break;
-      case Kind::gsv:
+      case Kind::kGsv:
         add(gsv(e, set.dialect));
         break;
-      case Kind::rmc:
+      case Kind::kRmc:
         out.push_back(rmc(e, set.dialect));
         break;
-      case Kind::vtg:
+      case Kind::kVtg:
         out.push_back(vtg(e, set.dialect));
         break;
-      case Kind::gll:
+      case Kind::kGll:
         out.push_back(gll(e, set.dialect));
         break;
-      case Kind::zda:
+      case Kind::kZda:
         out.push_back(zda(e, set.dialect));
         break;
-      case Kind::gns:
+      case Kind::kGns:
         out.push_back(gns(e, set.dialect));
         break;
     }
@@ -133,14 +133,14 @@ std::string setsByBaud() {
       out += "(too slow)\n";
       continue;
     }
-    out += set->dialect == Dialect::multiSystem ? "GPS, GLONASS, Galileo, BeiDou:" : "GPS only:";
+    out += set->dialect == Dialect::kMultiSystem ? "GPS, GLONASS, Galileo, BeiDou:" : "GPS only:";
     for (Kind k : set->kinds) {
       out += " " + std::string(kindName(k));
-      if (set->dialect == Dialect::multiSystem && k == Kind::gsa) out += " x4";
+      if (set->dialect == Dialect::kMultiSystem && k == Kind::kGsa) out += " x4";
     }
     out += "\n";
   }
   return out;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

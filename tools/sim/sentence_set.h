@@ -13,12 +13,12 @@
 #include "tools/sim/receiver.h"
 #include "tools/sim/sentences.h"
 
-namespace sim {
+namespace navtap::sim {
 
-enum class Kind { gga, gsa, gsv, rmc, vtg, gll, zda, gns };
+enum class Kind { kGga, kGsa, kGsv, kRmc, kVtg, kGll, kZda, kGns };
 
 struct SentenceSet {
-  Dialect dialect = Dialect::gpsOnly;
+  Dialect dialect = Dialect::kGpsOnly;
   std::vector<Kind> kinds;  // in the order of an epoch
 };
 
@@ -44,4 +44,4 @@ std::string setsByBaud();
 
 std::string_view kindName(Kind k);
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -7,12 +7,12 @@
 
 #include "tools/sim/utc.h"
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 constexpr double kKilometresPerNauticalMile = 1.852;
 
-std::string_view talker(Dialect d) { return d == Dialect::multiSystem ? "GN" : "GP"; }
+std::string_view talker(Dialect d) { return d == Dialect::kMultiSystem ? "GN" : "GP"; }
 
 std::string printed(const char* format, auto... values) {
   char text[64];
@@ -75,15 +75,15 @@ std::string gsaOf(const Epoch& e, Dialect d, System s) {
   }
   for (; slots < kChannelsPerSystem; ++slots) body += ",";
   body += "," + fixed(e.dops.pdop, 2) + "," + fixed(e.dops.hdop, 2) + "," + fixed(e.dops.vdop, 2);
-  if (d == Dialect::multiSystem) body += "," + std::to_string(info(s).systemId);
+  if (d == Dialect::kMultiSystem) body += "," + std::to_string(info(s).systemId);
   return sealed(body);
 }
 
 }  // namespace
 
 std::vector<System> systemsOf(Dialect d) {
-  if (d == Dialect::gpsOnly) return {System::gps};
-  return {System::gps, System::glonass, System::galileo, System::beidou};
+  if (d == Dialect::kGpsOnly) return {System::kGps};
+  return {System::kGps, System::kGlonass, System::kGalileo, System::kBeidou};
 }
 
 std::string sealed(std::string_view body) {
@@ -120,7 +120,7 @@ std::vector<std::string> gsv(const Epoch& e, Dialect d) {
         body += "," + twoDigits(v.id) + "," + twoDigits(v.elevation) + "," +
                 printed("%03d", v.azimuth) + "," + (v.snr > 0 ? twoDigits(v.snr) : "");
       }
-      if (d == Dialect::multiSystem) body += "," + std::to_string(info(s).signalId);
+      if (d == Dialect::kMultiSystem) body += "," + std::to_string(info(s).signalId);
       out.push_back(sealed(body));
     }
   }
@@ -133,7 +133,7 @@ std::string rmc(const Epoch& e, Dialect d) {
                      "," + position(e) + "," + speedKnots(e) + "," + course(e) + "," + date(e) +
                      ",,," + std::string(mode(e));
   // Navigational status V: this receiver gives none.
-  if (d == Dialect::multiSystem) body += ",V";
+  if (d == Dialect::kMultiSystem) body += ",V";
   return sealed(body);
 }
 
@@ -173,7 +173,7 @@ std::string gns(const Epoch& e, Dialect d) {
   else
     body += ",";
   body += ",,";
-  if (d == Dialect::multiSystem) body += ",V";
+  if (d == Dialect::kMultiSystem) body += ",V";
   return sealed(body);
 }
 
@@ -187,4 +187,4 @@ std::vector<std::string> txt(const std::vector<std::string>& texts, Dialect d) {
   return out;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -13,9 +13,9 @@
 
 #include "tools/sim/receiver.h"
 
-namespace sim {
+namespace navtap::sim {
 
-enum class Dialect { gpsOnly, multiSystem };
+enum class Dialect { kGpsOnly, kMultiSystem };
 
 // The systems a receiver of the dialect tracks, in the order its sentences list them.
 std::vector<System> systemsOf(Dialect d);
@@ -36,4 +36,4 @@ std::string gns(const Epoch& e, Dialect d);
 // A TXT message of one or more sentences, text identifier 02 (notice).
 std::vector<std::string> txt(const std::vector<std::string>& texts, Dialect d);
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -1,6 +1,6 @@
 #include "tools/sim/simulation.h"
 
-namespace sim {
+namespace navtap::sim {
 
 Simulation::Simulation(const ReceiverSettings& settings, const SentenceSet& set, double speed,
                        std::int64_t epochs)
@@ -25,4 +25,4 @@ std::optional<Batch> Simulation::next() {
   return b;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -8,7 +8,7 @@
 #include "tools/sim/sentence_set.h"
 #include "tools/sim/source.h"
 
-namespace sim {
+namespace navtap::sim {
 
 class Simulation final : public Source {
  public:
@@ -29,4 +29,4 @@ class Simulation final : public Source {
   std::int64_t done_ = -1;  // the last epoch given; the banner is epoch 0
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

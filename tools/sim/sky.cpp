@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -27,17 +27,17 @@ struct Constellation {
 };
 
 constexpr std::array<Constellation, 4> kConstellations{{
-    {System::gps, 26559700, 55.0, 6, 5, 1, 32},
-    {System::glonass, 25508200, 64.8, 3, 8, 65, 24},
-    {System::galileo, 29599800, 56.0, 3, 8, 1, 36},
-    {System::beidou, 27906100, 55.0, 3, 8, 1, 63},
+    {System::kGps, 26559700, 55.0, 6, 5, 1, 32},
+    {System::kGlonass, 25508200, 64.8, 3, 8, 65, 24},
+    {System::kGalileo, 29599800, 56.0, 3, 8, 1, 36},
+    {System::kBeidou, 27906100, 55.0, 3, 8, 1, 63},
 }};
 
 constexpr std::array<SystemInfo, 4> kInfo{{
-    {System::gps, "GP", 1, 1, "GPS"},
-    {System::glonass, "GL", 2, 1, "GLONASS"},
-    {System::galileo, "GA", 3, 7, "Galileo"},
-    {System::beidou, "BD", 4, 1, "BeiDou"},
+    {System::kGps, "GP", 1, 1, "GPS"},
+    {System::kGlonass, "GL", 2, 1, "GLONASS"},
+    {System::kGalileo, "GA", 3, 7, "Galileo"},
+    {System::kBeidou, "BD", 4, 1, "BeiDou"},
 }};
 
 struct Vector {
@@ -203,4 +203,4 @@ Dops dilutions(const std::vector<SatelliteView>& satellites) {
   return d;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -8,9 +8,9 @@
 
 #include "tools/sim/random.h"
 
-namespace sim {
+namespace navtap::sim {
 
-enum class System { gps, glonass, galileo, beidou };
+enum class System { kGps, kGlonass, kGalileo, kBeidou };
 
 // How a system shows in the sentences.
 struct SystemInfo {
@@ -75,4 +75,4 @@ struct Dops {
 };
 Dops dilutions(const std::vector<SatelliteView>& satellites);
 
-}  // namespace sim
+}  // namespace navtap::sim

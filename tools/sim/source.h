@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace navtap::sim {
 
 struct Batch {
   std::vector<std::string> lines;  // each with its ending, as sent
@@ -31,4 +31,4 @@ class Source {
   virtual std::optional<double> end() const { return std::nullopt; }
 };
 
-}  // namespace sim
+}  // namespace navtap::sim

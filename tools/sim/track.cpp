@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 constexpr double kEarthRadius = 6371000.0;  // metres
@@ -110,4 +110,4 @@ double courseDegrees(double lat1, double lon1, double lat2, double lon2) {
   return normalized(std::atan2(y, x) / kRad, 0, 360);
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

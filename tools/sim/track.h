@@ -4,7 +4,7 @@
 
 #include "tools/sim/random.h"
 
-namespace sim {
+namespace navtap::sim {
 
 // The largest values the track ever takes, which bound how long a sentence can be.
 inline constexpr double kMaxSpeedKnots = 60;
@@ -50,4 +50,4 @@ Motion moved(const Motion& from, double metres);
 double distanceMetres(double lat1, double lon1, double lat2, double lon2);
 double courseDegrees(double lat1, double lon1, double lat2, double lon2);
 
-}  // namespace sim
+}  // namespace navtap::sim

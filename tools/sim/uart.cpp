@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 constexpr std::int64_t kBitsPerFrame = 10;
@@ -58,4 +58,4 @@ Misread misread(std::string_view sent, std::int64_t sentBaud, std::int64_t readB
   return out;
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sim {
+namespace navtap::sim {
 
 struct Misread {
   std::string bytes;
@@ -20,4 +20,4 @@ struct Misread {
 
 Misread misread(std::string_view sent, std::int64_t sentBaud, std::int64_t readBaud);
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -6,7 +6,7 @@
 
 #include "tools/sim/civil_date.h"
 
-namespace sim {
+namespace navtap::sim {
 namespace {
 
 bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -65,4 +65,4 @@ std::int64_t utcNow() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace sim
+}  // namespace navtap::sim

@@ -7,7 +7,7 @@
 
 #include "navtap/result.h"
 
-namespace sim {
+namespace navtap::sim {
 
 struct UtcTime {
   int year, month, day;
@@ -24,4 +24,4 @@ navtap::Result<std::int64_t> parseUtc(std::string_view text);
 // The current UTC, in whole seconds.
 std::int64_t utcNow();
 
-}  // namespace sim
+}  // namespace navtap::sim
