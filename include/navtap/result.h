@@ -1,5 +1,6 @@
 // Errors are values: a component returns Result<T>, and only the main flow turns an Error into
-// the fatal report. The member names follow std::expected so that it can replace this later.
+// the fatal report. The member names follow std::expected so that it can replace this later;
+// Result<void> is std::expected<void, Error>: success carries nothing.
 #pragma once
 
 #include <string>
@@ -13,6 +14,9 @@ struct Error {
   std::string message;
 };
 
+// A value of T, or the Error that kept it from being made. Reading the value of a Result that
+// holds an error (operator*, ->, value()) throws std::bad_variant_access, as does error() on one
+// that holds a value: test has_value() first.
 template <class T>
 class [[nodiscard]] Result {
  public:
@@ -20,8 +24,8 @@ class [[nodiscard]] Result {
   Result(T&& value) : v_(std::in_place_index<0>, std::move(value)) {}
   Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}
 
-  bool has_value() const { return v_.index() == 0; }
-  explicit operator bool() const { return has_value(); }
+  constexpr bool has_value() const noexcept { return v_.index() == 0; }
+  constexpr explicit operator bool() const noexcept { return has_value(); }
 
   T& operator*() & { return std::get<0>(v_); }
   const T& operator*() const& { return std::get<0>(v_); }
@@ -30,11 +34,33 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &std::get<0>(v_); }
   T& value() & { return std::get<0>(v_); }
   const T& value() const& { return std::get<0>(v_); }
+  T&& value() && { return std::get<0>(std::move(v_)); }
 
-  const Error& error() const { return std::get<1>(v_); }
+  const Error& error() const& { return std::get<1>(v_); }
+  Error&& error() && { return std::get<1>(std::move(v_)); }
 
  private:
   std::variant<T, Error> v_;
+};
+
+// Success, which carries nothing, or an Error: Result<void>{} succeeded. error() on a success
+// gives an Error without a message.
+template <>
+class [[nodiscard]] Result<void> {
+ public:
+  Result() noexcept = default;
+  Result(Error error) : error_(std::move(error)), failed_(true) {}
+
+  constexpr bool has_value() const noexcept { return !failed_; }
+  constexpr explicit operator bool() const noexcept { return has_value(); }
+  constexpr void operator*() const noexcept {}
+
+  const Error& error() const& noexcept { return error_; }
+  Error&& error() && noexcept { return std::move(error_); }
+
+ private:
+  Error error_;
+  bool failed_ = false;
 };
 
 }  // namespace navtap
