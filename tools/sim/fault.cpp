@@ -1,8 +1,11 @@
 #include "tools/sim/fault.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
+
+#include "tools/sim/number_text.h"
 
 namespace navtap::sim {
 namespace {
@@ -18,29 +21,28 @@ std::vector<std::string_view> split(std::string_view text, char at) {
 }
 
 bool wholeNumber(std::string_view text, std::int64_t& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+  return numberOf(text, value) && value >= 0;
 }
 
 bool seconds(std::string_view text, double& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
-         value >= 0;
+  return numberOf(text, value) && std::isfinite(value) && value >= 0;
 }
 
 navtap::Error bad(std::string_view text, const std::string& why) {
   return navtap::Error{"--fault " + std::string(text) + ": " + why};
 }
 
-struct KindName {
+// Each kind's name and how many values it takes, at least and at most.
+struct KindRule {
   std::string_view name;
   FaultKind kind;
+  std::size_t least, most;
 };
-constexpr KindName kKinds[] = {
-    {"checksum", FaultKind::kChecksum}, {"cut", FaultKind::kCut},
-    {"long", FaultKind::kTooLong},      {"utf8", FaultKind::kNotUtf8},
-    {"silence", FaultKind::kSilence},   {"baud", FaultKind::kBaud},
-    {"close", FaultKind::kClose},
+constexpr KindRule kKinds[] = {
+    {"checksum", FaultKind::kChecksum, 0, 0}, {"cut", FaultKind::kCut, 0, 1},
+    {"long", FaultKind::kTooLong, 0, 1},      {"utf8", FaultKind::kNotUtf8, 0, 1},
+    {"silence", FaultKind::kSilence, 1, 1},   {"baud", FaultKind::kBaud, 1, 2},
+    {"close", FaultKind::kClose, 0, 0},
 };
 
 // Longer than any NMEA 0183 sentence may be: 82 characters with CR LF.
@@ -58,50 +60,31 @@ navtap::Result<Fault> parseFault(std::string_view text) {
   std::vector<std::string_view> words = split(text.substr(0, at), ':');
   std::string_view where = text.substr(at + 1);
 
-  bool known = false;
-  for (const KindName& k : kKinds) {
-    if (k.name == words[0]) {
-      f.kind = k.kind;
-      known = true;
-    }
-  }
-  if (!known) {
+  const KindRule* rule = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                      [&](const KindRule& k) { return k.name == words[0]; });
+  if (rule == std::end(kKinds)) {
     return bad(text, "unknown fault '" + std::string(words[0]) +
                          "' (checksum, cut, long, utf8, silence, baud, close)");
   }
+  f.kind = rule->kind;
 
-  // The values each kind takes: how many at least and at most.
-  std::size_t least = 0, most = 0;
-  switch (f.kind) {
-    case FaultKind::kChecksum:
-    case FaultKind::kClose:
-      break;
-    case FaultKind::kCut:
-    case FaultKind::kTooLong:
-    case FaultKind::kNotUtf8:
-      most = 1;
-      break;
-    case FaultKind::kSilence:
-      least = most = 1;
-      break;
-    case FaultKind::kBaud:
-      least = 1, most = 2;
-      break;
-  }
   std::size_t values = words.size() - 1;
-  if (values < least || values > most) {
+  if (values < rule->least || values > rule->most) {
     return bad(text, "'" + std::string(words[0]) + "' takes " +
-                         (most == 0       ? std::string("no value")
-                          : least == most ? "one value"
-                                          : "up to " + std::to_string(most) + " values"));
+                         (rule->most == 0 ? std::string("no value")
+                          : rule->least == rule->most
+                              ? "one value"
+                              : "up to " + std::to_string(rule->most) + " values"));
   }
-  std::int64_t n = 0;
   switch (f.kind) {
     case FaultKind::kCut:
-      if (values && (!wholeNumber(words[1], n) || n < 1)) {
-        return bad(text, "the bytes to keep must be a whole number from 1");
+    case FaultKind::kNotUtf8:
+      // A count from 1 if given; 0 leaves the choice to the kind (half the line, the last field).
+      if (values && (!wholeNumber(words[1], f.size) || f.size < 1)) {
+        return bad(text,
+                   std::string(f.kind == FaultKind::kCut ? "the bytes to keep" : "the field") +
+                       " must be a whole number from 1");
       }
-      f.size = n;
       break;
     case FaultKind::kTooLong:
       f.size = 65536;
@@ -109,12 +92,6 @@ navtap::Result<Fault> parseFault(std::string_view text) {
         return bad(text,
                    "the length must be a whole number from " + std::to_string(kShortestTooLong));
       }
-      break;
-    case FaultKind::kNotUtf8:
-      if (values && (!wholeNumber(words[1], n) || n < 1)) {
-        return bad(text, "the field must be a whole number from 1");
-      }
-      f.size = n;
       break;
     case FaultKind::kSilence:
       if (!seconds(words[1], f.seconds)) return bad(text, "the silence must be seconds, 0 or more");

@@ -1,8 +1,8 @@
 #include "tools/sim/options.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "tools/sim/number_text.h"
 #include "tools/sim/sentence_set.h"
 #include "tools/sim/utc.h"
 
@@ -10,12 +10,6 @@ namespace navtap::sim {
 namespace {
 
 constexpr std::int64_t kMaxBaud = 1'000'000'000;
-
-template <class T>
-bool numberOf(std::string_view text, T& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
 
 navtap::Error bad(std::string_view option, std::string_view value, const std::string& want) {
   return navtap::Error{"--" + std::string(option) + " '" + std::string(value) + "': " + want};

@@ -1,6 +1,8 @@
 #include "tools/sim/player.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "tools/sim/line_edit.h"
 #include "tools/sim/uart.h"
@@ -10,24 +12,12 @@ namespace {
 
 // The order in which the faults of one line apply: the content changes first (each makes the
 // checksum right again, except the one that spoils it, and the cut comes last), then the rate.
-int order(FaultKind k) {
-  switch (k) {
-    case FaultKind::kClose:
-      return 0;
-    case FaultKind::kSilence:
-      return 1;
-    case FaultKind::kNotUtf8:
-      return 2;
-    case FaultKind::kTooLong:
-      return 3;
-    case FaultKind::kChecksum:
-      return 4;
-    case FaultKind::kCut:
-      return 5;
-    case FaultKind::kBaud:
-      return 6;
-  }
-  return 7;
+constexpr FaultKind kApplyOrder[] = {FaultKind::kClose,   FaultKind::kSilence,  FaultKind::kNotUtf8,
+                                     FaultKind::kTooLong, FaultKind::kChecksum, FaultKind::kCut,
+                                     FaultKind::kBaud};
+
+std::ptrdiff_t order(FaultKind k) {
+  return std::find(std::begin(kApplyOrder), std::end(kApplyOrder), k) - std::begin(kApplyOrder);
 }
 
 }  // namespace

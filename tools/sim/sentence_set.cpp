@@ -1,17 +1,49 @@
 #include "tools/sim/sentence_set.h"
 
-#include <array>
 #include <cstdio>
+#include <iterator>
 
 #include "tools/sim/track.h"
 
 namespace navtap::sim {
 namespace {
 
+using Lines = std::vector<std::string>;
+
+// A writer of one sentence, or of a group, adding to the lines of an epoch.
+template <std::string (*write)(const Epoch&, Dialect)>
+void one(const Epoch& e, Dialect d, Lines& out) {
+  out.push_back(write(e, d));
+}
+template <Lines (*write)(const Epoch&, Dialect)>
+void group(const Epoch& e, Dialect d, Lines& out) {
+  Lines more = write(e, d);
+  out.insert(out.end(), more.begin(), more.end());
+}
+
+struct KindRow {
+  Kind kind;
+  std::string_view name;
+  void (*write)(const Epoch&, Dialect, Lines&);
+};
+
 // Every kind in the order of an epoch, which is also the order in which a slow line gives them
-// up: GGA, GSA, GSV and RMC first, then VTG, GLL, ZDA and GNS.
-constexpr std::array<Kind, 8> kAll{Kind::kGga, Kind::kGsa, Kind::kGsv, Kind::kRmc,
-                                   Kind::kVtg, Kind::kGll, Kind::kZda, Kind::kGns};
+// up: GGA, GSA, GSV and RMC first, then VTG, GLL, ZDA and GNS. A kind's row is at its value.
+constexpr KindRow kKinds[] = {
+    {Kind::kGga, "GGA", one<gga>}, {Kind::kGsa, "GSA", group<gsa>}, {Kind::kGsv, "GSV", group<gsv>},
+    {Kind::kRmc, "RMC", one<rmc>}, {Kind::kVtg, "VTG", one<vtg>},   {Kind::kGll, "GLL", one<gll>},
+    {Kind::kZda, "ZDA", one<zda>}, {Kind::kGns, "GNS", one<gns>},
+};
+
+constexpr bool rowsInKindOrder() {
+  for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+    if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+  }
+  return true;
+}
+static_assert(rowsInKindOrder(), "kKinds must list every Kind at its value");
+
+const KindRow& rowOf(Kind k) { return kKinds[static_cast<std::size_t>(k)]; }
 
 std::size_t bytesPerSecond(std::int64_t baud) { return static_cast<std::size_t>(baud / 10); }
 
@@ -23,11 +55,7 @@ std::size_t bytesOf(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string_view kindName(Kind k) {
-  constexpr std::array<std::string_view, 8> kNames{"GGA", "GSA", "GSV", "RMC",
-                                                   "VTG", "GLL", "ZDA", "GNS"};
-  return kNames[static_cast<std::size_t>(k)];
-}
+std::string_view kindName(Kind k) { return rowOf(k).name; }
 
 Epoch widestEpoch(Dialect d) {
   Epoch e;
@@ -56,14 +84,15 @@ std::size_t widestEpochBytes(const SentenceSet& set) {
 }
 
 navtap::Result<SentenceSet> setForBaud(std::int64_t baud) {
-  SentenceSet full{Dialect::kMultiSystem, {kAll.begin(), kAll.end()}};
+  SentenceSet full{Dialect::kMultiSystem, {}};
+  for (const KindRow& row : kKinds) full.kinds.push_back(row.kind);
   if (widestEpochBytes(full) <= bytesPerSecond(baud)) return full;
 
-  // Taken in order, each where it still fits: kAll's order keeps the epoch's order too.
+  // Taken in order, each where it still fits: kKinds's order keeps the epoch's order too.
   SentenceSet set{Dialect::kGpsOnly, {}};
-  for (Kind k : kAll) {
+  for (const KindRow& row : kKinds) {
     SentenceSet more = set;
-    more.kinds.push_back(k);
+    more.kinds.push_back(row.kind);
     if (widestEpochBytes(more) <= bytesPerSecond(baud)) set = more;
   }
   if (set.kinds.empty() || set.kinds.front() != Kind::kGga) {
@@ -77,38 +106,8 @@ navtap::Result<SentenceSet> setForBaud(std::int64_t baud) {
 }
 
 std::vector<std::string> epochSentences(const Epoch& e, const SentenceSet& set) {
-  std::vector<std::string> out;
-  auto add = [&out](std::vector<std::string> more) {
-    out.insert(out.end(), more.begin(), more.end());
-  };
-  for (Kind k : set.kinds) {
-    switch (k) {
-      case Kind::kGga:
-        out.push_back(gga(e, set.dialect));
-        break;
-      case Kind::kGsa:
-        add(gsa(e, set.dialect));
-        break;
-      case Kind::kGsv:
-        add(gsv(e, set.dialect));
-        break;
-      case Kind::kRmc:
-        out.push_back(rmc(e, set.dialect));
-        break;
-      case Kind::kVtg:
-        out.push_back(vtg(e, set.dialect));
-        break;
-      case Kind::kGll:
-        out.push_back(gll(e, set.dialect));
-        break;
-      case Kind::kZda:
-        out.push_back(zda(e, set.dialect));
-        break;
-      case Kind::kGns:
-        out.push_back(gns(e, set.dialect));
-        break;
-    }
-  }
+  Lines out;
+  for (Kind k : set.kinds) rowOf(k).write(e, set.dialect, out);
   return out;
 }
 

@@ -1,10 +1,10 @@
 #include "tools/sim/utc.h"
 
-#include <charconv>
 #include <chrono>
 #include <string>
 
 #include "tools/sim/civil_date.h"
+#include "tools/sim/number_text.h"
 
 namespace navtap::sim {
 namespace {
@@ -22,8 +22,7 @@ bool digitsAt(std::string_view text, std::size_t at, std::size_t width, int& val
   for (std::size_t i = at; i < at + width; ++i) {
     if (text[i] < '0' || text[i] > '9') return false;
   }
-  std::from_chars(text.data() + at, text.data() + at + width, value);
-  return true;
+  return numberOf(text.substr(at, width), value);
 }
 
 }  // namespace
