@@ -6,36 +6,18 @@
 //
 // The global operator new is replaced by a counting one; the summary gives the heap allocations
 // made inside parse() per line, and --types breaks them down by data type.
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 
 #include "app/sentence_parser.h"
+#include "bench/counting_new.h"
 #include "bench/line_blocks.h"
 #include "navtap/nmea.h"
 
 namespace {
-
-// Relaxed: the benchmark is single-threaded; the count must only be cheap and exact.
-std::atomic<std::uint64_t> allocations{0};
-
-void* counted(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-void* countedAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
 
 // Lines and allocations of one data type. A fixed table: a map would allocate while counting.
 struct TypeCount {
@@ -59,21 +41,6 @@ TypeCount& countFor(std::string_view type) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return countedAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return countedAligned(size, align);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
 int main(int argc, char** argv) {
   bool byType = argc == 3 && std::strcmp(argv[1], "--types") == 0;
   if (argc != 2 && !byType) {
@@ -89,9 +56,9 @@ int main(int argc, char** argv) {
   std::string failure;
   bool read = bench::forEachLine(path, [&](std::string_view line) {
     ++lines;
-    std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    std::uint64_t before = bench::allocationCount();
     auto sentence = parser.parse(line);
-    std::uint64_t made = allocations.load(std::memory_order_relaxed) - before;
+    std::uint64_t made = bench::allocationCount() - before;
     inParse += made;
     if (!sentence) {
       failure = "line " + std::to_string(lines) + ": " + sentence.error().message;

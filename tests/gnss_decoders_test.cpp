@@ -2,34 +2,17 @@
 // message for each way these sentences are refused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "navtap/nmea/parser.h"
-#include "support/checksum.h"
-
 // Every heap allocation of this test program is counted, so a test can tell that parsing the
 // usual receiver sentences allocates nothing.
-namespace {
-std::size_t allocationCount = 0;
-}  // namespace
-
-// Out of line, so that g++ does not pair a new-expression with the free() inside and warn.
-[[gnu::noinline]] void* countedAllocation(std::size_t size) {
-  ++allocationCount;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
+#include "bench/counting_new.h"
+#include "navtap/nmea/parser.h"
+#include "support/checksum.h"
 
 namespace {
 
@@ -330,9 +313,9 @@ TEST(GnssDecoders, UsualSentencesAllocateNothing) {
   const navtap::nmea::Parser parser;
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
-    std::size_t before = allocationCount;
+    std::uint64_t before = bench::allocationCount();
     bool accepted = parser.parse(line).has_value();
-    std::size_t allocations = allocationCount - before;
+    std::uint64_t allocations = bench::allocationCount() - before;
     EXPECT_TRUE(accepted);
     EXPECT_EQ(allocations, 0u);
   }
