@@ -16,6 +16,9 @@
 # Needs the Debian packages dpkg-dev, lintian, man-db, groff-base and file (cpack finds the
 # binaries for dpkg-shlibdeps with it); for the zip the mingw-w64 compiler and unzip.
 
+# quietly: configure and cpack output only when they fail.
+source "$(dirname "${BASH_SOURCE[0]}")/build.sh"
+
 # package_fail MESSAGE...: says what is wrong with the packages, and fails.
 package_fail() {
   echo "package check: $*" >&2
@@ -166,14 +169,12 @@ package_lintian() {
 package_zip() {
   echo "== packages: Windows .zip from the mingw-w64 cross build (build-win-package)" >&2
   ensure_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 unzip
-  cmake -S . -B build-win-package -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DNAVTAP_TESTS=OFF >/dev/null
+  quietly build-win-package/configure.log cmake -S . -B build-win-package -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DNAVTAP_TESTS=OFF || package_fail "the Windows build for the zip does not configure"
   cmake --build build-win-package
   rm -rf build-win-package/packages
-  if ! (cd build-win-package && cpack -G ZIP) >build-win-package/cpack.log 2>&1; then
-    cat build-win-package/cpack.log >&2
-    package_fail "cpack -G ZIP failed (log: build-win-package/cpack.log)"
-  fi
+  (cd build-win-package && quietly cpack.log cpack -G ZIP) || package_fail "cpack -G ZIP failed"
 
   local version top zip
   version=$(package_version build-win-package)
@@ -207,14 +208,12 @@ package_zip() {
 package_checks() {
   echo "== packages: .deb made with cpack and checked without installing it (build-package)" >&2
   ensure_packages dpkg-dev lintian man-db groff-base file
-  cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DNAVTAP_TESTS=OFF >/dev/null
+  quietly build-package/configure.log cmake -S . -B build-package -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DNAVTAP_TESTS=OFF ||
+    package_fail "the build for the packages does not configure"
   cmake --build build-package
   rm -rf build-package/packages
-  if ! (cd build-package && cpack -G DEB) >build-package/cpack.log 2>&1; then
-    cat build-package/cpack.log >&2
-    package_fail "cpack -G DEB failed (log: build-package/cpack.log)"
-  fi
+  (cd build-package && quietly cpack.log cpack -G DEB) || package_fail "cpack -G DEB failed"
 
   local version debs
   version=$(package_version build-package)-1
