@@ -1,7 +1,5 @@
 // The serial port against real pseudo-terminals: the settings the slave ends up with, exclusive
 // use, the read's time-out, bound and hang-up, and the opens that must fail.
-#include "serial/port.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -16,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "serial/port.h"
 #include "support/pty.h"
 
 namespace {

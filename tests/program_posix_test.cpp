@@ -2,6 +2,7 @@
 // hand-made streams and for real receivers' captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -93,13 +94,20 @@ TEST(Program, ReceiverStreamPassesWithOnlyPositionReports) {
   ASSERT_TRUE(r.navtap.waitForOut(epoch.back() + "\n", 20s)) << r.navtap.outSoFar();
   r.pty.closeMaster();
   test::RunResult result = r.navtap.wait(20s);
-  EXPECT_EQ(result.out, test::openingLine(r.pty.slavePath()) + echoesAndReports(epoch));
+  // 4717.11399 N is 47 + 17.11399 / 60 = 47.2852331...; 00833.91590 E is 8 + 33.9159 / 60 =
+  // 8.565265: to 8 digits 47.285233 and 8.565265.
+  const test::Reports reports = {
+      {epoch[0], "--> GGA Coordinates: (47.285233, 8.565265) 8 satellites, 1.01 HDOP"},
+      {epoch[7], "--> RMC Coordinates: (47.285233, 8.565265) 0.004 knots, 77.52 bearing"},
+      {epoch[9], "--> GLL Coordinates: (47.285233, 8.565265)"},
+  };
+  EXPECT_EQ(result.out, test::openingLine(r.pty.slavePath()) + echoesAndReports(epoch, reports));
   EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");
   // Three kinds of report and nothing else beyond the echoes.
-  std::size_t reports = 0;
+  std::size_t reportLines = 0;
   for (std::size_t at = 0; (at = result.out.find("\n--> ", at)) != std::string::npos; ++at)
-    ++reports;
-  EXPECT_EQ(reports, 3u);
+    ++reportLines;
+  EXPECT_EQ(reportLines, 3u);
 }
 
 // Where each real capture stops: its first rejected line (1-based) and the message; 0 for a
@@ -145,6 +153,29 @@ const Capture kCaptures[] = {
 
 using test::corpusDir;
 
+// navtap's output split into the lines that are reports and the rest (the opening line and the
+// echoes, none of which begins as a report does in these captures).
+struct OutputParts {
+  std::string echoes;
+  std::vector<std::string> reports;
+};
+
+OutputParts partsOf(const std::string& out) {
+  OutputParts parts;
+  for (std::size_t at = 0; at < out.size();) {
+    std::size_t end = out.find('\n', at);
+    end = end == std::string::npos ? out.size() : end + 1;
+    std::string line = out.substr(at, end - at);
+    if (line.starts_with("--> ")) {
+      parts.reports.push_back(line.substr(0, line.size() - 1));
+    } else {
+      parts.echoes += line;
+    }
+    at = end;
+  }
+  return parts;
+}
+
 TEST(Program, RealReceiversRunToTheirFirstRejectedLine) {
   if (!std::filesystem::is_directory(corpusDir())) GTEST_SKIP() << "no captures at " << corpusDir();
   for (const auto& c : kCaptures) {
@@ -165,13 +196,25 @@ TEST(Program, RealReceiversRunToTheirFirstRejectedLine) {
       lines.resize(c.stopLine - 1);
     }
 
+    // The echoes exactly; the reports by their shape only, one after each GGA, GLL and RMC line
+    // (the values of reports are checked against hand-written ones elsewhere).
     test::RunningNavtap r;
-    std::string want = test::openingLine(r.pty.slavePath()) + echoesAndReports(lines) + lastEcho;
+    std::string wantEchoes = test::openingLine(r.pty.slavePath()) + lastEcho;
+    std::vector<std::string> wantReportHeads;
+    std::string echoes;
+    for (const std::string& line : lines) {
+      echoes += line + "\n";
+      if (test::hasReport(line)) {
+        wantReportHeads.push_back("--> " + std::string(test::dataTypeOf(line)) + " Coordinates: (");
+      }
+    }
+    wantEchoes.insert(wantEchoes.size() - lastEcho.size(), echoes);
     r.pty.write(sent);
     if (c.stopLine == 0) {
       // Hang up only once all is through: closing the master drops bytes still under way.
+      std::size_t wantLines = 1 + lines.size() + wantReportHeads.size();
       auto deadline = std::chrono::steady_clock::now() + 30s;
-      while (r.navtap.outSoFar().size() < want.size() &&
+      while (std::ranges::count(r.navtap.outSoFar(), '\n') < static_cast<long>(wantLines) &&
              std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(5ms);
       }
@@ -179,10 +222,16 @@ TEST(Program, RealReceiversRunToTheirFirstRejectedLine) {
     }
     test::RunResult result = r.navtap.wait(60s);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.out == want)
-        << "output differs from line "
-        << std::mismatch(want.begin(), want.end(), result.out.begin(), result.out.end()).first -
-               want.begin();
+    OutputParts got = partsOf(result.out);
+    EXPECT_TRUE(got.echoes == wantEchoes)
+        << "echoes differ from byte "
+        << std::mismatch(wantEchoes.begin(), wantEchoes.end(), got.echoes.begin(), got.echoes.end())
+                   .first -
+               wantEchoes.begin();
+    ASSERT_EQ(got.reports.size(), wantReportHeads.size());
+    for (std::size_t i = 0; i < got.reports.size(); ++i) {
+      EXPECT_TRUE(got.reports[i].starts_with(wantReportHeads[i])) << got.reports[i];
+    }
     EXPECT_EQ(test::fatalMessage(result.err),
               c.stopLine ? std::string(c.message) : std::string("Input/output error"));
   }

@@ -7,8 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/sentence_parser.h"
-#include "navtap/nmea.h"
 #include "sim_support.h"
 #include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
@@ -102,7 +100,8 @@ TEST(SimFaultEffects, BadChecksum) {
   char wrong[3];
   std::snprintf(wrong, sizeof wrong, "%02X", (std::stoi(right, nullptr, 16) + 1) & 0xFF);
   std::string bad = withoutEnding(t.line).substr(0, t.line.find('*') + 1) + wrong;
-  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before) + bad + "\n");
+  EXPECT_EQ(r.navtap.out,
+            opening(r) + test::echoesAndReports(t.before, test::simReports()) + bad + "\n");
   EXPECT_EQ(test::fatalMessage(r.navtap.err),
             "nmea: sentence checksum mismatch [" + right + " != " + wrong + "]");
   EXPECT_EQ(r.navtap.status, 1);
@@ -112,7 +111,8 @@ TEST(SimFaultEffects, LineCutBeforeItsAsterisk) {
   Target t = target(2, "RMC");
   Runs r = run({"cut@e2/RMC"});
   std::string cut = withoutEnding(t.line).substr(0, (t.line.size() - 2) / 2);
-  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before) + cut + "\n");
+  EXPECT_EQ(r.navtap.out,
+            opening(r) + test::echoesAndReports(t.before, test::simReports()) + cut + "\n");
   EXPECT_EQ(test::fatalMessage(r.navtap.err), "nmea: sentence does not contain checksum separator");
   EXPECT_EQ(r.navtap.status, 1);
 }
@@ -120,7 +120,7 @@ TEST(SimFaultEffects, LineCutBeforeItsAsterisk) {
 TEST(SimFaultEffects, LineTooLongIsNeverEchoed) {
   Target t = target(2, "GGA");
   Runs r = run({"long@e2/GGA"});
-  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before));
+  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before, test::simReports()));
   EXPECT_EQ(test::fatalMessage(r.navtap.err), "line scanner: token too long");
   EXPECT_EQ(r.navtap.status, 1);
   EXPECT_EQ(r.sim.status, 0);
@@ -135,7 +135,7 @@ TEST(SimFaultEffects, BytesNotUtf8) {
         test::withoutEndings(test::simulatedLines(kBaud, kSeed, kEpochs));
     lines[0] = withBeforeStar(lines[0], bytes, 99);
     ASSERT_NE(lines[0].find(bytes), std::string::npos);
-    EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(lines));
+    EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(lines, test::simReports()));
     EXPECT_EQ(test::fatalMessage(r.navtap.err), "Input/output error");
   }
   {
@@ -143,7 +143,8 @@ TEST(SimFaultEffects, BytesNotUtf8) {
     Target t = target(2, "GGA");
     Runs r = run({"utf8:8@e2/GGA"});
     std::string bad = withBeforeStar(withoutEnding(t.line), bytes, 8);
-    EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before) + bad + "\n");
+    EXPECT_EQ(r.navtap.out,
+              opening(r) + test::echoesAndReports(t.before, test::simReports()) + bad + "\n");
     // Epoch 2 has no fix yet: its HDOP is 99.99.
     EXPECT_EQ(test::fatalMessage(r.navtap.err), "nmea: GNGGA invalid hdop: 99.99" + bytes);
     EXPECT_EQ(r.navtap.status, 1);
@@ -167,8 +168,9 @@ TEST(SimFaultEffects, SilenceLeavesNavtapWaitingThenItGoesOn) {
   auto epochs = test::simulatedEpochs(kBaud, kSeed, 8);
   for (std::size_t e : {0, 1, 2, 3, 7, 8})
     lines.insert(lines.end(), epochs[e].begin(), epochs[e].end());
-  EXPECT_EQ(result.out, test::openingLine(sim.device, std::to_string(kBaud)) +
-                            test::echoesAndReports(test::withoutEndings(lines)));
+  EXPECT_EQ(result.out,
+            test::openingLine(sim.device, std::to_string(kBaud)) +
+                test::echoesAndReports(test::withoutEndings(lines), test::simReports()));
   EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");
   EXPECT_EQ(result.status, 1);
 }
@@ -183,17 +185,18 @@ TEST(SimFaultEffects, WrongBaudRateIsGarbage) {
   ASSERT_FALSE(garbage.empty());
   Runs r = run({"baud:9600@e2/GGA"});
   std::string line = garbage + t.next;
-  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before) + line + "\n");
-  auto parsed = navtap::app::processParser().parse(line);
-  ASSERT_FALSE(parsed.has_value());
-  EXPECT_EQ(test::fatalMessage(r.navtap.err), parsed.error().message);
+  EXPECT_EQ(r.navtap.out,
+            opening(r) + test::echoesAndReports(t.before, test::simReports()) + line + "\n");
+  // The slow bits read fast are NUL bytes: no white space to trim, and no start character.
+  ASSERT_EQ(garbage[0], '\0');
+  EXPECT_EQ(test::fatalMessage(r.navtap.err), "nmea: sentence does not start with a '$' or '!'");
   EXPECT_EQ(r.navtap.status, 1);
 }
 
 TEST(SimFaultEffects, FarEndClosing) {
   Target t = target(3, "");
   Runs r = run({"close@e3"});
-  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before));
+  EXPECT_EQ(r.navtap.out, opening(r) + test::echoesAndReports(t.before, test::simReports()));
   EXPECT_EQ(test::fatalMessage(r.navtap.err), "Input/output error");
   EXPECT_EQ(r.navtap.status, 1);
   EXPECT_EQ(r.sim.status, 0);

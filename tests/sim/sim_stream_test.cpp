@@ -99,7 +99,7 @@ TEST(SimStream, NavtapAcceptsEverySentenceAndTheReportsFollowTheTrack) {
     std::vector<std::string> lines =
         test::withoutEndings(test::simulatedLines(c.baud, 5, c.epochs));
     EXPECT_EQ(result.out, test::openingLine(sim.device, std::to_string(c.baud)) +
-                              test::echoesAndReports(lines));
+                              test::echoesAndReports(lines, test::simReports()));
     EXPECT_EQ(test::fatalMessage(result.err), "Input/output error");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(simResult.status, 0);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/expected_output.h"
 #include "support/process.h"
 #include "tools/sim/sentence_set.h"
 #include "tools/sim/simulation.h"
@@ -69,6 +70,13 @@ inline std::vector<std::string> simulatedLines(std::int64_t baud, std::uint64_t 
     lines.insert(lines.end(), epoch.begin(), epoch.end());
   }
   return lines;
+}
+
+// The report navtap writes after each GGA, GLL and RMC sentence of the runs above (seeds 5 and 9),
+// as written down in sim/reports.txt.
+inline const Reports& simReports() {
+  static const Reports reports = storedReports("sim/reports.txt");
+  return reports;
 }
 
 inline std::vector<std::string> withoutEndings(std::vector<std::string> lines) {

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/report.h"
-#include "navtap/nmea.h"
 #include "support/process.h"
 #include "support/pty.h"
 

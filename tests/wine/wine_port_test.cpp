@@ -15,9 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/report.h"
-#include "app/sentence_parser.h"
-#include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
@@ -83,7 +80,13 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
     const char* text;
     std::vector<std::string> options;
     std::string last;         // a line after the sentences, rejected; empty for none
-    std::string wantMessage;  // of the fatal report; empty: the parser's for last
+    std::string wantMessage;  // of the fatal report
+  };
+  // The reports of the worked examples.
+  const test::Reports reports = {
+      {sentences[0], "--> GGA Coordinates: (48.1173, 11.516667) 8 satellites, 0.9 HDOP"},
+      {sentences[2], "--> RMC Coordinates: (48.1173, 11.516667) 22.4 knots, 84.4 bearing"},
+      {sentences[3], "--> GLL Coordinates: (49.274167, -123.18533)"},
   };
   const RunCase cases[] = {
       {"sentences, then the hang-up", {}, "", test::windowsErrorText(test::kErrorBrokenPipe)},
@@ -91,7 +94,8 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
       {"and a line of odd bytes",
        {"-b", "9600"},
        "$GPTXT,01,01,02,\x80\xff\xc3(\xed\xa0\x80 \0 caf\xc3\xa9\r*00"s,
-       ""},
+       // The XOR of the body's bytes, the CR before the asterisk among them, is 17.
+       "nmea: sentence checksum mismatch [17 != 00]"},
   };
   int number = 42;  // COM10 and above are reached only through the device namespace
   for (const RunCase& c : cases) {
@@ -117,15 +121,12 @@ TEST_F(WinePort, ReceiverThatHangsUp) {
     pty.closeMaster();
     test::RunResult r = navtap.wait(30s);
 
-    std::string want = test::openingLine(com.name(), rate) + echoesAndReports(sentences);
+    std::string want = test::openingLine(com.name(), rate) + echoesAndReports(sentences, reports);
     if (!c.last.empty()) want += c.last + "\n";
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, want);
-    const std::string message = c.wantMessage.empty()
-                                    ? navtap::app::processParser().parse(c.last).error().message
-                                    : c.wantMessage;
-    EXPECT_EQ(test::fatalMessage(r.err), message);
+    EXPECT_EQ(test::fatalMessage(r.err), c.wantMessage);
   }
 }
 
