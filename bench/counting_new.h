@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -27,14 +28,24 @@ inline std::uint64_t allocationCount() { return allocations.load(std::memory_ord
   throw std::bad_alloc();
 }
 
+// Over-aligned blocks from malloc, so that one code serves every platform (mingw-w64 has no
+// std::aligned_alloc): the block is padded, and the pointer malloc gave is kept just before the
+// aligned address, where releaseAligned finds it.
 [[gnu::noinline]] inline void* countedAligned(std::size_t size, std::align_val_t align) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
+  void* raw = std::malloc(size + a + sizeof(void*));
+  if (raw == nullptr) throw std::bad_alloc();
+  std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*) + a - 1) & ~(a - 1);
+  reinterpret_cast<void**>(at)[-1] = raw;
+  return reinterpret_cast<void*>(at);
 }
 
 [[gnu::noinline]] inline void release(void* p) noexcept { std::free(p); }
+
+[[gnu::noinline]] inline void releaseAligned(void* p) noexcept {
+  if (p != nullptr) std::free(static_cast<void**>(p)[-1]);
+}
 
 }  // namespace bench
 
@@ -50,7 +61,9 @@ void operator delete(void* p) noexcept { bench::release(p); }
 void operator delete[](void* p) noexcept { bench::release(p); }
 void operator delete(void* p, std::size_t) noexcept { bench::release(p); }
 void operator delete[](void* p, std::size_t) noexcept { bench::release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { bench::release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { bench::release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { bench::release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { bench::release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { bench::releaseAligned(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { bench::releaseAligned(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { bench::releaseAligned(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  bench::releaseAligned(p);
+}
