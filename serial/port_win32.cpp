@@ -63,9 +63,9 @@ bool parityCode(char letter, BYTE& code) {
 }
 
 // The line settings: binary mode, DTR on while open, RTS off, no flow control of any kind, no
-// parity checking or replacement of bad bytes, NUL bytes kept, every character and limit 0. The
-// rate is the low 32 bits taken as unsigned, with no range check: the driver decides. False when
-// the settings name a parity or stop bits the DCB cannot express.
+// parity checking or replacement of bad bytes, NUL bytes kept, every limit and every other
+// character 0. The rate is the low 32 bits taken as unsigned, with no range check: the driver
+// decides. False when the settings name a parity or stop bits the DCB cannot express.
 bool lineSettings(const Settings& settings, DCB& dcb) {
   dcb = DCB{};
   dcb.DCBlength = sizeof(DCB);
@@ -73,6 +73,11 @@ bool lineSettings(const Settings& settings, DCB& dcb) {
   dcb.fBinary = TRUE;
   dcb.fDtrControl = DTR_CONTROL_ENABLE;
   dcb.fRtsControl = RTS_CONTROL_DISABLE;
+  // SetCommState fails when XonChar equals XoffChar, and drivers that check it refuse a DCB with
+  // both 0 ("The parameter is incorrect."). The usual DC1 and DC3 satisfy them; with fOutX and
+  // fInX 0 neither character is sent or acted on, so the line is the same.
+  dcb.XonChar = 0x11;
+  dcb.XoffChar = 0x13;
   dcb.ByteSize = settings.dataBits;
   if (!parityCode(settings.parity, dcb.Parity)) return false;
   if (settings.stopBits != 1 && settings.stopBits != 2) return false;

@@ -64,7 +64,8 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   EXPECT_EQ(c.attributes, static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED));
   EXPECT_FALSE(c.templateFile);
 
-  // The DCB: cleared, then length, rate, 8N1 and the flags word 0x11 (fBinary, DTR on, RTS off).
+  // The DCB: cleared, then length, rate, 8N1, the flags word 0x11 (fBinary, DTR on, RTS off) and
+  // XON/XOFF characters DC1/DC3, which SetCommState wants different though fOutX and fInX are 0.
   DCB want;
   std::memset(&want, 0, sizeof want);
   want.DCBlength = 28;
@@ -72,6 +73,8 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   want.ByteSize = 8;
   want.Parity = NOPARITY;
   want.StopBits = ONESTOPBIT;
+  want.XonChar = 0x11;
+  want.XoffChar = 0x13;
   const std::uint32_t flags = 0x11;
   std::memcpy(reinterpret_cast<char*>(&want) + offsetof(DCB, BaudRate) + sizeof(DWORD), &flags,
               sizeof flags);
@@ -80,6 +83,9 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   EXPECT_EQ(static_cast<DWORD>(c.dcb.fBinary), 1u);
   EXPECT_EQ(static_cast<DWORD>(c.dcb.fDtrControl), static_cast<DWORD>(DTR_CONTROL_ENABLE));
   EXPECT_EQ(static_cast<DWORD>(c.dcb.fRtsControl), static_cast<DWORD>(RTS_CONTROL_DISABLE));
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fOutX), 0u) << "no XON/XOFF flow control";
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fInX), 0u);
+  EXPECT_NE(c.dcb.XonChar, c.dcb.XoffChar) << "SetCommState refuses equal characters";
 
   EXPECT_EQ(c.inQueue, 64u);
   EXPECT_EQ(c.outQueue, 64u);
@@ -134,6 +140,8 @@ TEST(PortSeam, SettingsReachTheDcbUnchecked) {
     EXPECT_EQ(dcb.Parity, c.wantParity);
     EXPECT_EQ(dcb.StopBits, c.wantStop);
     EXPECT_EQ(flagsWord(dcb), 0x11u);
+    EXPECT_EQ(dcb.XonChar, 0x11);
+    EXPECT_EQ(dcb.XoffChar, 0x13);
   }
 }
 
