@@ -174,17 +174,27 @@ ReadResult Port::read(std::span<char> buffer) {
   overlapped.hEvent = d.readEvent;
   if (!NAVTAP_SYSTEM(ResetEvent(d.readEvent))) return {0, lastError()};
 
-  DWORD count = 0;
+  // No byte count for ReadFile: with an OVERLAPPED the count it would write is not to be relied
+  // on, so it is taken from GetOverlappedResult, whether the read completed at once or is
+  // pending. A failure other than "pending" started nothing, and nothing was read.
   const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
-  if (NAVTAP_SYSTEM(ReadFile(d.handle, buffer.data(), size, &count, &overlapped))) {
+  if (!NAVTAP_SYSTEM(ReadFile(d.handle, buffer.data(), size, nullptr, &overlapped))) {
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_IO_PENDING) return {0, errorFor(code)};
+  }
+  DWORD count = 0;
+  if (NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE))) {
     return {count, std::nullopt};
   }
-  DWORD code = ::GetLastError();
-  if (code != ERROR_IO_PENDING) return {count, errorFor(code)};
-  if (!NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE))) {
-    return {count, lastError()};
+  const DWORD code = ::GetLastError();
+  // The wait failed and the read is still under way: the system still owns the OVERLAPPED on
+  // this stack and the caller's buffer. Cancel it and wait once for the cancelled read to end
+  // before either goes out of scope; its count holds what reached the buffer before it ended.
+  if (!HasOverlappedIoCompleted(&overlapped)) {
+    NAVTAP_SYSTEM(CancelIoEx(d.handle, &overlapped));
+    NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE));
   }
-  return {count, std::nullopt};
+  return {count, errorFor(code)};
 }
 
 std::string systemErrorText(long code) {
