@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "serial/port.h"
@@ -85,24 +87,24 @@ bool lineSettings(const Settings& settings, DCB& dcb) {
   return true;
 }
 
-// The read time-out in milliseconds, rounded up; a negative one (no limit) as the longest wait
-// the constant can hold. MAXDWORD itself is kept out: with it the read no longer waits for the
-// first byte.
-DWORD readTimeoutMs(std::int64_t ns) {
-  constexpr std::int64_t kLongest = MAXDWORD - 1;
-  if (ns < 0) return static_cast<DWORD>(kLongest);
-  std::int64_t ms = ns / 1'000'000 + (ns % 1'000'000 != 0 ? 1 : 0);
-  return static_cast<DWORD>(std::clamp<std::int64_t>(ms, 1, kLongest));
+// The read time-out in milliseconds, rounded up, at least 1; no limit as the longest wait the
+// constant can hold. MAXDWORD itself is kept out: with it the read no longer waits for the first
+// byte.
+DWORD readTimeoutMs(std::optional<std::chrono::nanoseconds> timeout) {
+  constexpr std::chrono::milliseconds::rep kLongest = MAXDWORD - 1;
+  if (!timeout) return static_cast<DWORD>(kLongest);
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*timeout).count();
+  return static_cast<DWORD>(std::clamp<std::chrono::milliseconds::rep>(ms, 1, kLongest));
 }
 
 // Both interval and multiplier MAXDWORD and a constant below it: a read completes at once with
 // the bytes already waiting, else as soon as the first byte arrives, else after the constant with
 // none. Writes never time out; navtap does not write.
-COMMTIMEOUTS readTimeouts(std::int64_t readTimeoutNs) {
+COMMTIMEOUTS readTimeouts(std::optional<std::chrono::nanoseconds> readTimeout) {
   COMMTIMEOUTS t{};
   t.ReadIntervalTimeout = MAXDWORD;
   t.ReadTotalTimeoutMultiplier = MAXDWORD;
-  t.ReadTotalTimeoutConstant = readTimeoutMs(readTimeoutNs);
+  t.ReadTotalTimeoutConstant = readTimeoutMs(readTimeout);
   t.WriteTotalTimeoutMultiplier = 0;
   t.WriteTotalTimeoutConstant = 0;
   return t;
@@ -147,7 +149,7 @@ navtap::Result<Port> Port::open(const Settings& settings) {
   if (!lineSettings(settings, dcb)) return fail(ERROR_INVALID_PARAMETER);
   if (!NAVTAP_SYSTEM(SetCommState(handle, &dcb))) return fail(::GetLastError());
   if (!NAVTAP_SYSTEM(SetupComm(handle, kQueueBytes, kQueueBytes))) return fail(::GetLastError());
-  COMMTIMEOUTS timeouts = readTimeouts(settings.readTimeoutNs);
+  COMMTIMEOUTS timeouts = readTimeouts(settings.readTimeout);
   if (!NAVTAP_SYSTEM(SetCommTimeouts(handle, &timeouts))) return fail(::GetLastError());
   if (!NAVTAP_SYSTEM(SetCommMask(handle, EV_RXCHAR))) return fail(::GetLastError());
   HANDLE readEvent = newEvent();

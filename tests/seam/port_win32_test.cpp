@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -147,18 +148,28 @@ TEST(PortSeam, SettingsReachTheDcbUnchecked) {
 }
 
 TEST(PortSeam, ReadTimeoutInMilliseconds) {
+  using std::chrono::nanoseconds;
   struct TimeoutCase {
-    std::int64_t ns;
+    const char* text;
+    std::optional<nanoseconds> timeout;
     DWORD wantMs;
   };
   const TimeoutCase cases[] = {
-      {300'000'000'000, 300000}, {1'000'000, 1}, {1'000'001, 2}, {1, 1}, {0, 1}, {-1, MAXDWORD - 1},
-      {1LL << 62, MAXDWORD - 1},
+      {"300 s", std::chrono::seconds(300), 300000},
+      {"1 ms", std::chrono::milliseconds(1), 1},
+      {"rounded up", nanoseconds(1'000'001), 2},
+      {"1 ns: at least 1 ms", nanoseconds(1), 1},
+      {"zero: at least 1 ms", nanoseconds(0), 1},
+      {"below zero: at least 1 ms", nanoseconds(-1), 1},
+      {"the shortest duration", nanoseconds::min(), 1},
+      {"no limit: the longest the constant holds", navtap::serial::kNoReadLimit, MAXDWORD - 1},
+      {"longer than the constant holds", nanoseconds(1LL << 62), MAXDWORD - 1},
+      {"the longest duration", nanoseconds::max(), MAXDWORD - 1},
   };
   for (const TimeoutCase& c : cases) {
-    SCOPED_TRACE(c.ns);
+    SCOPED_TRACE(c.text);
     navtap::serial::Settings s = settingsFor("COM3");
-    s.readTimeoutNs = c.ns;
+    s.readTimeout = c.timeout;
     record();
     ASSERT_TRUE(navtap::serial::Port::open(s).has_value());
     EXPECT_EQ(fake::calls().timeouts.ReadTotalTimeoutConstant, c.wantMs);
