@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "serial/port.h"
 #include "serial/system_call.h"
+#include "serial/win32/utf16.h"
 
 namespace navtap::serial {
 namespace {
@@ -27,25 +28,6 @@ navtap::Error lastError() { return errorFor(::GetLastError()); }
 std::string devicePath(const std::string& name) {
   if (!name.empty() && name.front() == '\\') return name;
   return "\\\\.\\" + name;
-}
-
-// The UTF-8 text as UTF-16 for the system.
-std::wstring wide(const std::string& text) {
-  if (text.empty()) return {};
-  int size = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
-  int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, out.data(), n);
-  return out;
-}
-
-// The system's UTF-16 text as UTF-8.
-std::string narrow(const wchar_t* text, int size) {
-  if (size <= 0) return {};
-  int n = ::WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, size, out.data(), n, nullptr, nullptr);
-  return out;
 }
 
 // The DCB's parity code for the settings' letter; false for a letter it has none for.
@@ -134,7 +116,8 @@ struct Port::Device {
 navtap::Result<Port> Port::open(const Settings& settings) {
   // Share mode 0: no other program can hold the device while this one does. OPEN_EXISTING:
   // nothing is ever created.
-  const std::wstring path = wide(devicePath(settings.deviceName));
+  std::wstring path;
+  appendUtf16(devicePath(settings.deviceName), path);
   HANDLE handle = NAVTAP_SYSTEM(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                             OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr));
@@ -212,7 +195,7 @@ std::string systemErrorText(long code) {
                                            text.data(), kRoom, nullptr));
     if (n == 0) continue;
     while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n')) --n;
-    return narrow(text.data(), static_cast<int>(n));
+    return utf8(std::wstring_view(text.data(), n));
   }
   return "winapi error #" + std::to_string(static_cast<DWORD>(code));
 }
