@@ -2,7 +2,8 @@
 //
 // The open is one fixed sequence: CreateFileW, SetCommState, SetupComm, SetCommTimeouts,
 // SetCommMask, then two events. The first step that fails ends it with the system's text for its
-// error, and every step after the first closes what was made before it returns.
+// error, and every step after the first closes what was made before it returns. A read is
+// overlapped and waited for at once; it never returns while the system still owns its buffer.
 #include <windows.h>
 
 #include <algorithm>
