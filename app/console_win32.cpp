@@ -7,12 +7,10 @@
 #include <string>
 
 #include "app/console.h"
-#include "app/utf16.h"
+#include "serial/win32/utf16.h"
 
 namespace navtap::app {
 namespace {
-
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "WriteConsoleW takes UTF-16");
 
 class Stream {
  public:
@@ -32,9 +30,8 @@ class Stream {
       return;
     }
     wide_.clear();
-    appendUtf16(text, wide_);
-    ::WriteConsoleW(handle_, reinterpret_cast<const wchar_t*>(wide_.data()), length(wide_.size()),
-                    &written, nullptr);
+    navtap::serial::appendUtf16(text, wide_);
+    ::WriteConsoleW(handle_, wide_.data(), length(wide_.size()), &written, nullptr);
   }
 
  private:
@@ -45,7 +42,7 @@ class Stream {
 
   HANDLE handle_;
   bool console_;
-  std::u16string wide_;  // kept between writes, so that a line does not allocate
+  std::wstring wide_;  // kept between writes, so that a line does not allocate
 };
 
 Stream& out() {

@@ -4,6 +4,7 @@
 // port_win32.cpp) is chosen by CMake and implements all of it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,13 +16,21 @@
 
 namespace navtap::serial {
 
+// The rate a port is opened at unless the settings name another.
+inline constexpr std::int64_t kDefaultBaudRate = 4800;
+
+// A read time-out of kNoReadLimit: a read waits for bytes as long as it takes.
+inline constexpr std::optional<std::chrono::nanoseconds> kNoReadLimit = std::nullopt;
+
 struct Settings {
-  std::string deviceName;                        // COM3, ttyUSB0, /dev/ttyUSB0, ...
-  std::int64_t baudRate = 4800;                  // only its low 32 bits reach the driver
-  std::int64_t readTimeoutNs = 300'000'000'000;  // longest wait of one read
-  std::uint8_t dataBits = 8;                     // 5 to 8
-  char parity = 'N';                             // N(one), O(dd), E(ven), M(ark) or S(pace)
-  std::uint8_t stopBits = 1;                     // 1 or 2
+  std::string deviceName;                    // COM3, ttyUSB0, /dev/ttyUSB0, ...
+  std::int64_t baudRate = kDefaultBaudRate;  // only its low 32 bits reach the driver
+  // The longest wait of one read, or kNoReadLimit. Zero or less: a read takes what is waiting
+  // and waits no longer than the system's shortest wait (none on Linux, 1 ms on Windows).
+  std::optional<std::chrono::nanoseconds> readTimeout = std::chrono::seconds(300);
+  std::uint8_t dataBits = 8;  // 5 to 8
+  char parity = 'N';          // N(one), O(dd), E(ven), M(ark) or S(pace)
+  std::uint8_t stopBits = 1;  // 1 or 2
 };
 
 // What one read gave: bytes at the front of the buffer, and the error that came with them.

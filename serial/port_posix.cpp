@@ -10,10 +10,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 #include "serial/port.h"
 #include "serial/system_call.h"
@@ -160,21 +162,21 @@ int configure(int fd, const Settings& settings) {
   return 0;
 }
 
-// poll's time-out in milliseconds for the nanoseconds left, rounded up so that a wait never ends
-// early; -1 (no limit) for a negative setting.
-int pollTimeout(std::int64_t leftNs, bool unlimited) {
+// poll's time-out in milliseconds for the time left, rounded up so that a wait never ends early;
+// -1 (no limit) when the read has none.
+int pollTimeout(std::chrono::nanoseconds left, bool unlimited) {
   if (unlimited) return -1;
-  if (leftNs <= 0) return 0;
-  std::int64_t ms = (leftNs + 999'999) / 1'000'000;
+  if (left <= std::chrono::nanoseconds::zero()) return 0;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
 }
 
 }  // namespace
 
-// The descriptor of an open port, and the longest wait of one read.
+// The descriptor of an open port, and the longest wait of one read (none: no limit).
 struct Port::Device {
   int fd;
-  std::int64_t timeoutNs;
+  std::optional<std::chrono::nanoseconds> readTimeout;
   ~Device() { release(fd); }
 };
 
@@ -192,7 +194,7 @@ navtap::Result<Port> Port::open(const Settings& settings) {
     release(fd);
     return errorFor(e);
   }
-  return Port(std::unique_ptr<Device>(new Device{fd, settings.readTimeoutNs}));
+  return Port(std::unique_ptr<Device>(new Device{fd, settings.readTimeout}));
 }
 
 Port::Port(std::unique_ptr<Device> device) : device_(std::move(device)) {}
@@ -200,21 +202,21 @@ Port::Port(Port&& other) noexcept = default;
 Port& Port::operator=(Port&& other) noexcept = default;
 Port::~Port() = default;
 
-// A negative read time-out waits without limit.
 ReadResult Port::read(std::span<char> buffer) {
   using Clock = std::chrono::steady_clock;
   const int fd = device_->fd;
-  const std::int64_t timeoutNs = device_->timeoutNs;
+  const std::optional<std::chrono::nanoseconds> timeout = device_->readTimeout;
   const auto start = Clock::now();
-  // A time-out too long for the clock to reach is no limit either.
-  const bool unlimited =
-      timeoutNs < 0 || std::chrono::nanoseconds(timeoutNs) > Clock::time_point::max() - start;
-  const auto deadline = start + std::chrono::nanoseconds(unlimited ? 0 : timeoutNs);
+  // A time-out too long for the clock to reach is no limit either; one below zero is zero, which
+  // keeps the deadline from wrapping around.
+  const bool unlimited = !timeout || *timeout > Clock::time_point::max() - start;
+  const auto deadline =
+      unlimited ? start : start + std::max(*timeout, std::chrono::nanoseconds::zero());
 
   while (true) {
     auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
     pollfd p{fd, POLLIN, 0};
-    int ready = NAVTAP_SYSTEM(poll(&p, 1, pollTimeout(left.count(), unlimited)));
+    int ready = NAVTAP_SYSTEM(poll(&p, 1, pollTimeout(left, unlimited)));
     if (ready < 0) {
       if (errno == EINTR) continue;  // a signal is no failure; wait out the time that is left
       return {0, errorFor(errno)};

@@ -2,15 +2,19 @@
 //
 // The open is one fixed sequence: CreateFileW, SetCommState, SetupComm, SetCommTimeouts,
 // SetCommMask, then two events. The first step that fails ends it with the system's text for its
-// error, and every step after the first closes what was made before it returns.
+// error, and every step after the first closes what was made before it returns. A read is
+// overlapped and waited for at once; it never returns while the system still owns its buffer.
 #include <windows.h>
 
 #include <algorithm>
-#include <climits>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "serial/port.h"
 #include "serial/system_call.h"
+#include "serial/win32/utf16.h"
 
 namespace navtap::serial {
 namespace {
@@ -25,25 +29,6 @@ navtap::Error lastError() { return errorFor(::GetLastError()); }
 std::string devicePath(const std::string& name) {
   if (!name.empty() && name.front() == '\\') return name;
   return "\\\\.\\" + name;
-}
-
-// The UTF-8 text as UTF-16 for the system.
-std::wstring wide(const std::string& text) {
-  if (text.empty()) return {};
-  int size = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
-  int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, out.data(), n);
-  return out;
-}
-
-// The system's UTF-16 text as UTF-8.
-std::string narrow(const wchar_t* text, int size) {
-  if (size <= 0) return {};
-  int n = ::WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, size, out.data(), n, nullptr, nullptr);
-  return out;
 }
 
 // The DCB's parity code for the settings' letter; false for a letter it has none for.
@@ -63,9 +48,9 @@ bool parityCode(char letter, BYTE& code) {
 }
 
 // The line settings: binary mode, DTR on while open, RTS off, no flow control of any kind, no
-// parity checking or replacement of bad bytes, NUL bytes kept, every character and limit 0. The
-// rate is the low 32 bits taken as unsigned, with no range check: the driver decides. False when
-// the settings name a parity or stop bits the DCB cannot express.
+// parity checking or replacement of bad bytes, NUL bytes kept, every limit and every other
+// character 0. The rate is the low 32 bits taken as unsigned, with no range check: the driver
+// decides. False when the settings name a parity or stop bits the DCB cannot express.
 bool lineSettings(const Settings& settings, DCB& dcb) {
   dcb = DCB{};
   dcb.DCBlength = sizeof(DCB);
@@ -73,6 +58,11 @@ bool lineSettings(const Settings& settings, DCB& dcb) {
   dcb.fBinary = TRUE;
   dcb.fDtrControl = DTR_CONTROL_ENABLE;
   dcb.fRtsControl = RTS_CONTROL_DISABLE;
+  // SetCommState fails when XonChar equals XoffChar, and drivers that check it refuse a DCB with
+  // both 0 ("The parameter is incorrect."). The usual DC1 and DC3 satisfy them; with fOutX and
+  // fInX 0 neither character is sent or acted on, so the line is the same.
+  dcb.XonChar = 0x11;
+  dcb.XoffChar = 0x13;
   dcb.ByteSize = settings.dataBits;
   if (!parityCode(settings.parity, dcb.Parity)) return false;
   if (settings.stopBits != 1 && settings.stopBits != 2) return false;
@@ -80,24 +70,24 @@ bool lineSettings(const Settings& settings, DCB& dcb) {
   return true;
 }
 
-// The read time-out in milliseconds, rounded up; a negative one (no limit) as the longest wait
-// the constant can hold. MAXDWORD itself is kept out: with it the read no longer waits for the
-// first byte.
-DWORD readTimeoutMs(std::int64_t ns) {
-  constexpr std::int64_t kLongest = MAXDWORD - 1;
-  if (ns < 0) return static_cast<DWORD>(kLongest);
-  std::int64_t ms = ns / 1'000'000 + (ns % 1'000'000 != 0 ? 1 : 0);
-  return static_cast<DWORD>(std::clamp<std::int64_t>(ms, 1, kLongest));
+// The read time-out in milliseconds, rounded up, at least 1; no limit as the longest wait the
+// constant can hold. MAXDWORD itself is kept out: with it the read no longer waits for the first
+// byte.
+DWORD readTimeoutMs(std::optional<std::chrono::nanoseconds> timeout) {
+  constexpr std::chrono::milliseconds::rep kLongest = MAXDWORD - 1;
+  if (!timeout) return static_cast<DWORD>(kLongest);
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*timeout).count();
+  return static_cast<DWORD>(std::clamp<std::chrono::milliseconds::rep>(ms, 1, kLongest));
 }
 
 // Both interval and multiplier MAXDWORD and a constant below it: a read completes at once with
 // the bytes already waiting, else as soon as the first byte arrives, else after the constant with
 // none. Writes never time out; navtap does not write.
-COMMTIMEOUTS readTimeouts(std::int64_t readTimeoutNs) {
+COMMTIMEOUTS readTimeouts(std::optional<std::chrono::nanoseconds> readTimeout) {
   COMMTIMEOUTS t{};
   t.ReadIntervalTimeout = MAXDWORD;
   t.ReadTotalTimeoutMultiplier = MAXDWORD;
-  t.ReadTotalTimeoutConstant = readTimeoutMs(readTimeoutNs);
+  t.ReadTotalTimeoutConstant = readTimeoutMs(readTimeout);
   t.WriteTotalTimeoutMultiplier = 0;
   t.WriteTotalTimeoutConstant = 0;
   return t;
@@ -127,7 +117,8 @@ struct Port::Device {
 navtap::Result<Port> Port::open(const Settings& settings) {
   // Share mode 0: no other program can hold the device while this one does. OPEN_EXISTING:
   // nothing is ever created.
-  const std::wstring path = wide(devicePath(settings.deviceName));
+  std::wstring path;
+  appendUtf16(devicePath(settings.deviceName), path);
   HANDLE handle = NAVTAP_SYSTEM(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                             OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr));
@@ -142,7 +133,7 @@ navtap::Result<Port> Port::open(const Settings& settings) {
   if (!lineSettings(settings, dcb)) return fail(ERROR_INVALID_PARAMETER);
   if (!NAVTAP_SYSTEM(SetCommState(handle, &dcb))) return fail(::GetLastError());
   if (!NAVTAP_SYSTEM(SetupComm(handle, kQueueBytes, kQueueBytes))) return fail(::GetLastError());
-  COMMTIMEOUTS timeouts = readTimeouts(settings.readTimeoutNs);
+  COMMTIMEOUTS timeouts = readTimeouts(settings.readTimeout);
   if (!NAVTAP_SYSTEM(SetCommTimeouts(handle, &timeouts))) return fail(::GetLastError());
   if (!NAVTAP_SYSTEM(SetCommMask(handle, EV_RXCHAR))) return fail(::GetLastError());
   HANDLE readEvent = newEvent();
@@ -169,17 +160,27 @@ ReadResult Port::read(std::span<char> buffer) {
   overlapped.hEvent = d.readEvent;
   if (!NAVTAP_SYSTEM(ResetEvent(d.readEvent))) return {0, lastError()};
 
-  DWORD count = 0;
+  // No byte count for ReadFile: with an OVERLAPPED the count it would write is not to be relied
+  // on, so it is taken from GetOverlappedResult, whether the read completed at once or is
+  // pending. A failure other than "pending" started nothing, and nothing was read.
   const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
-  if (NAVTAP_SYSTEM(ReadFile(d.handle, buffer.data(), size, &count, &overlapped))) {
+  if (!NAVTAP_SYSTEM(ReadFile(d.handle, buffer.data(), size, nullptr, &overlapped))) {
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_IO_PENDING) return {0, errorFor(code)};
+  }
+  DWORD count = 0;
+  if (NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE))) {
     return {count, std::nullopt};
   }
-  DWORD code = ::GetLastError();
-  if (code != ERROR_IO_PENDING) return {count, errorFor(code)};
-  if (!NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE))) {
-    return {count, lastError()};
+  const DWORD code = ::GetLastError();
+  // The wait failed and the read is still under way: the system still owns the OVERLAPPED on
+  // this stack and the caller's buffer. Cancel it and wait once for the cancelled read to end
+  // before either goes out of scope; its count holds what reached the buffer before it ended.
+  if (!HasOverlappedIoCompleted(&overlapped)) {
+    NAVTAP_SYSTEM(CancelIoEx(d.handle, &overlapped));
+    NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE));
   }
-  return {count, std::nullopt};
+  return {count, errorFor(code)};
 }
 
 std::string systemErrorText(long code) {
@@ -195,7 +196,7 @@ std::string systemErrorText(long code) {
                                            text.data(), kRoom, nullptr));
     if (n == 0) continue;
     while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n')) --n;
-    return narrow(text.data(), static_cast<int>(n));
+    return utf8(std::wstring_view(text.data(), n));
   }
   return "winapi error #" + std::to_string(static_cast<DWORD>(code));
 }

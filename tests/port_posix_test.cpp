@@ -24,15 +24,15 @@ using namespace std::chrono_literals;
 // The kernel's speed code for "the rate is in the speed fields"; the C library does not name it.
 constexpr tcflag_t kBother = 0010000;
 
-constexpr std::int64_t kShortTimeoutNs = 50'000'000;
-constexpr std::int64_t kLongTimeoutNs = 10'000'000'000;
+constexpr std::chrono::nanoseconds kShortTimeout = 50ms;
+constexpr std::chrono::nanoseconds kLongTimeout = 10s;
 
 navtap::serial::Settings settingsFor(const std::string& device, std::int64_t baudRate = 4800,
-                                     std::int64_t timeoutNs = kLongTimeoutNs) {
+                                     std::chrono::nanoseconds timeout = kLongTimeout) {
   navtap::serial::Settings s;
   s.deviceName = device;
   s.baudRate = baudRate;
-  s.readTimeoutNs = timeoutNs;
+  s.readTimeout = timeout;
   return s;
 }
 
@@ -141,7 +141,7 @@ TEST(Port, SecondOpenFailsWhileTheFirstKeepsWorking) {
 
 TEST(Port, ShortTimeoutGivesAnEmptyRead) {
   test::Pty pty = test::Pty::open();
-  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath(), 4800, kShortTimeoutNs));
+  navtap::serial::Port port = openOrFail(settingsFor(pty.slavePath(), 4800, kShortTimeout));
   char buffer[16];
   navtap::serial::ReadResult r = port.read(buffer);
   EXPECT_EQ(r.count, 0u);

@@ -5,7 +5,10 @@
 // The backend itself, its calls routed to the stand-ins above.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,7 @@ navtap::serial::Settings settingsFor(const std::string& device, std::int64_t bau
   navtap::serial::Settings s;
   s.deviceName = device;
   s.baudRate = baudRate;
-  s.readTimeoutNs = 10'000'000'000;
+  s.readTimeout = std::chrono::seconds(10);
   return s;
 }
 
@@ -273,6 +276,40 @@ TEST(PortSeam, ReadFailures) {
     fake::calls().standIn = nullptr;
     EXPECT_EQ(std::string(buffer, r.count), c.wantBytes);
     EXPECT_EQ(r.error ? r.error->message : "", c.wantError);
+  }
+}
+
+TEST(PortSeam, ReadTimeoutAsPollsWait) {
+  using std::chrono::nanoseconds;
+  struct TimeoutCase {
+    const char* text;
+    std::optional<nanoseconds> timeout;
+    int wantMs;
+  };
+  const TimeoutCase cases[] = {
+      {"no limit", navtap::serial::kNoReadLimit, -1},
+      {"longer than the clock reaches: no limit", nanoseconds::max(), -1},
+      {"longer than poll can wait: its longest", std::chrono::hours(24 * 30), INT_MAX},
+      {"zero: what is waiting, at once", nanoseconds(0), 0},
+      {"below zero: the same", nanoseconds(-1), 0},
+      {"the shortest duration: the same", nanoseconds::min(), 0},
+  };
+  for (const TimeoutCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::Pty pty = test::Pty::open();
+    navtap::serial::Settings s = settingsFor(pty.slavePath());
+    s.readTimeout = c.timeout;
+    auto port = navtap::serial::Port::open(s);
+    ASSERT_TRUE(port.has_value()) << port.error().message;
+    // The first poll fails, so the read ends there, whatever its wait.
+    record(scripted({{"poll", -1, ENOMEM}}));
+    char buffer[16];
+    navtap::serial::ReadResult r = port->read(buffer);
+    fake::calls().standIn = nullptr;
+    ASSERT_TRUE(r.error.has_value());
+    ASSERT_FALSE(fake::calls().made.empty());
+    EXPECT_EQ(fake::calls().made.front().name, "poll");
+    EXPECT_EQ(fake::calls().made.front().timeout, c.wantMs);
   }
 }
 

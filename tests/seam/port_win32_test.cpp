@@ -1,11 +1,13 @@
 // The Windows serial backend against stand-ins for its system calls: the open's sequence and
 // every value it hands the system, each step failing in turn with what was made closed again,
-// the overlapped read's three ways to end, and the system error text.
+// the overlapped read's ways to end (a wait that fails while the read goes on among them), and
+// the system error text.
 #include "seam/win32_calls.h"
 // The backend itself, its calls routed to the stand-ins above.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -64,7 +66,8 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   EXPECT_EQ(c.attributes, static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED));
   EXPECT_FALSE(c.templateFile);
 
-  // The DCB: cleared, then length, rate, 8N1 and the flags word 0x11 (fBinary, DTR on, RTS off).
+  // The DCB: cleared, then length, rate, 8N1, the flags word 0x11 (fBinary, DTR on, RTS off) and
+  // XON/XOFF characters DC1/DC3, which SetCommState wants different though fOutX and fInX are 0.
   DCB want;
   std::memset(&want, 0, sizeof want);
   want.DCBlength = 28;
@@ -72,6 +75,8 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   want.ByteSize = 8;
   want.Parity = NOPARITY;
   want.StopBits = ONESTOPBIT;
+  want.XonChar = 0x11;
+  want.XoffChar = 0x13;
   const std::uint32_t flags = 0x11;
   std::memcpy(reinterpret_cast<char*>(&want) + offsetof(DCB, BaudRate) + sizeof(DWORD), &flags,
               sizeof flags);
@@ -80,6 +85,9 @@ TEST(PortSeam, OpenHandsTheSystemNavtapsSettings) {
   EXPECT_EQ(static_cast<DWORD>(c.dcb.fBinary), 1u);
   EXPECT_EQ(static_cast<DWORD>(c.dcb.fDtrControl), static_cast<DWORD>(DTR_CONTROL_ENABLE));
   EXPECT_EQ(static_cast<DWORD>(c.dcb.fRtsControl), static_cast<DWORD>(RTS_CONTROL_DISABLE));
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fOutX), 0u) << "no XON/XOFF flow control";
+  EXPECT_EQ(static_cast<DWORD>(c.dcb.fInX), 0u);
+  EXPECT_NE(c.dcb.XonChar, c.dcb.XoffChar) << "SetCommState refuses equal characters";
 
   EXPECT_EQ(c.inQueue, 64u);
   EXPECT_EQ(c.outQueue, 64u);
@@ -134,22 +142,34 @@ TEST(PortSeam, SettingsReachTheDcbUnchecked) {
     EXPECT_EQ(dcb.Parity, c.wantParity);
     EXPECT_EQ(dcb.StopBits, c.wantStop);
     EXPECT_EQ(flagsWord(dcb), 0x11u);
+    EXPECT_EQ(dcb.XonChar, 0x11);
+    EXPECT_EQ(dcb.XoffChar, 0x13);
   }
 }
 
 TEST(PortSeam, ReadTimeoutInMilliseconds) {
+  using std::chrono::nanoseconds;
   struct TimeoutCase {
-    std::int64_t ns;
+    const char* text;
+    std::optional<nanoseconds> timeout;
     DWORD wantMs;
   };
   const TimeoutCase cases[] = {
-      {300'000'000'000, 300000}, {1'000'000, 1}, {1'000'001, 2}, {1, 1}, {0, 1}, {-1, MAXDWORD - 1},
-      {1LL << 62, MAXDWORD - 1},
+      {"300 s", std::chrono::seconds(300), 300000},
+      {"1 ms", std::chrono::milliseconds(1), 1},
+      {"rounded up", nanoseconds(1'000'001), 2},
+      {"1 ns: at least 1 ms", nanoseconds(1), 1},
+      {"zero: at least 1 ms", nanoseconds(0), 1},
+      {"below zero: at least 1 ms", nanoseconds(-1), 1},
+      {"the shortest duration", nanoseconds::min(), 1},
+      {"no limit: the longest the constant holds", navtap::serial::kNoReadLimit, MAXDWORD - 1},
+      {"longer than the constant holds", nanoseconds(1LL << 62), MAXDWORD - 1},
+      {"the longest duration", nanoseconds::max(), MAXDWORD - 1},
   };
   for (const TimeoutCase& c : cases) {
-    SCOPED_TRACE(c.ns);
+    SCOPED_TRACE(c.text);
     navtap::serial::Settings s = settingsFor("COM3");
-    s.readTimeoutNs = c.ns;
+    s.readTimeout = c.timeout;
     record();
     ASSERT_TRUE(navtap::serial::Port::open(s).has_value());
     EXPECT_EQ(fake::calls().timeouts.ReadTotalTimeoutConstant, c.wantMs);
@@ -251,43 +271,65 @@ TEST(PortSeam, ClosingThePortClosesTheDeviceAndBothEvents) {
 }
 
 TEST(PortSeam, OverlappedRead) {
+  using fake::Outcome;
   struct ReadCase {
     const char* text;
-    std::vector<std::pair<std::string, fake::Outcome>> outcomes;
+    // The stand-in's outcomes, each taken once, in order, by the first call of its name.
+    std::vector<std::pair<std::string, Outcome>> outcomes;
     std::vector<std::string> wantCalls;
     std::size_t wantCount;
     DWORD wantError;  // 0: none
   };
-  const fake::Outcome pending = fake::Outcome::failure(ERROR_IO_PENDING);
+  const Outcome pending = Outcome::failure(ERROR_IO_PENDING);
+  const std::vector<std::string> waited = {"ResetEvent", "ReadFile", "GetOverlappedResult"};
+  const std::vector<std::string> cancelled = {"ResetEvent", "ReadFile", "GetOverlappedResult",
+                                              "CancelIoEx", "GetOverlappedResult"};
   const ReadCase cases[] = {
-      {"bytes were waiting",
-       {{"ReadFile", fake::Outcome::success(5)}},
-       {"ResetEvent", "ReadFile"},
+      {"bytes were waiting: the count still comes from GetOverlappedResult",
+       {{"ReadFile", Outcome::success(5)}},
+       waited,
        5,
        0},
       {"pending, then the first bytes",
-       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(7)}},
-       {"ResetEvent", "ReadFile", "GetOverlappedResult"},
+       {{"ReadFile", pending}, {"GetOverlappedResult", Outcome::success(7)}},
+       waited,
        7,
        0},
-      {"pending, then the time-out: an empty read",
-       {{"ReadFile", pending}, {"GetOverlappedResult", fake::Outcome::success(0)}},
-       {"ResetEvent", "ReadFile", "GetOverlappedResult"},
-       0,
-       0},
-      {"read fails at once",
-       {{"ReadFile", fake::Outcome::failure(ERROR_BROKEN_PIPE)}},
+      {"pending, then the time-out: an empty read", {{"ReadFile", pending}}, waited, 0, 0},
+      {"read fails at once: nothing started, nothing to wait for",
+       {{"ReadFile", Outcome::failure(ERROR_BROKEN_PIPE, 9)}},
        {"ResetEvent", "ReadFile"},
        0,
        ERROR_BROKEN_PIPE},
-      {"pending, then a failure that kept bytes",
+      {"the read ends in a failure that kept bytes: nothing to cancel",
        {{"ReadFile", pending},
-        {"GetOverlappedResult", fake::Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
-       {"ResetEvent", "ReadFile", "GetOverlappedResult"},
+        {"GetOverlappedResult", Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
+       waited,
        3,
        ERROR_OPERATION_ABORTED},
+      {"the wait fails with the read under way: cancelled, waited for, the first error",
+       {{"ReadFile", pending},
+        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_INVALID_HANDLE)}},
+       cancelled,
+       0,
+       ERROR_INVALID_HANDLE},
+      {"the cancelled read had placed bytes: they are kept",
+       {{"ReadFile", pending},
+        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_INVALID_HANDLE)},
+        {"GetOverlappedResult", Outcome::failure(ERROR_OPERATION_ABORTED, 4)}},
+       cancelled,
+       4,
+       ERROR_INVALID_HANDLE},
+      {"the read ends before the cancel reaches it",
+       {{"ReadFile", pending},
+        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_INVALID_HANDLE)},
+        {"CancelIoEx", Outcome::failure(ERROR_NOT_FOUND)},
+        {"GetOverlappedResult", Outcome::success(6)}},
+       cancelled,
+       6,
+       ERROR_INVALID_HANDLE},
       {"the event cannot be reset",
-       {{"ResetEvent", fake::Outcome::failure(ERROR_INVALID_HANDLE)}},
+       {{"ResetEvent", Outcome::failure(ERROR_INVALID_HANDLE)}},
        {"ResetEvent"},
        0,
        ERROR_INVALID_HANDLE},
@@ -299,10 +341,12 @@ TEST(PortSeam, OverlappedRead) {
     ASSERT_TRUE(port.has_value());
     const HANDLE device = fake::calls().created.at(0);
     const HANDLE readEvent = fake::calls().created.at(1);
-    auto outcomes = c.outcomes;
-    record([outcomes](const std::string& name) -> std::optional<fake::Outcome> {
-      for (const auto& [call, outcome] : outcomes) {
-        if (call == name) return outcome;
+    record([outcomes = c.outcomes](const std::string& name) mutable -> std::optional<Outcome> {
+      for (auto it = outcomes.begin(); it != outcomes.end(); ++it) {
+        if (it->first != name) continue;
+        Outcome o = it->second;
+        outcomes.erase(it);
+        return o;
       }
       return std::nullopt;
     });
@@ -316,16 +360,22 @@ TEST(PortSeam, OverlappedRead) {
     EXPECT_EQ(r.count, c.wantCount);
     EXPECT_EQ(r.error ? r.error->message : "",
               c.wantError ? navtap::serial::systemErrorText(c.wantError) : "");
+    EXPECT_FALSE(calls.underWay) << "the system still owns the OVERLAPPED and the buffer";
     EXPECT_EQ(calls.reset, std::vector<HANDLE>{readEvent});
     if (c.wantCalls.size() >= 2) {
       EXPECT_EQ(calls.readHandle, device);
       EXPECT_EQ(calls.readEvent, readEvent) << "the read's own event, reset first";
       EXPECT_EQ(calls.readSize, sizeof buffer);
+      EXPECT_FALSE(calls.readCount) << "no byte count with an OVERLAPPED";
     }
-    if (c.wantCalls.size() == 3) {
-      EXPECT_EQ(calls.waitHandle, device);
-      EXPECT_EQ(calls.waitEvent, readEvent);
-      EXPECT_TRUE(calls.wait) << "GetOverlappedResult waits";
+    for (const fake::Calls::Wait& w : calls.waits) {
+      EXPECT_EQ(w.handle, device);
+      EXPECT_EQ(w.overlapped, calls.readOverlapped) << "the read's own OVERLAPPED";
+      EXPECT_TRUE(w.wait) << "GetOverlappedResult waits";
+    }
+    for (const fake::Calls::Cancel& k : calls.cancels) {
+      EXPECT_EQ(k.handle, device);
+      EXPECT_EQ(k.overlapped, calls.readOverlapped) << "only this read is cancelled";
     }
   }
 }

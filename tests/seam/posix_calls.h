@@ -25,6 +25,7 @@ struct Call {
   int fd = -1;          // the descriptor it was made on; -1 for open
   void* arg = nullptr;  // ioctl's argument, poll's pollfd; else nothing
   long result = 0;      // what the backend got back
+  int timeout = 0;      // poll's, in milliseconds
 };
 
 // Given a call about to be made: a result to give instead (with errno set, for a failure), or
@@ -90,7 +91,7 @@ inline int ioctl(int fd, unsigned long request, void* arg) {
 }
 inline int poll(pollfd* fds, nfds_t count, int timeout) {
   return static_cast<int>(
-      through({"poll", fds->fd, fds}, [&] { return ::poll(fds, count, timeout); }));
+      through({"poll", fds->fd, fds, 0, timeout}, [&] { return ::poll(fds, count, timeout); }));
 }
 inline ssize_t read(int fd, void* buffer, size_t size) {
   return through({"read", fd}, [&] { return ::read(fd, buffer, size); });

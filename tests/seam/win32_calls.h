@@ -2,7 +2,9 @@
 // serial/port_win32.cpp itself: every NAVTAP_SYSTEM(call) there becomes fake::call here. The
 // communications calls are pure fakes that succeed with made-up handles and keep what they were
 // given; FormatMessageW is the system's own. A test's stand-in can make any call fail, or give
-// its own result, in their place.
+// its own result, in their place. An overlapped read's state is kept where the system keeps it,
+// in the OVERLAPPED, which is what the backend's HasOverlappedIoCompleted (a macro, not a call)
+// reads.
 #pragma once
 
 #include <windows.h>
@@ -17,10 +19,11 @@ namespace fake {
 
 // What a call gives instead of its default.
 struct Outcome {
-  bool ok = false;    // the call's success
-  DWORD error = 0;    // the last error when it fails
-  DWORD count = 0;    // ReadFile, GetOverlappedResult: the bytes read
-  std::wstring text;  // FormatMessageW: the message, when ok
+  bool ok = false;        // the call's success
+  DWORD error = 0;        // the last error when it fails
+  DWORD count = 0;        // ReadFile, GetOverlappedResult: the bytes read
+  bool underWay = false;  // GetOverlappedResult: it fails while the read goes on
+  std::wstring text;      // FormatMessageW: the message, when ok
 
   static Outcome success(DWORD count = 0) {
     Outcome o;
@@ -32,6 +35,12 @@ struct Outcome {
     Outcome o;
     o.error = error;
     o.count = count;
+    return o;
+  }
+  // GetOverlappedResult failing without the read having ended, as when the wait itself fails.
+  static Outcome failureWhileUnderWay(DWORD error) {
+    Outcome o = failure(error);
+    o.underWay = true;
     return o;
   }
   static Outcome message(std::wstring text) {
@@ -66,9 +75,22 @@ struct Calls {
   std::vector<Event> events;
   std::vector<HANDLE> closed;
   std::vector<HANDLE> reset;
-  HANDLE readHandle = nullptr, readEvent = nullptr, waitHandle = nullptr, waitEvent = nullptr;
+  HANDLE readHandle = nullptr, readEvent = nullptr;
   DWORD readSize = 0;
-  BOOL wait = FALSE;
+  bool readCount = false;  // ReadFile was given a byte-count pointer
+  const OVERLAPPED* readOverlapped = nullptr;
+  struct Wait {
+    HANDLE handle;
+    const OVERLAPPED* overlapped;
+    BOOL wait;
+  };
+  std::vector<Wait> waits;  // GetOverlappedResult's, in order
+  struct Cancel {
+    HANDLE handle;
+    const OVERLAPPED* overlapped;
+  };
+  std::vector<Cancel> cancels;
+  bool underWay = false;  // the last read is still the system's: its OVERLAPPED and buffer too
   DWORD formatFlags = 0;
   std::vector<DWORD> languages;  // FormatMessageW's, in the order asked
 };
@@ -159,27 +181,78 @@ inline BOOL ResetEvent(HANDLE h) {
   return succeeds("ResetEvent");
 }
 
-// By default a read is pending and then completes with nothing: the time-out.
+// A read's state is where the system keeps it, in the OVERLAPPED: Internal is STATUS_PENDING while
+// the read is under way (what HasOverlappedIoCompleted looks at), else its final status, and
+// InternalHigh is the count of bytes it placed.
+constexpr ULONG_PTR kStatusUnsuccessful = 0xC0000001;
+constexpr ULONG_PTR kStatusCancelled = 0xC0000120;
+
+inline void settle(LPOVERLAPPED overlapped, ULONG_PTR status, DWORD count) {
+  overlapped->Internal = status;
+  overlapped->InternalHigh = count;
+  calls().underWay = status == STATUS_PENDING;
+}
+
+// By default a read is pending and then completes with nothing: the time-out. A read that
+// succeeds at once is complete with its count, to be taken from GetOverlappedResult.
 inline BOOL ReadFile(HANDLE h, LPVOID, DWORD size, LPDWORD count, LPOVERLAPPED overlapped) {
   Calls& c = calls();
   c.readHandle = h;
   c.readSize = size;
+  c.readCount = count != nullptr;
+  c.readOverlapped = overlapped;
   c.readEvent = overlapped != nullptr ? overlapped->hEvent : nullptr;
   std::optional<Outcome> o = outcomeOf("ReadFile");
   if (!o) o = Outcome::failure(ERROR_IO_PENDING);
   if (count != nullptr) *count = o->count;
+  if (o->ok) {
+    settle(overlapped, 0, o->count);
+  } else if (o->error == ERROR_IO_PENDING) {
+    settle(overlapped, STATUS_PENDING, 0);
+  }
   if (!o->ok) ::SetLastError(o->error);
   return o->ok ? TRUE : FALSE;
 }
 
+// By default what the read's state says: a read under way completes with nothing (the time-out),
+// a cancelled one fails with ERROR_OPERATION_ABORTED, a completed one gives its count.
 inline BOOL GetOverlappedResult(HANDLE h, LPOVERLAPPED overlapped, LPDWORD count, BOOL wait) {
   Calls& c = calls();
-  c.waitHandle = h;
-  c.waitEvent = overlapped->hEvent;
-  c.wait = wait;
+  c.waits.push_back({h, overlapped, wait});
   std::optional<Outcome> o = outcomeOf("GetOverlappedResult");
-  *count = o ? o->count : 0;
-  return !o || o->ok ? TRUE : FALSE;
+  if (!o) {
+    if (overlapped->Internal == STATUS_PENDING) {
+      o = Outcome::success(0);
+    } else if (overlapped->Internal == kStatusCancelled) {
+      o = Outcome::failure(ERROR_OPERATION_ABORTED, static_cast<DWORD>(overlapped->InternalHigh));
+      ::SetLastError(o->error);
+    } else {
+      o = Outcome::success(static_cast<DWORD>(overlapped->InternalHigh));
+    }
+  }
+  if (o->ok) {
+    settle(overlapped, 0, o->count);
+  } else if (o->underWay) {
+    settle(overlapped, STATUS_PENDING, o->count);
+  } else {
+    settle(overlapped, kStatusUnsuccessful, o->count);
+  }
+  *count = o->count;
+  return o->ok ? TRUE : FALSE;
+}
+
+// By default a read under way is cancelled (it ends as aborted, with what it had placed); one that
+// has ended is not found.
+inline BOOL CancelIoEx(HANDLE h, LPOVERLAPPED overlapped) {
+  calls().cancels.push_back({h, overlapped});
+  std::optional<Outcome> o = outcomeOf("CancelIoEx");
+  if (o) return o->ok ? TRUE : FALSE;
+  if (overlapped->Internal != STATUS_PENDING) {
+    ::SetLastError(ERROR_NOT_FOUND);
+    return FALSE;
+  }
+  settle(overlapped, kStatusCancelled, static_cast<DWORD>(overlapped->InternalHigh));
+  return TRUE;
 }
 
 // The system's own, unless the stand-in gives a text or a failure.
