@@ -20,7 +20,7 @@
 
 #include "bench/device_argument.h"
 #ifdef NAVTAP_FLOOR_PARSES
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #endif
 
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "navtap/nmea.h"
 #include "sim_support.h"
 #include "support/expected_output.h"

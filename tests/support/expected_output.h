@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/reading_loop.h"
 #include "app/report.h"
-#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 
 namespace test {

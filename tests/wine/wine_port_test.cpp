@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/reading_loop.h"
 #include "app/report.h"
-#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/expected_output.h"
