@@ -1,6 +1,7 @@
 #include "app/reading_loop.h"
 
 #include <optional>
+#include <span>
 
 #include "app/console.h"
 #include "app/report.h"
@@ -8,6 +9,14 @@
 
 namespace navtap::app {
 namespace {
+
+// Writes the line and an LF in one write, straight from the scanner's buffer: the LF goes into
+// the spare byte after the line.
+void echo(intake::LineScanner& scanner) {
+  std::span<char> line = scanner.lineWithSpareByte();
+  line.back() = '\n';
+  writeOut(std::string_view(line.data(), line.size()));
+}
 
 // Parses raw and writes its position report, if its type has one.
 navtap::Result<void> handleLine(std::string_view raw) {
@@ -39,10 +48,9 @@ const ProcessParser& processParser() {
 navtap::Result<void> runReadingLoop(intake::ByteSource& source) {
   intake::LineScanner scanner(source);
   // Each line stays where the scanner holds it until the next one is taken, which is as long as
-  // its echo and its handling last; the echo is the line and an LF in one write, straight from
-  // the scanner's buffer.
+  // its echo and its handling last.
   while (std::optional<std::string_view> raw = scanner.next()) {
-    writeOut(scanner.lineWithFeed());
+    echo(scanner);
     if (navtap::Result<void> handled = handleLine(*raw); !handled) return handled;
   }
   if (const std::optional<navtap::Error>& ended = scanner.error()) return *ended;
