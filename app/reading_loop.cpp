@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "app/console.h"
 #include "app/report.h"
