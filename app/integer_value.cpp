@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/ascii.h"
 #include "base/hex.h"
 
 namespace navtap::app {
@@ -9,8 +10,6 @@ namespace {
 
 navtap::Error parseError() { return {"parse error"}; }
 navtap::Error outOfRange() { return {"value out of range"}; }
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -25,9 +24,9 @@ navtap::Result<std::int64_t> parseIntegerValue(std::string_view text) {
   unsigned base = 10;
   // Whether an underscore may come next: after a digit, or right after an explicit prefix.
   bool underscoreMayFollow = false;
-  if (text[0] == '0' && text.size() >= 3 &&
-      (lower(text[1]) == 'x' || lower(text[1]) == 'b' || lower(text[1]) == 'o')) {
-    base = lower(text[1]) == 'x' ? 16 : lower(text[1]) == 'b' ? 2 : 8;
+  const char prefix = text.size() >= 3 ? navtap::base::toLower(text[1]) : '\0';
+  if (text[0] == '0' && (prefix == 'x' || prefix == 'b' || prefix == 'o')) {
+    base = prefix == 'x' ? 16 : prefix == 'b' ? 2 : 8;
     text.remove_prefix(2);
     underscoreMayFollow = true;
   } else if (text[0] == '0' && text.size() >= 2) {

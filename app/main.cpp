@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
   if (!port) navtap::app::fatal(port.error().message);
 
   navtap::app::PortSource source(*port);
-  if (auto e = navtap::app::runReadingLoop(source)) navtap::app::fatal(e->message);
+  if (auto ran = navtap::app::runReadingLoop(source); !ran) {
+    navtap::app::fatal(ran.error().message);
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <string>
 #include <utility>
 
 #include "app/integer_value.h"
@@ -8,44 +9,7 @@
 namespace navtap::app {
 namespace {
 
-// The option table holds one integer option; its entry is kept in the general shape so that
-// the listing is built the same way any entry would be.
-struct OptionEntry {
-  std::string_view name;
-  std::string_view typeWord;
-  std::string_view usage;
-  std::string_view defaultText;
-  std::string_view zeroText;  // text of the type's zero value; the default is noted if it differs
-};
-
-constexpr OptionEntry kBaudRateOption{"b", "int", "Baud rate (default 4800)", "4800", "0"};
-
-std::string listingEntry(const OptionEntry& o) {
-  std::string entry = "  -";
-  entry += o.name;
-  if (!o.typeWord.empty()) {
-    entry += ' ';
-    entry += o.typeWord;
-  }
-  // A one-letter option without a type word keeps its usage on the same line; otherwise the
-  // usage goes on the next one, behind four spaces and a tab.
-  constexpr std::string_view kIndent = "\n    \t";
-  entry += entry.size() <= 4 ? std::string_view("\t") : kIndent;
-  for (char c : o.usage) {
-    if (c == '\n') {
-      entry += kIndent;
-    } else {
-      entry += c;
-    }
-  }
-  if (o.defaultText != o.zeroText) {
-    entry += " (default ";
-    entry += o.defaultText;
-    entry += ')';
-  }
-  entry += '\n';
-  return entry;
-}
+constexpr std::string_view kBaudRateName = "b";
 
 CommandLine optionError(std::string message) {
   CommandLine c;
@@ -83,7 +47,7 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
       name = name.substr(0, eq);
     }
 
-    if (name != kBaudRateOption.name) {
+    if (name != kBaudRateName) {
       if (name == "h" || name == "help") {
         CommandLine c;
         c.outcome = CommandLine::Outcome::kHelp;
@@ -111,6 +75,11 @@ CommandLine readCommandLine(std::span<const std::string_view> args) {
   return c;
 }
 
-std::string optionListing() { return listingEntry(kBaudRateOption); }
+std::string optionListing() {
+  // The usage text names the default, and the listing adds a default note because the default
+  // differs from the integer zero: so the words come twice.
+  const std::string defaultText = std::to_string(kDefaultBaudRate);
+  return "  -b int\n    \tBaud rate (default " + defaultText + ") (default " + defaultText + ")\n";
+}
 
 }  // namespace navtap::app

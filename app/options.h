@@ -10,6 +10,7 @@
 
 namespace navtap::app {
 
+// The baud rate when the command line sets none; the option listing shows it.
 inline constexpr std::int64_t kDefaultBaudRate = 4800;
 
 // First line of the usage output (standard output); the option listing follows it.
@@ -40,9 +41,9 @@ struct CommandLine {
 //   invalid value "08" for flag -b: parse error        (or: value out of range)
 CommandLine readCommandLine(std::span<const std::string_view> args);
 
-// The option listing written to standard error after kUsageLine: one entry per option, each
-// entry with its closing line break to be written in one piece. For b it is
-// "  -b int\n    \tBaud rate (default 4800) (default 4800)\n".
+// The option listing written to standard error after kUsageLine, in one piece with its closing
+// line break: "  -b int\n    \tBaud rate (default 4800) (default 4800)\n", 4800 being
+// kDefaultBaudRate.
 std::string optionListing();
 
 }  // namespace navtap::app

@@ -1,23 +1,62 @@
 #include "app/reading_loop.h"
 
+#include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "app/console.h"
-#include "app/line_handler.h"
+#include "app/report.h"
 #include "intake/line_scanner.h"
 
 namespace navtap::app {
+namespace {
 
-std::optional<navtap::Error> runReadingLoop(intake::ByteSource& source) {
+// Writes the line and an LF in one write, straight from the scanner's buffer: the LF goes into
+// the spare byte after the line.
+void echo(intake::LineScanner& scanner) {
+  std::span<char> line = scanner.lineWithSpareByte();
+  line.back() = '\n';
+  writeOut(std::string_view(line.data(), line.size()));
+}
+
+// Parses raw and writes its position report, if its type has one.
+navtap::Result<void> handleLine(std::string_view raw) {
+  // The parser's lock is held only while it parses, never while the report is written.
+  auto sentence = processParser().parse(raw);
+  if (!sentence) return std::move(sentence).error();
+  char buffer[kMaxReport];  // on the stack, so a report costs no allocation
+  if (std::string_view report = positionReport(*sentence, buffer); !report.empty()) {
+    writeOut(report);
+  }
+  return {};
+}
+
+}  // namespace
+
+ProcessParser::ProcessParser()
+    : parser_({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}}) {}
+
+navtap::Result<navtap::nmea::Sentence> ProcessParser::parse(std::string_view line) const {
+  std::lock_guard lock(mutex_);
+  return parser_.parse(line);
+}
+
+const ProcessParser& processParser() {
+  static const ProcessParser parser;
+  return parser;
+}
+
+navtap::Result<void> runReadingLoop(intake::ByteSource& source) {
   intake::LineScanner scanner(source);
   // Each line stays where the scanner holds it until the next one is taken, which is as long as
-  // its echo and its handling last; the echo is the line and an LF in one write, straight from
-  // the scanner's buffer.
+  // its echo and its handling last.
   while (std::optional<std::string_view> raw = scanner.next()) {
-    writeOut(scanner.lineWithFeed());
-    if (std::optional<navtap::Error> e = handleLine(*raw)) return e;
+    echo(scanner);
+    if (navtap::Result<void> handled = handleLine(*raw); !handled) return handled;
   }
-  return scanner.error();
+  if (const std::optional<navtap::Error>& ended = scanner.error()) return *ended;
+  return {};
 }
 
 }  // namespace navtap::app

@@ -1,16 +1,38 @@
-// The reading loop: every line from the source is echoed, then handled.
+// The reading loop and what it does with each line: echo it, parse it with navtap's own sentence
+// parser, print its position report.
 #pragma once
 
-#include <optional>
+#include <mutex>
+#include <string_view>
 
 #include "intake/byte_source.h"
+#include "navtap/nmea/parser.h"
 #include "navtap/result.h"
 
 namespace navtap::app {
 
-// Runs until the line scanner over source gives no more lines or a line is rejected. Nothing
-// when the stream ended; otherwise the error for the fatal report (the line handler's, or the
-// one that ended intake).
-std::optional<navtap::Error> runReadingLoop(intake::ByteSource& source);
+// navtap's sentence parser: the library's parser with MediaTek's PMTK001 added, and one lock
+// that each parse holds.
+class ProcessParser {
+ public:
+  ProcessParser();
+
+  // The library's parse under the lock, released on every way out. The reading loop is the only
+  // caller, so the lock is never contended; it keeps the one instance safe for any other.
+  navtap::Result<navtap::nmea::Sentence> parse(std::string_view line) const;
+
+ private:
+  navtap::nmea::Parser parser_;
+  mutable std::mutex mutex_;
+};
+
+// The one instance for the whole process, configured on first use and never changed afterwards.
+const ProcessParser& processParser();
+
+// Runs until the line scanner over source gives no more lines or a line is rejected. Each line is
+// echoed on standard output, then parsed; a GGA, GLL or RMC sentence gets its position report.
+// Succeeds when the stream ended; otherwise the error for the fatal report: the parser's,
+// unchanged, for the first line that is not an accepted sentence, or the one that ended intake.
+navtap::Result<void> runReadingLoop(intake::ByteSource& source);
 
 }  // namespace navtap::app

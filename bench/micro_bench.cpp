@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/reading_loop.h"
 #include "app/report.h"
-#include "app/sentence_parser.h"
 #include "intake/line_scanner.h"
 #include "navtap/nmea.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "bench/counting_new.h"
 #include "bench/line_blocks.h"
 #include "navtap/nmea.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "bench/device_argument.h"
 #include "bench/floor_loop.h"
 

@@ -142,7 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
     if (*line != piece) fuzz::fail("the line is not the next piece of the stream", *line);
     // The echo: the same bytes and an LF, from the scanner's buffer, the line itself untouched.
-    std::string_view echo = scanner.lineWithFeed();
+    std::span<char> withSpare = scanner.lineWithSpareByte();
+    withSpare.back() = '\n';
+    std::string_view echo(withSpare.data(), withSpare.size());
     if (echo.size() != piece.size() + 1 || echo.substr(0, piece.size()) != piece ||
         echo.back() != '\n' || *line != piece) {
       fuzz::fail("the echo is not the line and an LF", *line);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "app/reading_loop.h"
 #include "app/report.h"
-#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 
 namespace fuzz {

@@ -76,10 +76,9 @@ std::size_t LineScanner::fill() {
   }
 }
 
-std::string_view LineScanner::lineWithFeed() {
-  char* feed = buffer_.data() + (line_.data() - buffer_.data()) + line_.size();
-  *feed = '\n';
-  return {line_.data(), line_.size() + 1};
+std::span<char> LineScanner::lineWithSpareByte() {
+  // line_ is a read-only view into buffer_; the same bytes, writable.
+  return {buffer_.data() + (line_.data() - buffer_.data()), line_.size() + 1};
 }
 
 void LineScanner::record(navtap::Error error) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +26,12 @@ class LineScanner {
   // The next line, valid until the next call; nothing once intake has ended.
   std::optional<std::string_view> next();
 
-  // The line that next() gave last, followed by an LF, for an echo in one write without a copy:
-  // the byte after the line (its CR or LF, both consumed, or free room after a final line) is set
-  // to LF in the buffer. Valid as long as the line is.
-  std::string_view lineWithFeed();
+  // The line that next() gave last, in place, together with the byte right after it, which the
+  // caller may overwrite: that byte held the line's CR or LF, consumed and never read again, or it
+  // is the byte kept free past the read room for a final line. So a caller can put one byte after
+  // the line and pass both on in one piece without a copy; the line's own bytes must stay as they
+  // are. Valid as long as the line is.
+  std::span<char> lineWithSpareByte();
 
   // After next() gave nothing: the error that ended intake, or none when the stream ended.
   const std::optional<navtap::Error>& error() const { return error_; }
@@ -42,7 +45,7 @@ class LineScanner {
 
   ByteSource& source_;
   std::size_t maxBuffer_;
-  std::vector<char> buffer_;  // maxBuffer_ bytes for reads, and one for the LF after a final line
+  std::vector<char> buffer_;  // maxBuffer_ bytes for reads, and the spare byte after a final line
   std::string_view line_;     // the line given last
   std::size_t start_ = 0;     // first byte not yet handed out
   std::size_t end_ = 0;       // one past the last byte received

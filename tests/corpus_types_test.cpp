@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "navtap/nmea/parser.h"
 #include "nmea/checksum.h"
 #include "support/corpus.h"

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/reading_loop.h"
 #include "app/report.h"
-#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
 #include "support/navtap_on_pty.h"

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,7 +74,10 @@ Outcome scan(ScriptedSource& source) {
   Outcome out;
   while (auto line = scanner.next()) {
     std::string text(*line);
-    EXPECT_EQ(scanner.lineWithFeed(), text + "\n");
+    std::span<char> echo = scanner.lineWithSpareByte();
+    echo.back() = '\n';  // as the program's echo does
+    EXPECT_EQ(echo.data(), line->data());
+    EXPECT_EQ(std::string_view(echo.data(), echo.size()), text + "\n");
     EXPECT_EQ(*line, text) << "the echo changed the line";
     out.lines.push_back(std::move(text));
   }

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/reading_loop.h"
 #include "app/report.h"
-#include "app/sentence_parser.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "navtap/nmea.h"
 #include "tools/sim/fault.h"
 #include "tools/sim/line_edit.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sentence_parser.h"
+#include "app/reading_loop.h"
 #include "navtap/nmea.h"
 #include "tools/sim/receiver.h"
 #include "tools/sim/sentence_set.h"
