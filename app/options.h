@@ -8,10 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "serial/port.h"
+
 namespace navtap::app {
 
-// The baud rate when the command line sets none; the option listing shows it.
-inline constexpr std::int64_t kDefaultBaudRate = 4800;
+// The baud rate when the command line sets none (the port's own default); the option listing
+// shows it.
+inline constexpr std::int64_t kDefaultBaudRate = serial::kDefaultBaudRate;
 
 // First line of the usage output (standard output); the option listing follows it.
 inline constexpr std::string_view kUsageLine = "Usage: ./navtap port [-b]\n";
