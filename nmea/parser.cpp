@@ -31,6 +31,13 @@ void readAddress(Sentence& s) {
   }
 }
 
+const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view type) {
+  for (const AddedType& candidate : added) {
+    if (candidate.type == type) return &candidate;
+  }
+  return nullptr;
+}
+
 // Recognises line into s: the error of the first failing check, or nothing.
 std::optional<navtap::Error> recognise(std::string_view line, const std::vector<AddedType>& added,
                                        Sentence& s) {
@@ -85,23 +92,17 @@ std::optional<navtap::Error> recognise(std::string_view line, const std::vector<
   if (checksum.empty()) return error("nmea: sentence does not contain checksum separator");
   if (!checksumMatches(checksum, sum)) return checksumMismatch("sentence", sum, checksum);
 
+  // Added types first, after either start character; then the built-in ones. Both decode in
+  // the same form, the record made in place in s.value.
   FieldReader reader(s.talker, s.type, s.fields);
-  bool found = false;
-  for (const auto& type : added) {
-    if (type.type == s.type) {
-      s.value = type.decode(reader, s);
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    const TypeEntry* entry = findType(s.type, s.start);
-    if (!entry) {
-      std::string message = "nmea: sentence prefix '";
-      message.append(s.talker).append(s.type).append("' not supported");
-      return navtap::Error{std::move(message)};
-    }
+  if (const AddedType* type = findAdded(added, s.type)) {
+    type->decode(reader, s, s.value);
+  } else if (const TypeEntry* entry = findType(s.type, s.start)) {
     entry->decode(reader, s, s.value);
+  } else {
+    std::string message = "nmea: sentence prefix '";
+    message.append(s.talker).append(s.type).append("' not supported");
+    return navtap::Error{std::move(message)};
   }
   if (reader.error()) return *reader.error();
   return std::nullopt;
