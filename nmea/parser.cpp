@@ -1,6 +1,6 @@
 #include "navtap/nmea/parser.h"
 
-#include <optional>
+#include <utility>
 
 #include "nmea/body_scan.h"
 #include "nmea/checksum.h"
@@ -38,9 +38,9 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
   return nullptr;
 }
 
-// Recognises line into s: the error of the first failing check, or nothing.
-std::optional<navtap::Error> recognise(std::string_view line, const std::vector<AddedType>& added,
-                                       Sentence& s) {
+// Recognises line into s: the error of the first failing check, or success.
+navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
+                               Sentence& s) {
   std::string_view text = trimSpace(line);
   if (text.empty()) return error("nmea: can not parse empty input");
 
@@ -51,7 +51,7 @@ std::optional<navtap::Error> recognise(std::string_view line, const std::vector<
       return error("nmea: sentence tag block is missing '\\' at the end");
     }
     auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
-    if (auto failure = parseTagBlock(tag, s.tagBlock)) return *failure;
+    if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
     text = text.substr(lastBackslash + 1);
   }
 
@@ -101,11 +101,11 @@ std::optional<navtap::Error> recognise(std::string_view line, const std::vector<
     entry->decode(reader, s, s.value);
   } else {
     std::string message = "nmea: sentence prefix '";
-    message.append(s.talker).append(s.type).append("' not supported");
+    appendPrefix(message, s.talker, s.type).append("' not supported");
     return navtap::Error{std::move(message)};
   }
-  if (reader.error()) return *reader.error();
-  return std::nullopt;
+  if (reader.failed()) return reader.result();
+  return {};
 }
 
 }  // namespace
@@ -116,7 +116,9 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // The sentence is built inside the result that carries it out, so that neither its fields nor
   // its record are copied on the way.
   navtap::Result<Sentence> result{Sentence{}};
-  if (auto failure = recognise(line, added_, *result)) result = std::move(*failure);
+  if (auto recognised = recognise(line, added_, *result); !recognised) {
+    result = std::move(recognised).error();
+  }
   return result;
 }
 
