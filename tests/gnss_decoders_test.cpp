@@ -34,8 +34,6 @@ void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
-using navtap::nmea::Decoded;
-
 using test::Case;
 using test::is;
 using test::run;
