@@ -34,8 +34,7 @@ navtap::Result<void> handleLine(std::string_view raw) {
 
 }  // namespace
 
-ProcessParser::ProcessParser()
-    : parser_({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}}) {}
+ProcessParser::ProcessParser() : parser_(navtap::nmea::navtapParser()) {}
 
 navtap::Result<navtap::nmea::Sentence> ProcessParser::parse(std::string_view line) const {
   std::lock_guard lock(mutex_);

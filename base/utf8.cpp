@@ -5,8 +5,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 Rune decodeRune(std::string_view text) {
@@ -35,7 +33,7 @@ Rune decodeRune(std::string_view text) {
   if (text.size() < length) return {kReplacement, 1};
   for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (!isContinuation(byte)) return {kReplacement, 1};
+    if (!isContinuationByte(byte)) return {kReplacement, 1};
     value = (value << 6) | (byte & 0x3F);
   }
   if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {

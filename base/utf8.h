@@ -15,6 +15,9 @@ struct Rune {
   std::size_t length = 0;
 };
 
+// Whether byte continues a multi-byte sequence (10xxxxxx) rather than beginning a character.
+constexpr bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 // The code point that text begins with. A byte that does not start a valid UTF-8 sequence
 // (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short) gives U+FFFD with
 // length 1, so a caller always advances and any valid character right behind it is still seen.

@@ -8,6 +8,7 @@
 
 #include "app/reading_loop.h"
 #include "app/report.h"
+#include "base/ascii.h"
 #include "navtap/nmea.h"
 
 namespace fuzz {
@@ -63,8 +64,6 @@ std::string describe(const navtap::nmea::Sentence& s) {
   return out;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'F' ? static_cast<char>(c + 32) : c; }
-
 // line with the hexadecimal letters of its checksum texts (the sentence's and the tag block's)
 // in lower case. Only called for an accepted line, whose sentence ends in "*hh" before any
 // trailing white space.
@@ -76,14 +75,14 @@ std::string lowerChecksums(std::string_view line) {
   if (first != std::string::npos) {
     auto star = out.find('*', first + 1);
     if (star != std::string::npos && star < last) {
-      for (auto i = star + 1; i < last; ++i) out[i] = lower(out[i]);
+      for (auto i = star + 1; i < last; ++i) out[i] = navtap::base::toLower(out[i]);
     }
     sentence = last + 1;
   }
   auto star = out.find('*', sentence);
   if (star == std::string::npos || star + 2 >= out.size()) fail("accepted without *hh", line);
-  out[star + 1] = lower(out[star + 1]);
-  out[star + 2] = lower(out[star + 2]);
+  out[star + 1] = navtap::base::toLower(out[star + 1]);
+  out[star + 2] = navtap::base::toLower(out[star + 2]);
   return out;
 }
 

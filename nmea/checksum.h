@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "base/hex.h"
 #include "navtap/result.h"
 #include "nmea/text.h"
@@ -26,8 +27,7 @@ inline std::array<char, 2> checksumText(std::uint8_t sum) {
 // True when text, upper-cased, is exactly the checksum's two digits.
 inline bool checksumMatches(std::string_view text, std::uint8_t sum) {
   auto want = checksumText(sum);
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  return text.size() == 2 && upper(text[0]) == want[0] && upper(text[1]) == want[1];
+  return text.size() == 2 && base::toUpper(text[0]) == want[0] && base::toUpper(text[1]) == want[1];
 }
 
 // "nmea: <subject> checksum mismatch [<computed> != <received, upper-cased>]".

@@ -22,13 +22,14 @@ inline std::optional<double> readCoordinate(FieldReader& reader, std::size_t n,
                                             std::string_view description) {
   // Both fields are fetched before anything is converted, so a sentence that ends after the
   // number field fails under this pair's description.
-  auto number = reader.fetch(n, description);
-  auto hemisphere = reader.fetch(n + 1, description);
-  if (!number || !hemisphere) return std::nullopt;
+  // (A missing field, or an error kept before, leaves both texts empty and the reader failed.)
+  std::string_view number = reader.text(n, description);
+  std::string_view hemisphere = reader.text(n + 1, description);
+  if (reader.failed()) return std::nullopt;
   // Two empty fields are a position the talker does not have. (Either alone is an error, and
   // white space alone reads as 0 in the degrees-minutes-seconds form: both have text.)
-  if (number->empty() && hemisphere->empty()) return std::nullopt;
-  auto value = parseCoordinate(*number, *hemisphere);
+  if (number.empty() && hemisphere.empty()) return std::nullopt;
+  auto value = parseCoordinate(number, hemisphere);
   if (!value) {
     reader.failField(description, value.error().message);
     return std::nullopt;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "navtap/nmea/parser.h"
-
 namespace navtap::nmea {
 
 // $CCGPQ,GGA: talker CC asks talker GP for GGA. The destination is the fourth and fifth
@@ -13,14 +11,6 @@ void decodeQuery(FieldReader& f, const Sentence& s, Decoded& out) {
   Query& q = out.emplace<Query>();
   q.destinationTalker = s.raw.substr(std::min<std::size_t>(3, s.raw.size()), 2);
   q.requestedSentence = f.text(1, "requested sentence");
-}
-
-// $PMTK001,cmd,flag: an empty field is an absent value.
-Decoded decodeMtk001(FieldReader& f, const Sentence&) {
-  Mtk001 m;
-  m.command = f.integer(1, "command");
-  m.flag = f.integer(2, "flag");
-  return m;
 }
 
 }  // namespace navtap::nmea

@@ -1,5 +1,5 @@
-// Decoder of the sentence-level type Q, the query. MediaTek's acknowledgement, which a program
-// adds, is declared in navtap/nmea/parser.h.
+// Decoder of the sentence-level type Q, the query, whose destination is read from the address
+// field. MediaTek's acknowledgement, which a program adds, is a table in core_layouts.h.
 #pragma once
 
 #include "navtap/nmea/field_reader.h"

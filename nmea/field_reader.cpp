@@ -7,14 +7,13 @@
 namespace navtap::nmea {
 
 void FieldReader::fail(std::string message) {
-  if (!error_) error_ = navtap::Error{std::move(message)};
+  if (!failed()) error_ = navtap::Error{std::move(message)};
 }
 
 void FieldReader::failField(std::string_view description, std::string_view what) {
-  if (error_) return;
+  if (failed()) return;
   std::string message = "nmea: ";
-  message.append(talker_)
-      .append(type_)
+  appendPrefix(message, talker_, type_)
       .append(" invalid ")
       .append(description)
       .append(": ")

@@ -1,20 +1,10 @@
 #include "nmea/gnss_decoders.h"
 
+#include "nmea/gnss_layouts.h"
 #include "nmea/layout.h"
 #include "nmea/store.h"
 
 namespace navtap::nmea {
-namespace {
-
-// The four fields of a GSV satellite block, numbered within the block.
-constexpr auto kGsvBlock = layout::fields<GsvBlock>({
-    layout::integer(1, "SV prn number", &GsvBlock::satelliteId),
-    layout::integer(2, "elevation", &GsvBlock::elevation),
-    layout::integer(3, "azimuth", &GsvBlock::azimuth),
-    layout::integer(4, "SNR", &GsvBlock::snr),
-});
-
-}  // namespace
 
 // $--GSA,a,x,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,xx,x.x,x.x,x.x[,h]
 void decodeGsa(FieldReader& f, const Sentence&, Decoded& out) {
@@ -39,7 +29,7 @@ void decodeGsv(FieldReader& f, const Sentence&, Decoded& out) {
   store(gsv.satellitesInView, f.integer(3, "number of SVs in view"));
   // Block k takes fields 4 + 4k to 7 + 4k and is read only when all four are there.
   while (gsv.blockCount < gsv.blocks.size() && f.count() >= 7 + 4 * gsv.blockCount) {
-    layout::read<kGsvBlock>(f, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
+    layout::read<layout::kGsvBlock>(f, gsv.blocks[gsv.blockCount], 3 + 4 * gsv.blockCount);
     ++gsv.blockCount;
   }
   // NMEA 4.10 adds the system identifier as the one field after the last whole block; any

@@ -1,5 +1,6 @@
-// Field tables of the GNSS sentences that are a plain sequence of kinds. Each table is read by
-// layout::decode; the type table names it next to its data type.
+// Field tables of the GNSS sentences that are a plain sequence of kinds, each read by
+// layout::decode where the type table names it, and GSV's satellite block, which decodeGsv reads
+// once per block.
 #pragma once
 
 #include "nmea/layout.h"
@@ -51,6 +52,17 @@ inline constexpr auto kDtm = fields<Dtm>({
     optional(enumeration(6, "longitude offset direction", &Dtm::longitudeOffsetDirection, "EW")),
     optional(number(7, "altitude offset", &Dtm::altitudeOffset)),
     optional(text(8, "reference datum", &Dtm::referenceDatum)),
+});
+
+// The four fields of a GSV satellite block, numbered within the block: decodeGsv reads block k
+// at field offset 3 + 4k, fields 4 + 4k to 7 + 4k of $--GSV,x,x,xx,...
+//   xx,xx,xxx,xx
+//   1  2  3   4
+inline constexpr auto kGsvBlock = fields<GsvBlock>({
+    integer(1, "SV prn number", &GsvBlock::satelliteId),
+    integer(2, "elevation", &GsvBlock::elevation),
+    integer(3, "azimuth", &GsvBlock::azimuth),
+    integer(4, "SNR", &GsvBlock::snr),
 });
 
 // $PGRME,x.x,M,x.x,M,x.x,M

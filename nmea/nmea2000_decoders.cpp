@@ -32,24 +32,24 @@ void failConversion(FieldReader& f, const Conversion& c, const std::string& why)
 // One to maxDigits hexadecimal digits and nothing else (no sign, no 0x, no space).
 std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
                             std::size_t maxDigits) {
-  auto field = f.fetch(n, c.description);
-  if (!field) return 0;
-  if (field->empty()) {
+  std::string_view field = f.text(n, c.description);
+  if (f.failed()) return 0;  // missing, or an error kept before
+  if (field.empty()) {
     failConversion(f, c, "empty hexadecimal number");
     return 0;
   }
   std::uint32_t value = 0;
-  for (char ch : *field) {
+  for (char ch : field) {
     int d = base::hexDigitValue(ch);
     if (d < 0) {
-      failConversion(f, c, "invalid hexadecimal number " + quoted(*field));
+      failConversion(f, c, "invalid hexadecimal number " + quoted(field));
       return 0;
     }
     value = value << 4 | static_cast<std::uint32_t>(d);
   }
-  if (field->size() > maxDigits) {
+  if (field.size() > maxDigits) {
     failConversion(f, c,
-                   "hexadecimal number " + quoted(*field) + " has more than " +
+                   "hexadecimal number " + quoted(field) + " has more than " +
                        std::to_string(maxDigits) + " digits");
     return 0;
   }
@@ -59,22 +59,22 @@ std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
 // Two hexadecimal digits per byte, first pair first; the empty text gives no bytes.
 std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conversion& c) {
   std::vector<std::uint8_t> bytes;
-  auto field = f.fetch(n, c.description);
-  if (!field) return bytes;
-  for (char ch : *field) {
+  std::string_view field = f.text(n, c.description);
+  if (f.failed()) return bytes;  // missing, or an error kept before
+  for (char ch : field) {
     if (base::hexDigitValue(ch) < 0) {
-      failConversion(f, c, "invalid hexadecimal data " + quoted(*field));
+      failConversion(f, c, "invalid hexadecimal data " + quoted(field));
       return {};
     }
   }
-  if (field->size() % 2 != 0) {
-    failConversion(f, c, "hexadecimal data " + quoted(*field) + " has an odd number of digits");
+  if (field.size() % 2 != 0) {
+    failConversion(f, c, "hexadecimal data " + quoted(field) + " has an odd number of digits");
     return {};
   }
-  bytes.reserve(field->size() / 2);
-  for (std::size_t i = 0; i < field->size(); i += 2) {
-    bytes.push_back(static_cast<std::uint8_t>(base::hexDigitValue((*field)[i]) << 4 |
-                                              base::hexDigitValue((*field)[i + 1])));
+  bytes.reserve(field.size() / 2);
+  for (std::size_t i = 0; i < field.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(base::hexDigitValue(field[i]) << 4 |
+                                              base::hexDigitValue(field[i + 1])));
   }
   return bytes;
 }

@@ -7,19 +7,19 @@
 #include <string>
 #include <system_error>
 
+#include "base/ascii.h"
 #include "base/hex.h"
 
 namespace navtap::nmea {
 
 namespace {
 
+using base::isDecimalDigit;
+using base::toLower;
+
 // Numbers longer than this that carry underscores are stripped into a heap string instead;
 // field texts that long do not occur in practice.
 constexpr std::size_t kStackDigits = 128;
-
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
-char toLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether text is word (given in lower case) in any letter case.
 bool equalsIgnoringCase(std::string_view text, std::string_view word) {

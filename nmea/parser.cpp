@@ -1,6 +1,6 @@
 #include "navtap/nmea/parser.h"
 
-#include <optional>
+#include <utility>
 
 #include "nmea/body_scan.h"
 #include "nmea/checksum.h"
@@ -31,9 +31,16 @@ void readAddress(Sentence& s) {
   }
 }
 
-// Recognises line into s: the error of the first failing check, or nothing.
-std::optional<navtap::Error> recognise(std::string_view line, const std::vector<AddedType>& added,
-                                       Sentence& s) {
+const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view type) {
+  for (const AddedType& candidate : added) {
+    if (candidate.type == type) return &candidate;
+  }
+  return nullptr;
+}
+
+// Recognises line into s: the error of the first failing check, or success.
+navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
+                               Sentence& s) {
   std::string_view text = trimSpace(line);
   if (text.empty()) return error("nmea: can not parse empty input");
 
@@ -44,7 +51,7 @@ std::optional<navtap::Error> recognise(std::string_view line, const std::vector<
       return error("nmea: sentence tag block is missing '\\' at the end");
     }
     auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
-    if (auto failure = parseTagBlock(tag, s.tagBlock)) return *failure;
+    if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
     text = text.substr(lastBackslash + 1);
   }
 
@@ -85,26 +92,20 @@ std::optional<navtap::Error> recognise(std::string_view line, const std::vector<
   if (checksum.empty()) return error("nmea: sentence does not contain checksum separator");
   if (!checksumMatches(checksum, sum)) return checksumMismatch("sentence", sum, checksum);
 
+  // Added types first, after either start character; then the built-in ones. Both decode in
+  // the same form, the record made in place in s.value.
   FieldReader reader(s.talker, s.type, s.fields);
-  bool found = false;
-  for (const auto& type : added) {
-    if (type.type == s.type) {
-      s.value = type.decode(reader, s);
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    const TypeEntry* entry = findType(s.type, s.start);
-    if (!entry) {
-      std::string message = "nmea: sentence prefix '";
-      message.append(s.talker).append(s.type).append("' not supported");
-      return navtap::Error{std::move(message)};
-    }
+  if (const AddedType* type = findAdded(added, s.type)) {
+    type->decode(reader, s, s.value);
+  } else if (const TypeEntry* entry = findType(s.type, s.start)) {
     entry->decode(reader, s, s.value);
+  } else {
+    std::string message = "nmea: sentence prefix '";
+    appendPrefix(message, s.talker, s.type).append("' not supported");
+    return navtap::Error{std::move(message)};
   }
-  if (reader.error()) return *reader.error();
-  return std::nullopt;
+  if (reader.failed()) return reader.result();
+  return {};
 }
 
 }  // namespace
@@ -115,7 +116,9 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // The sentence is built inside the result that carries it out, so that neither its fields nor
   // its record are copied on the way.
   navtap::Result<Sentence> result{Sentence{}};
-  if (auto failure = recognise(line, added_, *result)) result = std::move(*failure);
+  if (auto recognised = recognise(line, added_, *result); !recognised) {
+    result = std::move(recognised).error();
+  }
   return result;
 }
 

@@ -1,4 +1,5 @@
-// Decoders of the position sentences GGA, GLL and RMC.
+// The decoder of RMC, whose variation takes its sign from the direction letter. GGA and GLL are
+// read wholly by their tables in position_layouts.h (and compiled with RMC's decoder).
 #pragma once
 
 #include "navtap/nmea/field_reader.h"
@@ -6,8 +7,6 @@
 
 namespace navtap::nmea {
 
-void decodeGga(FieldReader& fields, const Sentence& sentence, Decoded& out);
-void decodeGll(FieldReader& fields, const Sentence& sentence, Decoded& out);
 void decodeRmc(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
 }  // namespace navtap::nmea

@@ -16,7 +16,7 @@ navtap::Error bracketed(std::string_view message, std::string_view what) {
 
 }  // namespace
 
-std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagBlock) {
+navtap::Result<void> parseTagBlock(std::string_view text, TagBlock& tagBlock) {
   auto star = text.find('*');
   if (star == std::string_view::npos) {
     return navtap::Error{"nmea: tagblock does not contain checksum separator"};
@@ -77,7 +77,7 @@ std::optional<navtap::Error> parseTagBlock(std::string_view text, TagBlock& tagB
     if (comma == std::string_view::npos) break;
     begin = comma + 1;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace navtap::nmea

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
+#include "base/ascii.h"
+
 namespace navtap::nmea {
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int twoDigits(std::string_view text, std::size_t at) {
   return (text[at] - '0') * 10 + (text[at + 1] - '0');
@@ -14,9 +14,9 @@ int twoDigits(std::string_view text, std::size_t at) {
 
 // A two-character integer: two digits, or a sign and one digit ("+1", "-2").
 std::optional<int> twoCharInteger(char first, char second) {
-  if (!isDigit(second)) return std::nullopt;
+  if (!base::isDecimalDigit(second)) return std::nullopt;
   const int last = second - '0';
-  if (isDigit(first)) return (first - '0') * 10 + last;
+  if (base::isDecimalDigit(first)) return (first - '0') * 10 + last;
   if (first == '+') return last;
   if (first == '-') return -last;
   return std::nullopt;
@@ -27,14 +27,14 @@ std::optional<int> twoCharInteger(char first, char second) {
 std::optional<Time> parseTime(std::string_view text) {
   if (text.size() < 6) return std::nullopt;
   for (std::size_t i = 0; i < 6; ++i) {
-    if (!isDigit(text[i])) return std::nullopt;
+    if (!base::isDecimalDigit(text[i])) return std::nullopt;
   }
   std::string_view fraction;
   if (text.size() > 6) {
     if (text[6] != '.') return std::nullopt;
     fraction = text.substr(7);
     for (char c : fraction) {
-      if (!isDigit(c)) return std::nullopt;
+      if (!base::isDecimalDigit(c)) return std::nullopt;
     }
   }
 

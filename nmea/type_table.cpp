@@ -13,6 +13,7 @@
 #include "nmea/navigation_layouts.h"
 #include "nmea/nmea2000_decoders.h"
 #include "nmea/position_decoders.h"
+#include "nmea/position_layouts.h"
 
 namespace navtap::nmea {
 namespace {
@@ -48,8 +49,8 @@ constexpr std::array kTypes = std::to_array<TypeEntry>({
     {"DTM", '$', layout::decode<Dtm, layout::kDtm>},
     {"EVE", '$', layout::decode<Eve, layout::kEve>},
     {"FIR", '$', layout::decode<Fir, layout::kFir>},
-    {"GGA", '$', decodeGga},
-    {"GLL", '$', decodeGll},
+    {"GGA", '$', layout::decode<Gga, layout::kGga>},
+    {"GLL", '$', layout::decode<Gll, layout::kGll>},
     {"GNS", '$', layout::decode<Gns, layout::kGns>},
     {"GRME", '$', layout::decode<Grme, layout::kGrme>},
     {"GSA", '$', decodeGsa},

@@ -4,12 +4,6 @@
 
 namespace navtap::nmea {
 
-namespace {
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-}  // namespace
-
 bool isSpace(char32_t c) {
   if (c <= 0x20) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
   if (c < 0x85) return false;
@@ -39,7 +33,7 @@ std::size_t trailingSpaceLength(std::string_view text) {
   std::size_t start = text.size();
   for (int i = 0; i < 4 && start > 0; ++i) {
     --start;
-    if (!isContinuation(static_cast<unsigned char>(text[start]))) break;
+    if (!base::isContinuationByte(static_cast<unsigned char>(text[start]))) break;
   }
   if (start == text.size()) return 0;
   const std::size_t length = text.size() - start;

@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/reading_loop.h"
 #include "navtap/nmea/parser.h"
 #include "nmea/checksum.h"
 #include "support/corpus.h"
@@ -105,6 +104,7 @@ TEST(CorpusTypes, RealReceiverLinesPass) {
   std::map<std::string, int> checked;  // lines per data type
   std::vector<std::string> refused;
   std::size_t knownSeen = 0;
+  const navtap::nmea::Parser parser = navtap::nmea::navtapParser();  // navtap's configuration
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     std::string line;
@@ -112,7 +112,7 @@ TEST(CorpusTypes, RealReceiverLinesPass) {
       std::string type = coveredType(line);
       if (type.empty()) continue;
       ++checked[type];
-      auto sentence = navtap::app::processParser().parse(line);
+      auto sentence = parser.parse(line);
       std::string where = file.filename().string() + ":" + std::to_string(number) + ": " + line;
       if (const KnownRefusal* known = knownRefusal(file.filename().string(), number)) {
         ++knownSeen;

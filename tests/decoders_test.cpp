@@ -12,43 +12,15 @@
 #include <vector>
 
 #include "navtap/nmea/parser.h"
-#include "support/checksum.h"
+#include "support/decoder_cases.h"
 
 namespace {
 
 using namespace navtap::nmea;
 
-// A check of the decoded record of type R; fails when the sentence decoded to another type.
-template <class R>
-std::function<void(const Decoded&)> is(std::function<void(const R&)> check = nullptr) {
-  return [check](const Decoded& value) {
-    const R* record = std::get_if<R>(&value);
-    ASSERT_NE(record, nullptr) << "decoded to another record type";
-    if (check) check(*record);
-  };
-}
-
-struct Case {
-  // A line with its checksum (as the examples are written), or a sentence without one, which
-  // then gets the right checksum added.
-  std::string_view line;
-  std::string_view wantError;  // empty: the line must pass
-  std::function<void(const Decoded&)> check = nullptr;
-};
-
-void run(const Case& c) {
-  std::string line =
-      c.line.find('*') == std::string_view::npos ? test::sealed(c.line) : std::string(c.line);
-  SCOPED_TRACE(line);
-  auto sentence = Parser().parse(line);
-  if (!c.wantError.empty()) {
-    ASSERT_FALSE(sentence.has_value()) << "accepted";
-    EXPECT_EQ(sentence.error().message, c.wantError);
-    return;
-  }
-  ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
-  if (c.check) c.check(sentence->value);
-}
+using test::Case;
+using test::is;
+using test::run;
 
 void runAll(const std::vector<Case>& cases) {
   for (const Case& c : cases) run(c);

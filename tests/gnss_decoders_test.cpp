@@ -13,39 +13,13 @@
 #include "bench/counting_new.h"
 #include "navtap/nmea/parser.h"
 #include "support/checksum.h"
+#include "support/decoder_cases.h"
 
 namespace {
 
-using navtap::nmea::Decoded;
-
-// A check of the decoded record of type R; fails when the sentence decoded to another type.
-template <class R>
-std::function<void(const Decoded&)> is(std::function<void(const R&)> check) {
-  return [check](const Decoded& value) {
-    const R* record = std::get_if<R>(&value);
-    ASSERT_NE(record, nullptr) << "decoded to another record type";
-    check(*record);
-  };
-}
-
-struct Case {
-  std::string_view sentence;   // without its checksum: sealed() adds it
-  std::string_view wantError;  // empty: the sentence must pass
-  std::function<void(const Decoded&)> check = nullptr;
-};
-
-void run(const Case& c) {
-  std::string line = test::sealed(c.sentence);
-  SCOPED_TRACE(line);
-  auto sentence = navtap::nmea::Parser().parse(line);
-  if (!c.wantError.empty()) {
-    ASSERT_FALSE(sentence.has_value());
-    EXPECT_EQ(sentence.error().message, c.wantError);
-    return;
-  }
-  ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
-  if (c.check) c.check(sentence->value);
-}
+using test::Case;
+using test::is;
+using test::run;
 
 using navtap::nmea::Gns;
 using navtap::nmea::Gsa;

@@ -5,13 +5,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/reading_loop.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
+#include "support/parse_cases.h"
 
 namespace {
 
 using test::sealed;
+
+// navtap's own configuration: the built-in types and MTK001.
+const navtap::nmea::Parser kNavtap = navtap::nmea::navtapParser();
 
 struct LineCase {
   std::string line;
@@ -96,28 +99,20 @@ const LineCase kLines[] = {
 };
 
 TEST(Parser, RecognisesLines) {
-  for (const auto& c : kLines) {
-    SCOPED_TRACE(c.line.substr(0, 80));
-    auto s = navtap::app::processParser().parse(c.line);
-    if (!c.wantError.empty()) {
-      ASSERT_FALSE(s.has_value());
-      EXPECT_EQ(s.error().message, c.wantError);
-      continue;
-    }
-    ASSERT_TRUE(s.has_value()) << s.error().message;
+  test::runParseCases(kNavtap, kLines, [](const LineCase& c, const navtap::nmea::Sentence& s) {
     if (!c.wantPrefix.empty()) {
-      EXPECT_EQ(s->prefix(), c.wantPrefix);
+      EXPECT_EQ(s.prefix(), c.wantPrefix);
     }
     if (!c.wantTalker.empty()) {
-      EXPECT_EQ(s->talker, c.wantTalker);
+      EXPECT_EQ(s.talker, c.wantTalker);
     }
     if (!c.wantType.empty()) {
-      EXPECT_EQ(s->type, c.wantType);
+      EXPECT_EQ(s.type, c.wantType);
     }
     if (!c.wantFields.empty()) {
-      EXPECT_EQ(std::vector<std::string>(s->fields.begin(), s->fields.end()), c.wantFields);
+      EXPECT_EQ(std::vector<std::string>(s.fields.begin(), s.fields.end()), c.wantFields);
     }
-  }
+  });
 }
 
 TEST(Parser, ReadsTagBlockValues) {
@@ -126,7 +121,7 @@ TEST(Parser, ReadsTagBlockValues) {
       "\\" + content + "*" +
       std::string(navtap::nmea::checksumText(navtap::nmea::xorChecksum(content)).data(), 2) + "\\" +
       kGga;
-  auto s = navtap::app::processParser().parse(line);
+  auto s = kNavtap.parse(line);
   ASSERT_TRUE(s.has_value()) << s.error().message;
   EXPECT_EQ(s->tagBlock.time, 99);  // a repeated code keeps its last value
   EXPECT_EQ(s->tagBlock.destination, "dst:x");
@@ -138,7 +133,7 @@ TEST(Parser, ReadsTagBlockValues) {
 }
 
 TEST(Parser, DecodesQueryAndMtk001) {
-  auto q = navtap::app::processParser().parse("$CCGPQ,GGA*2B");
+  auto q = kNavtap.parse("$CCGPQ,GGA*2B");
   ASSERT_TRUE(q.has_value());
   auto* query = std::get_if<navtap::nmea::Query>(&q->value);
   ASSERT_NE(query, nullptr);
@@ -148,18 +143,18 @@ TEST(Parser, DecodesQueryAndMtk001) {
   // A one-letter address field is a query too; its destination is what stands where a
   // five-character address field would have it.
   const std::string shortLine = sealed("$Q,GGA");  // the sentence's views point into it
-  auto shortQuery = navtap::app::processParser().parse(shortLine);
+  auto shortQuery = kNavtap.parse(shortLine);
   ASSERT_TRUE(shortQuery.has_value());
   EXPECT_EQ(std::get<navtap::nmea::Query>(shortQuery->value).destinationTalker, "GG");
 
-  auto m = navtap::app::processParser().parse("$PMTK001,604,3*32");
+  auto m = kNavtap.parse("$PMTK001,604,3*32");
   ASSERT_TRUE(m.has_value());
   auto* ack = std::get_if<navtap::nmea::Mtk001>(&m->value);
   ASSERT_NE(ack, nullptr);
   EXPECT_EQ(ack->command, 604);
   EXPECT_EQ(ack->flag, 3);
 
-  auto empty = navtap::app::processParser().parse(sealed("$PMTK001,,"));
+  auto empty = kNavtap.parse(sealed("$PMTK001,,"));
   ASSERT_TRUE(empty.has_value());
   EXPECT_FALSE(std::get<navtap::nmea::Mtk001>(empty->value).command.has_value());
 }
@@ -176,6 +171,28 @@ TEST(Parser, AddedTypesComeFirstAfterEitherStart) {
   // Without the added entry, MTK001 is not a known type.
   EXPECT_EQ(navtap::nmea::Parser().parse("$PMTK001,604,3*32").error().message,
             "nmea: sentence prefix 'PMTK001' not supported");
+}
+
+// An added type may fill its record in place, as the built-in decoders do, or return it; navtap's
+// own MTK001 is the same type in either form.
+TEST(Parser, AddedTypesDecodeInPlaceOrByReturn) {
+  using navtap::nmea::Mtk001;
+  const std::string line = "!PMTK001,604,3*32";
+  const navtap::nmea::Parser parsers[] = {
+      navtap::nmea::Parser({navtap::nmea::mtk001()}),
+      navtap::nmea::Parser({{"MTK001", navtap::nmea::decodeMtk001}}),
+      navtap::nmea::Parser({{"MTK001",
+                             [](navtap::nmea::FieldReader& f, const navtap::nmea::Sentence&,
+                                navtap::nmea::Decoded& out) {
+                               out.emplace<Mtk001>().command = f.integer(1, "command");
+                             }}}),
+  };
+  for (const auto& parser : parsers) {
+    auto s = parser.parse(line);
+    ASSERT_TRUE(s.has_value()) << s.error().message;
+    ASSERT_TRUE(std::holds_alternative<Mtk001>(s->value));
+    EXPECT_EQ(std::get<Mtk001>(s->value).command, 604);
+  }
 }
 
 // The library's parser is a value: copies keep their added types, and one instance parses from
@@ -223,7 +240,7 @@ TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
   const char* proprietary[] = {"PCDIN", "PGRME", "PHTRO", "PRDID", "PSKPDPT", "PSONCMS"};
   const char* bang[] = {"ABM", "BBM", "TTD", "VDM", "VDO"};
   auto notSupported = [](const std::string& line) {
-    auto s = navtap::app::processParser().parse(line);
+    auto s = kNavtap.parse(line);
     return !s.has_value() && s.error().message.find("not supported") != std::string::npos;
   };
   // A sentence with no fields is refused by its decoder (a missing field), never as unknown.

@@ -11,10 +11,14 @@
 #include "app/report.h"
 #include "navtap/nmea.h"
 #include "support/checksum.h"
+#include "support/parse_cases.h"
 
 namespace {
 
 using test::sealed;
+
+// navtap's own configuration: the built-in types and MTK001.
+const navtap::nmea::Parser kNavtap = navtap::nmea::navtapParser();
 
 std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
@@ -97,23 +101,14 @@ const PositionCase kCases[] = {
 
 TEST(Positions, DecodeAndReport) {
   std::string report;
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.line);
-    auto s = navtap::app::processParser().parse(c.line);
-    if (!c.wantError.empty()) {
-      ASSERT_FALSE(s.has_value());
-      EXPECT_EQ(s.error().message, c.wantError);
-      continue;
-    }
-    ASSERT_TRUE(s.has_value()) << s.error().message;
-    ASSERT_TRUE(navtap::app::positionReport(*s, report));
+  test::runParseCases(kNavtap, kCases, [&](const PositionCase& c, const navtap::nmea::Sentence& s) {
+    ASSERT_TRUE(navtap::app::positionReport(s, report));
     EXPECT_EQ(report, c.wantReport);
-  }
+  });
 }
 
 TEST(Positions, DecodedValuesAreExact) {
-  auto gga = navtap::app::processParser().parse(
-      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+  auto gga = kNavtap.parse("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
   ASSERT_TRUE(gga.has_value());
   const auto& g = std::get<navtap::nmea::Gga>(gga->value);
   ASSERT_TRUE(g.latitude && g.longitude);
@@ -127,8 +122,7 @@ TEST(Positions, DecodedValuesAreExact) {
   EXPECT_EQ(g.time->hour * 10000 + g.time->minute * 100 + g.time->second, 123519);
   EXPECT_EQ(g.dgpsAge, "");
 
-  auto rmc = navtap::app::processParser().parse(
-      "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
+  auto rmc = kNavtap.parse("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A");
   ASSERT_TRUE(rmc.has_value());
   const auto& r = std::get<navtap::nmea::Rmc>(rmc->value);
   EXPECT_EQ(r.variation, -3.1);  // W makes it negative
@@ -138,11 +132,11 @@ TEST(Positions, DecodedValuesAreExact) {
   EXPECT_EQ(r.date->month, 3);
   EXPECT_EQ(r.date->year, 94);
 
-  auto east = navtap::app::processParser().parse(
-      sealed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,E"));
+  auto east =
+      kNavtap.parse(sealed("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,E"));
   EXPECT_EQ(std::get<navtap::nmea::Rmc>(east->value).variation, 3.1);
 
-  auto gll = navtap::app::processParser().parse(sealed("$GPGLL,0000.0000,S,00000.0000,W,,V"));
+  auto gll = kNavtap.parse(sealed("$GPGLL,0000.0000,S,00000.0000,W,,V"));
   const auto& l = std::get<navtap::nmea::Gll>(gll->value);
   ASSERT_TRUE(l.latitude && l.longitude);
   EXPECT_FALSE(std::signbit(*l.latitude));  // 0 minus +0 is +0
@@ -152,7 +146,7 @@ TEST(Positions, DecodedValuesAreExact) {
 // What a receiver without a fix sends: every empty field is empty in the record, where the
 // report prints 0; the fields it did send keep their values, zeros included.
 TEST(Positions, EmptyFieldsAreEmptyNotZero) {
-  auto gga = navtap::app::processParser().parse("$GPGGA,,,,,,0,00,99.99,,,,,,*48");
+  auto gga = kNavtap.parse("$GPGGA,,,,,,0,00,99.99,,,,,,*48");
   ASSERT_TRUE(gga.has_value()) << gga.error().message;
   const auto& g = std::get<navtap::nmea::Gga>(gga->value);
   EXPECT_FALSE(g.time.has_value());
@@ -164,7 +158,7 @@ TEST(Positions, EmptyFieldsAreEmptyNotZero) {
   EXPECT_EQ(g.altitude, std::nullopt);
   EXPECT_EQ(g.separation, std::nullopt);
 
-  auto rmc = navtap::app::processParser().parse("$GPRMC,,V,,,,,,,,,,N*53");
+  auto rmc = kNavtap.parse("$GPRMC,,V,,,,,,,,,,N*53");
   ASSERT_TRUE(rmc.has_value()) << rmc.error().message;
   const auto& r = std::get<navtap::nmea::Rmc>(rmc->value);
   EXPECT_EQ(r.validity, 'V');
@@ -178,7 +172,7 @@ TEST(Positions, EmptyFieldsAreEmptyNotZero) {
   EXPECT_EQ(r.navigationStatus, std::nullopt);  // not sent at all
 
   // A variation of zero towards the west stays +0.
-  auto zero = navtap::app::processParser().parse(sealed("$GPRMC,,V,,,,,,,,0,W"));
+  auto zero = kNavtap.parse(sealed("$GPRMC,,V,,,,,,,,0,W"));
   ASSERT_TRUE(zero.has_value()) << zero.error().message;
   const auto& z = std::get<navtap::nmea::Rmc>(zero->value);
   ASSERT_TRUE(z.variation.has_value());
@@ -188,7 +182,7 @@ TEST(Positions, EmptyFieldsAreEmptyNotZero) {
 
 TEST(Positions, OtherTypesGiveNoReport) {
   std::string report = "stale";
-  auto s = navtap::app::processParser().parse("$PMTK001,604,3*32");
+  auto s = kNavtap.parse("$PMTK001,604,3*32");
   ASSERT_TRUE(s.has_value());
   EXPECT_FALSE(navtap::app::positionReport(*s, report));
 }

@@ -3,6 +3,7 @@
 // Result<void> is std::expected<void, Error>: success carries nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -44,23 +45,29 @@ class [[nodiscard]] Result {
 };
 
 // Success, which carries nothing, or an Error: Result<void>{} succeeded. error() on a success
-// gives an Error without a message.
+// gives an Error without a message. The error is held in an optional, so that a success (the
+// parser makes and checks several on every line) constructs and destroys no string.
 template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() noexcept = default;
-  Result(Error error) : error_(std::move(error)), failed_(true) {}
+  Result(Error error) : error_(std::move(error)) {}
 
-  constexpr bool has_value() const noexcept { return !failed_; }
+  constexpr bool has_value() const noexcept { return !error_.has_value(); }
   constexpr explicit operator bool() const noexcept { return has_value(); }
   constexpr void operator*() const noexcept {}
 
-  const Error& error() const& noexcept { return error_; }
-  Error&& error() && noexcept { return std::move(error_); }
+  const Error& error() const& noexcept {
+    static const Error none;
+    return error_ ? *error_ : none;
+  }
+  Error&& error() && noexcept {
+    if (!error_) error_.emplace();
+    return std::move(*error_);
+  }
 
  private:
-  Error error_;
-  bool failed_ = false;
+  std::optional<Error> error_;
 };
 
 }  // namespace navtap

@@ -16,17 +16,22 @@ class FieldList {
   FieldList() {}  // the inline slots stay unwritten until a field fills them
   FieldList(const FieldList& other) { *this = other; }
   FieldList& operator=(const FieldList& other) {
+    if (this == &other) return *this;
     // Only the filled slots are copied: a sentence is moved once per parse.
     std::copy(other.inline_, other.inline_ + std::min(other.size_, kInline), inline_);
     spill_ = other.spill_;
     size_ = other.size_;
     return *this;
   }
+  // The moved-from list is empty, and may be filled again.
   FieldList(FieldList&& other) noexcept { *this = std::move(other); }
   FieldList& operator=(FieldList&& other) noexcept {
+    if (this == &other) return *this;
     std::copy(other.inline_, other.inline_ + std::min(other.size_, kInline), inline_);
     spill_ = std::move(other.spill_);
     size_ = other.size_;
+    other.spill_.clear();
+    other.size_ = 0;
     return *this;
   }
 

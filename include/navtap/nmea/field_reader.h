@@ -18,6 +18,7 @@
 
 #include "navtap/nmea/detail/integer.h"
 #include "navtap/nmea/field_list.h"
+#include "navtap/nmea/prefix.h"
 #include "navtap/nmea/values.h"
 #include "navtap/result.h"
 
@@ -25,14 +26,17 @@ namespace navtap::nmea {
 
 class FieldReader {
  public:
-  // The sentence prefix that messages show is talker followed by type.
+  // The sentence prefix that messages show is talker followed by type. The reader keeps a
+  // reference to fields, which must outlive it: a temporary list is refused.
   FieldReader(std::string_view talker, std::string_view type, const FieldList& fields)
       : talker_(talker), type_(type), fields_(fields) {}
-  FieldReader(std::string_view prefix, const FieldList& fields) : FieldReader({}, prefix, fields) {}
+  FieldReader(std::string_view talker, std::string_view type, FieldList&& fields) = delete;
 
   std::size_t count() const { return fields_.size(); }
-  bool has(std::size_t n) const { return n <= fields_.size(); }
-  std::string prefix() const { return std::string(talker_).append(type_); }
+  std::string prefix() const {
+    std::string out;
+    return appendPrefix(out, talker_, type_);
+  }
 
   // Any text, the empty one included.
   std::string_view text(std::size_t n, std::string_view description) {
@@ -81,13 +85,15 @@ class FieldReader {
   // Records "nmea: <prefix> invalid <description>: <what>" unless an error is kept.
   void failField(std::string_view description, std::string_view what);
 
-  bool failed() const { return error_.has_value(); }
-  const std::optional<navtap::Error>& error() const { return error_; }
+  bool failed() const { return !error_.has_value(); }
+  // Success, or the first error that a read recorded.
+  const navtap::Result<void>& result() const { return error_; }
 
+ private:
   // The field's text, or nothing (with "index out of range" recorded) when it is missing or an
   // error is already kept.
   std::optional<std::string_view> fetch(std::size_t n, std::string_view description) {
-    if (error_) return std::nullopt;
+    if (failed()) return std::nullopt;
     if (n < 1 || n > fields_.size()) {
       failField(description, "index out of range");
       return std::nullopt;
@@ -95,11 +101,10 @@ class FieldReader {
     return fields_[n - 1];
   }
 
- private:
   std::string_view talker_;
   std::string_view type_;
   const FieldList& fields_;
-  std::optional<navtap::Error> error_;
+  navtap::Result<void> error_;
 };
 
 }  // namespace navtap::nmea

@@ -5,9 +5,12 @@
 // from any number of threads at once. Make one where it is needed, or share one.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "navtap/nmea/field_reader.h"
@@ -17,7 +20,32 @@
 namespace navtap::nmea {
 
 // Reads a sentence's data fields into its decoded value. Errors go into the reader.
-using Decoder = std::function<Decoded(FieldReader&, const Sentence&)>;
+//
+// Every decoder is called in one form, the built-in types' own: the record is made in out, which
+// is the sentence's value, so it is built where it stays. A decoder may be written in that form,
+//   void decode(FieldReader& fields, const Sentence& sentence, Decoded& out);
+// or return its record, which is then moved into out:
+//   Decoded decode(FieldReader& fields, const Sentence& sentence);
+class Decoder {
+ public:
+  template <class F>
+  requires std::invocable<const F&, FieldReader&, const Sentence&, Decoded&> Decoder(F decode)
+      : decode_(std::move(decode)) {}
+
+  template <class F>
+  requires(!std::invocable<const F&, FieldReader&, const Sentence&, Decoded&> &&
+           std::is_invocable_r_v<Decoded, const F&, FieldReader&, const Sentence&>)
+      Decoder(F decode)
+      : decode_([decode = std::move(decode)](FieldReader& fields, const Sentence& sentence,
+                                             Decoded& out) { out = decode(fields, sentence); }) {}
+
+  void operator()(FieldReader& fields, const Sentence& sentence, Decoded& out) const {
+    decode_(fields, sentence, out);
+  }
+
+ private:
+  std::function<void(FieldReader&, const Sentence&, Decoded&)> decode_;
+};
 
 // A data type that a program adds to the built-in ones.
 //
@@ -56,8 +84,17 @@ class Parser {
 };
 
 // MediaTek's PMTK001 acknowledgement of a command: the record Mtk001, both fields optional
-// integers. It is not built in; a program that talks to a MediaTek receiver adds it:
+// integers. It is not built in (a plain Parser refuses PMTK001); a program that talks to a
+// MediaTek receiver adds it:
+//   Parser parser({mtk001()});
+AddedType mtk001();
+
+// MTK001's decoder in the returning form, for programs that build the AddedType themselves:
 //   Parser parser({AddedType{"MTK001", decodeMtk001}});
+// mtk001() gives the same type in the in-place form.
 Decoded decodeMtk001(FieldReader& fields, const Sentence& sentence);
+
+// The parser exactly as navtap itself configures it: the built-in types and MTK001.
+Parser navtapParser();
 
 }  // namespace navtap::nmea

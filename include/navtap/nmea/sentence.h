@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "navtap/nmea/field_list.h"
+#include "navtap/nmea/prefix.h"
 #include "navtap/nmea/records.h"
 
 namespace navtap::nmea {
@@ -39,7 +40,10 @@ struct Sentence {
   Decoded value;
 
   // The talker and the type, GPGGA or CCQ, as messages name the sentence.
-  std::string prefix() const { return std::string(talker).append(type); }
+  std::string prefix() const {
+    std::string out;
+    return appendPrefix(out, talker, type);
+  }
 };
 
 }  // namespace navtap::nmea

@@ -10,6 +10,8 @@ struct Time {
   int minute = 0;
   int second = 0;
   int millisecond = 0;
+
+  bool operator==(const Time&) const = default;
 };
 
 // A date ddmmyy; the year keeps its two digits and nothing is range-checked.
@@ -17,6 +19,8 @@ struct Date {
   int day = 0;
   int month = 0;
   int year = 0;
+
+  bool operator==(const Date&) const = default;
 };
 
 }  // namespace navtap::nmea
