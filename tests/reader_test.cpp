@@ -69,8 +69,7 @@ std::vector<Seen> readInPieces(std::string_view stream, const std::vector<std::s
   return out;
 }
 
-std::vector<Seen> readWhole(std::string_view stream,
-                            std::size_t maxLine = navtap::nmea::kMaxLine) {
+std::vector<Seen> readWhole(std::string_view stream, std::size_t maxLine = navtap::nmea::kMaxLine) {
   return readInPieces(stream, {}, maxLine);
 }
 
@@ -85,18 +84,21 @@ TEST(Reader, CutsLinesByNavtapsRule) {
       {"nothing", "", {}},
       {"CR LF", kGga + "\r\n", {{1, 0, kGga, "GGA"}}},
       {"LF alone", kGga + "\n", {{1, 0, kGga, "GGA"}}},
-      {"final line without LF", kGga + "\r\n" + kMtk,
+      {"final line without LF",
+       kGga + "\r\n" + kMtk,
        {{1, 0, kGga, "GGA"}, {2, kGga.size() + 2, kMtk, "MTK001"}}},
       {"final line's CR dropped", kMtk + "\r", {{1, 0, kMtk, "MTK001"}}},
       {"empty lines", "\n\r\n", {{1, 0, "", empty}, {2, 1, "", empty}}},
       {"CR CR LF keeps one CR", kMtk + "\r\r\n", {{1, 0, kMtk + "\r", "MTK001"}}},
-      {"CR inside a line stays", "$GP\rGGA\n",
+      {"CR inside a line stays",
+       "$GP\rGGA\n",
        {{1, 0, "$GP\rGGA", "nmea: sentence does not contain checksum separator"}}},
-      {"NUL and high bytes reach the parser", std::string("\0\xff\n", 3),
+      {"NUL and high bytes reach the parser",
+       std::string("\0\xff\n", 3),
        {{1, 0, std::string("\0\xff", 2), "nmea: sentence does not start with a '$' or '!'"}}},
-      {"0x1A is a byte like any other", "\x1a\n" + kMtk,
-       {{1, 0, "\x1a", "nmea: sentence does not start with a '$' or '!'"},
-        {2, 2, kMtk, "MTK001"}}},
+      {"0x1A is a byte like any other",
+       "\x1a\n" + kMtk,
+       {{1, 0, "\x1a", "nmea: sentence does not start with a '$' or '!'"}, {2, 2, kMtk, "MTK001"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,10 +152,12 @@ TEST(Reader, LineLimitBoundaries) {
   };
   const Case cases[] = {
       {"65535 bytes", std::string(max, 'x'), {1, 0, std::string(max, 'x'), notStart}},
-      {"65534 bytes and CR", std::string(max - 1, 'x') + "\r",
+      {"65534 bytes and CR",
+       std::string(max - 1, 'x') + "\r",
        {1, 0, std::string(max - 1, 'x'), notStart}},
       {"65536 bytes", std::string(max + 1, 'x'), {1, 0, std::string(max, 'x'), tooLong, true}},
-      {"65535 bytes and CR", std::string(max, 'x') + "\r",
+      {"65535 bytes and CR",
+       std::string(max, 'x') + "\r",
        {1, 0, std::string(max, 'x'), tooLong, true}},
       {"a megabyte", std::string(1 << 20, 'x'), {1, 0, std::string(max, 'x'), tooLong, true}},
   };
@@ -213,7 +217,7 @@ TEST(Reader, FeedingBeforeAllIsTakenKeepsTheOrder) {
   std::string first = kGga + "\r\n" + kMtk.substr(0, 5);
   std::string second = kMtk.substr(5) + "\r\n" + kGga + "\r\n";
   reader.feed(first);
-  reader.feed(second);  // nothing taken from the first piece yet
+  reader.feed(second);              // nothing taken from the first piece yet
   first.assign(first.size(), '#');  // both were copied: the caller's bytes may go
   second.assign(second.size(), '#');
   drain(reader, out);
@@ -236,8 +240,9 @@ TEST(Reader, CountsLinesTypesAndRefusals) {
   EXPECT_EQ(counts.tooLong, 4u);
 
   Reader wide(navtapsParser());
-  const std::string wideStream = kGga + "\n" + kMtk + "\n\n" + kGga + "\n" +
-                                 "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\n";
+  const std::string wideStream =
+      kGga + "\n" + kMtk + "\n\n" + kGga + "\n" +
+      "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\n";
   wide.feed(wideStream);
   wide.finish();
   drain(wide, out);
@@ -275,7 +280,7 @@ TEST(Reader, AMovedReaderGoesOnWithItsItem) {
   const std::string_view line = item->line;  // in the reader's own copy of the line
 
   Reader moved(std::move(reader));
-  EXPECT_EQ(line, kGga);  // the item's bytes were taken along, not freed
+  EXPECT_EQ(line, kGga);             // the item's bytes were taken along, not freed
   EXPECT_EQ(moved.next(), nullptr);  // the rest of the piece is the start of the next line
   const std::string end = kMtk.substr(3);
   moved.feed(end);
@@ -307,9 +312,8 @@ TEST(Reader, ReadsAWholeStream) {
   std::istringstream in(kMixed, std::ios::binary);
   Reader reader(navtapsParser());
   std::vector<Seen> out;
-  navtap::Result<void> read = reader.read(in, [&](const Reader::Item& item) {
-    out.push_back(seen(item));
-  });
+  navtap::Result<void> read =
+      reader.read(in, [&](const Reader::Item& item) { out.push_back(seen(item)); });
   EXPECT_TRUE(read.has_value());
   EXPECT_EQ(out, readWhole(kMixed));
 
@@ -319,10 +323,13 @@ TEST(Reader, ReadsAWholeStream) {
   std::istringstream bigIn(big, std::ios::binary);
   Reader bigReader(navtapsParser());
   std::uint64_t items = 0;
-  EXPECT_TRUE(bigReader.read(bigIn, [&](const Reader::Item& item) {
-    ++items;
-    EXPECT_TRUE(item.sentence.has_value()) << item.number;
-  }).has_value());
+  EXPECT_TRUE(bigReader
+                  .read(bigIn,
+                        [&](const Reader::Item& item) {
+                          ++items;
+                          EXPECT_TRUE(item.sentence.has_value()) << item.number;
+                        })
+                  .has_value());
   EXPECT_EQ(items, bigReader.counts().accepted);
   EXPECT_EQ(items, bigReader.counts().lines);
 }
