@@ -47,13 +47,13 @@ test::RunResult check(std::vector<std::string> args) {
 
 // navtap-check with its standard input from the file at path.
 test::RunResult checkStdin(const std::string& path, const std::string& args = "") {
-  return test::runProgram({"sh", "-c", "exec \"$0\" " + args + " <\"$1\"", NAVTAP_CHECK_BINARY,
-                           path});
+  return test::runProgram(
+      {"sh", "-c", "exec \"$0\" " + args + " <\"$1\"", NAVTAP_CHECK_BINARY, path});
 }
 
 TEST_F(CheckProgram, ReportsEveryRefusedLineAndGoesOn) {
   std::string path = file("gps.nmea", "$GPGG\r\n" + kGga + "\r\n" + "$GPGGA,1*00\r\n" + kMtk +
-                                           "\r\n\r\n" + kGga + "\r\nxyz");
+                                          "\r\n\r\n" + kGga + "\r\nxyz");
   test::RunResult r = check({path});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, path + ":1: nmea: sentence does not contain checksum separator\n" + path +
@@ -73,19 +73,19 @@ TEST_F(CheckProgram, AFileWithoutFaultsPassesSilently) {
 TEST_F(CheckProgram, BytesReachTheParserUnchanged) {
   // NUL, 0x1A (which a text-mode read on Windows takes for the end), bytes above 0x7F, and a CR
   // CR LF, whose line keeps one CR: only the line rule touches the bytes.
-  std::string bytes = std::string("$GP\0GGA*00\n", 11) + "\x1a\n" + "\xc3\xa9\n" + kMtk +
-                      "\r\r\n" + kGga;
+  std::string bytes =
+      std::string("$GP\0GGA*00\n", 11) + "\x1a\n" + "\xc3\xa9\n" + kMtk + "\r\r\n" + kGga;
   std::string path = file("bytes.nmea", bytes);
   test::RunResult r = check({path});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, path + ":1: nmea: sentence checksum mismatch [56 != 00]\n" + path + ":2: " +
-                       kNotStart + "\n" + path + ":3: " + kNotStart + "\n");
+  EXPECT_EQ(r.out, path + ":1: nmea: sentence checksum mismatch [56 != 00]\n" + path +
+                       ":2: " + kNotStart + "\n" + path + ":3: " + kNotStart + "\n");
 }
 
 TEST_F(CheckProgram, ALineTooLongIsOneReportAndCheckingGoesOn) {
-  std::string path = file("long.nmea", std::string(65535, 'x') + "\n" +
-                                           std::string(65536, 'y') + "\n" + kGga + "\n" +
-                                           std::string(200000, 'z') + "\r\n" + kMtk + "\n");
+  std::string path =
+      file("long.nmea", std::string(65535, 'x') + "\n" + std::string(65536, 'y') + "\n" + kGga +
+                            "\n" + std::string(200000, 'z') + "\r\n" + kMtk + "\n");
   test::RunResult r = check({path});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, path + ":1: " + kNotStart + "\n" + path + ":2: line scanner: token too long\n" +
@@ -162,10 +162,14 @@ TEST_F(CheckProgram, CommandLine) {
       {{"--help"}, 0, help, ""},
       {{"-s", "nothing.nmea", "--help"}, 0, help, ""},
       {{"--version"}, 0, "navtap-check 0.2.0\n", ""},
-      {{"-x"}, 2, "",
+      {{"-x"},
+       2,
+       "",
        "navtap-check: unknown option '-x'\nTry 'navtap-check --help' for more information.\n"},
       {{"--summary=yes", "-h"}, 0, help, ""},  // help wins
-      {{"--sum"}, 2, "",
+      {{"--sum"},
+       2,
+       "",
        "navtap-check: unknown option '--sum'\nTry 'navtap-check --help' for more information.\n"},
   };
   for (const Case& c : cases) {

@@ -18,7 +18,7 @@ struct Totals {
   std::uint64_t accepted = 0;
   std::map<std::string, std::uint64_t> acceptedByType;  // in the order of the data types' names
   std::uint64_t refused = 0;
-  std::uint64_t tooLong = 0;  // of the refused
+  std::uint64_t tooLong = 0;     // of the refused
   std::uint64_t unreadable = 0;  // inputs that could not be opened or read to their end
 };
 

@@ -10,8 +10,12 @@ void ReportBuffer::add(std::string_view file, std::uint64_t line, std::string_vi
   char digits[24];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, line);
   (void)ec;  // 24 digits hold any 64-bit number
-  text_.append(file).append(1, ':').append(digits, end).append(": ").append(message).append(1,
-                                                                                              '\n');
+  text_.append(file)
+      .append(1, ':')
+      .append(digits, end)
+      .append(": ")
+      .append(message)
+      .append(1, '\n');
   if (text_.size() >= kFlushAt) flush();
 }
 
