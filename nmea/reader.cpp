@@ -1,7 +1,10 @@
 #include "navtap/nmea/reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 
 namespace navtap::nmea {
@@ -9,6 +12,21 @@ namespace navtap::nmea {
 namespace {
 
 constexpr std::size_t kBlock = 1 << 16;  // bytes per read of an istream
+
+// A data type of up to 7 characters as one number (its bytes, and its length in the top byte), so
+// that finding its count is comparing numbers; a longer type is kLongType, and compared as text.
+constexpr std::uint64_t kLongType = ~std::uint64_t{0};
+
+std::uint64_t typeKey(std::string_view type) {
+  auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(type[i])}; };
+  if (type.size() == 3) return std::uint64_t{3} << 56 | byte(2) << 16 | byte(1) << 8 | byte(0);
+  if (type.size() > 7) return kLongType;
+  std::uint64_t key = std::uint64_t{type.size()} << 56;
+  for (std::size_t i = 0; i < type.size(); ++i) {
+    key |= byte(i) << (8 * i);
+  }
+  return key;
+}
 
 }  // namespace
 
@@ -71,11 +89,13 @@ const Reader::Item* Reader::next() {
       // The usual case: the whole line lies in the bytes fed, and its item views them. Only
       // maxLine_ + 1 bytes are searched: past them the line is too long wherever its LF is.
       const std::uint64_t at = pendingAt_;
-      std::size_t lf = findLineEnd(pending_.substr(0, maxLine_ + 1));
-      if (lf != std::string_view::npos) {
-        std::string_view line = take(lf);
-        take(1);
-        return emit(lineOf(line), at, false);
+      const char* first = pending_.data();
+      const std::size_t window = std::min(pending_.size(), maxLine_ + 1);
+      if (const void* lf = window > 0 ? std::memchr(first, '\n', window) : nullptr) {
+        const auto size = static_cast<std::size_t>(static_cast<const char*>(lf) - first);
+        pending_ = {first + size + 1, pending_.size() - size - 1};
+        pendingAt_ += size + 1;
+        return emit(lineOf({first, size}), at, false);
       }
       if (pending_.size() > maxLine_) {
         std::string_view head = take(maxLine_);
@@ -126,33 +146,52 @@ const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bo
     ++counts_.tooLong;
     return &item_;
   }
-  item_.sentence = parser_.parse(line);
+  // The parse builds its result right in the item: assigning it would move a whole Sentence, with
+  // its inline fields and record, per line. Should the parse throw (out of memory), the item holds
+  // an error again before the exception goes on.
+  std::destroy_at(&item_.sentence);
+  try {
+    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(parser_.parse(line));
+  } catch (...) {
+    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(navtap::Error{});
+    throw;
+  }
   if (item_.sentence) {
     ++counts_.accepted;
-    countAccepted(item_.sentence->type);
+    // A stream holds few data types: a small table of the ones seen, by their number, settles
+    // the usual case here with one comparison; the rest is countAccepted's.
+    const std::uint64_t key = typeKey(item_.sentence->type);
+    const TypeSlot& slot = typeSlots_[slotOf(key)];
+    if (slot.key == key && key != kLongType) {
+      ++counts_.acceptedByType[slot.index].count;
+    } else {
+      countAccepted(item_.sentence->type, key);
+    }
   } else {
     ++counts_.refused;
   }
   return &item_;
 }
 
-void Reader::countAccepted(std::string_view type) {
-  // A stream holds few data types, mostly in runs (GSV after GSV): the last one found is tried
-  // first, then the others in the order they came.
+std::size_t Reader::slotOf(std::uint64_t key) {
+  // Fibonacci hashing: the top bits of the product mix every byte of the type.
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 60);
+}
+
+void Reader::countAccepted(std::string_view type, std::uint64_t key) {
+  // The types in the order they came, each with its number; the slot remembers the one found.
   auto& types = counts_.acceptedByType;
-  if (lastType_ < types.size() && types[lastType_].type == type) {
-    ++types[lastType_].count;
-    return;
+  std::size_t i = 0;
+  while (i < types.size() &&
+         !(typeKeys_[i] == key && (key != kLongType || types[i].type == type))) {
+    ++i;
   }
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    if (types[i].type == type) {
-      lastType_ = i;
-      ++types[i].count;
-      return;
-    }
+  if (i == types.size()) {
+    types.push_back({std::string(type), 0});
+    typeKeys_.push_back(key);
   }
-  lastType_ = types.size();
-  types.push_back({std::string(type), 1});
+  ++types[i].count;
+  if (key != kLongType) typeSlots_[slotOf(key)] = {key, i};
 }
 
 std::size_t Reader::readBlock(std::istream& in, std::vector<char>& block) {

@@ -31,6 +31,7 @@
 // sentence's field list and the copy of an unfinished line's start may allocate.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -105,7 +106,8 @@ class Reader {
  private:
   // Makes the current item from a line, or from a too-long one's first bytes.
   const Item* emit(std::string_view line, std::uint64_t offset, bool tooLong);
-  void countAccepted(std::string_view type);
+  // Counts an accepted sentence of a type other than the last one's; key is typeKey(type).
+  void countAccepted(std::string_view type, std::uint64_t key);
   // Reads the stream's next block into block; its size, 0 at the end (or on an error).
   static std::size_t readBlock(std::istream& in, std::vector<char>& block);
 
@@ -121,7 +123,14 @@ class Reader {
   bool finished_ = false;
   Item item_;
   ReaderCounts counts_;
-  std::size_t lastType_ = 0;  // where in counts_.acceptedByType the last accepted type is
+  // Where in counts_.acceptedByType a type is, by the type as a number (all ones: no type).
+  struct TypeSlot {
+    std::uint64_t key = ~std::uint64_t{0};
+    std::size_t index = 0;
+  };
+  static std::size_t slotOf(std::uint64_t key);
+  std::array<TypeSlot, 16> typeSlots_;
+  std::vector<std::uint64_t> typeKeys_;  // beside counts_.acceptedByType: each type as a number
 };
 
 template <class OnItem>
