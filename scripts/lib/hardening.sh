@@ -54,7 +54,7 @@ fuzz_targets() {
   local pids=()
   for target in parser intake reader; do
     local work=build-fuzz/corpus-work/"$target"
-    mkdir -p "$work" && cp -u fuzz/corpus/"$target"/* "$work"/
+    mkdir -p "$work" fuzz/regressions/"$target" && cp -u fuzz/corpus/"$target"/* "$work"/
     build-fuzz/fuzz_"$target" "$work" -dict=fuzz/nmea.dict -max_total_time="$seconds" \
       -max_len="${maxLen[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix=fuzz/regressions/"$target"/ >build-fuzz/fuzz-"$target".log 2>&1 &
