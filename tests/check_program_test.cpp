@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/process.h"
+#include "support/wine.h"
 
 namespace {
 
@@ -40,15 +42,44 @@ class CheckProgram : public ::testing::Test {
   fs::path dir_;
 };
 
-test::RunResult check(std::vector<std::string> args) {
-  args.insert(args.begin(), NAVTAP_CHECK_BINARY);
-  return test::runProgram(args);
+bool underWine() {
+  const char* exe = std::getenv("NAVTAP_CHECK_EXE");
+  return exe != nullptr && *exe != '\0';
 }
 
-// navtap-check with its standard input from the file at path.
+// The command that starts navtap-check: the native build's, or wine64 and navtap-check.exe.
+std::vector<std::string> checkCommand() {
+  if (!underWine()) return {NAVTAP_CHECK_BINARY};
+  return {std::getenv("NAVTAP_WINE"), std::getenv("NAVTAP_CHECK_EXE")};
+}
+
+// The system's text for a file that does not exist, and for a folder opened as a file.
+std::string noSuchFile() {
+  return underWine() ? test::windowsErrorText(test::kErrorFileNotFound)
+                     : "No such file or directory";
+}
+std::string aFolder() {
+  constexpr unsigned long kErrorAccessDenied = 5;  // CreateFileW on a folder
+  return underWine() ? test::windowsErrorText(kErrorAccessDenied) : "Is a directory";
+}
+
+test::RunResult check(std::vector<std::string> args) {
+  std::vector<std::string> command = checkCommand();
+  command.insert(command.end(), args.begin(), args.end());
+  return test::runProgram(command);
+}
+
+// navtap-check started in the folder dir with args (shell words), its standard input from the
+// file at path.
+test::RunResult checkIn(const std::string& dir, const std::string& args, const std::string& path) {
+  std::vector<std::string> command = {
+      "sh", "-c", "cd \"$0\" && f=$1 && shift && exec \"$@\" " + args + " <\"$f\"", dir, path};
+  for (const std::string& word : checkCommand()) command.push_back(word);
+  return test::runProgram(command);
+}
+
 test::RunResult checkStdin(const std::string& path, const std::string& args = "") {
-  return test::runProgram(
-      {"sh", "-c", "exec \"$0\" " + args + " <\"$1\"", NAVTAP_CHECK_BINARY, path});
+  return checkIn("/", args, path);
 }
 
 TEST_F(CheckProgram, ReportsEveryRefusedLineAndGoesOn) {
@@ -112,8 +143,8 @@ TEST_F(CheckProgram, AnUnreadableFileIsReportedAndTheOthersAreChecked) {
   test::RunResult r = check({missing, bad, folder, good});
   EXPECT_EQ(r.status, 2);  // the unreadable files win over the refused line
   EXPECT_EQ(r.out, bad + ":1: " + kNotStart + "\n");
-  EXPECT_EQ(r.err, "navtap-check: " + missing + ": No such file or directory\n" +
-                       "navtap-check: " + folder + ": Is a directory\n");
+  EXPECT_EQ(r.err, "navtap-check: " + missing + ": " + noSuchFile() + "\n" +
+                       "navtap-check: " + folder + ": " + aFolder() + "\n");
 
   r = check({good, missing});
   EXPECT_EQ(r.status, 2);
@@ -186,8 +217,7 @@ TEST_F(CheckProgram, CommandLine) {
 
 TEST_F(CheckProgram, AfterTwoDashesADashedNameIsAFile) {
   std::string path = file("-s", "bad\n");
-  test::RunResult r = test::runProgram(
-      {"sh", "-c", "cd \"$1\" && exec \"$0\" -- -s", NAVTAP_CHECK_BINARY, dir_.string()});
+  test::RunResult r = checkIn(dir_.string(), "-- -s", "/dev/null");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "-s:1: " + kNotStart + "\n");
   EXPECT_EQ(r.err, "");  // no summary: -s was the file
