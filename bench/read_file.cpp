@@ -68,7 +68,8 @@ bool readEach(const char* path, std::uint64_t& lines, std::uint64_t& refused) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "--parse") != 0 && std::strcmp(argv[1], "--reader") != 0)) {
+  if (argc != 3 ||
+      (std::strcmp(argv[1], "--parse") != 0 && std::strcmp(argv[1], "--reader") != 0)) {
     std::fprintf(stderr, "usage: read_file --parse|--reader FILE\n");
     return 2;
   }
