@@ -2,7 +2,8 @@
 // line stood and what the parser made of it. Unlike navtap itself, it never stops: after a line
 // that fails to parse, or one that is too long, the next item is the next line.
 //
-//   navtap::nmea::Reader reader(navtap::nmea::Parser({{"MTK001", navtap::nmea::decodeMtk001}}));
+//   using namespace navtap::nmea;
+//   Reader reader(Parser({AddedType{"MTK001", decodeMtk001}}));  // navtap's configuration
 //   reader.feed(bytes);                       // as many pieces as the stream brings
 //   while (const auto* item = reader.next()) {
 //     if (!item->sentence) report(item->number, item->sentence.error().message);
@@ -57,7 +58,11 @@ struct ReaderCounts {
   std::uint64_t accepted = 0;  // lines that parsed
   // Accepted sentences by data type, in the order each type was first seen.
   std::vector<TypeCount> acceptedByType;
-  std::uint64_t refused = 0;  // lines that did not parse, the too-long ones included
+  // Lines that did not parse, the too-long ones included. The parser's messages are its only
+  // account of a refusal so far, and counting by their texts would break with any rewording, so
+  // refusals are counted in total and the too-long ones apart; a count per kind of refusal
+  // belongs here once the parser's errors carry their kind.
+  std::uint64_t refused = 0;
   std::uint64_t tooLong = 0;  // of those, the lines longer than the limit
 };
 
