@@ -113,7 +113,7 @@ package_program() {
   package_page "$dir/usr/share/man/man1/navtap.1.gz" NAVTAP \
     "navtap - show what an NMEA 0183 talker" "${version%-*}"
   package_page "$dir/usr/share/man/man1/navtap-check.1.gz" NAVTAP-CHECK \
-    "navtap-check - report every line of an NMEA 0183 capture" "${version%-*}"
+    "navtap-check - report every line of a capture that navtap would stop at" "${version%-*}"
   echo "$(basename "$deb"): metadata, Depends '$(package_field "$deb" Depends)', files," \
     "navtap -h, navtap-check --version, navtap(1) and navtap-check(1) checked" >&2
 }
