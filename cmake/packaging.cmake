@@ -125,9 +125,9 @@ navtap-check comes with it, for logs and captures: it reads them with the same
 parser and reports every line navtap would stop at as FILE:LINE: MESSAGE, and
 goes on to the end.
 
-navtap-sim comes with it too: a simulated GNSS receiver on a pseudo-terminal, with
-replay of captures and faults on request, for trying navtap and testing other
-NMEA 0183 readers without a receiver.")
+navtap-sim comes with it too: a simulated GNSS receiver on a pseudo-terminal,
+with replay of captures and faults on request, for trying navtap and testing
+other NMEA 0183 readers without a receiver.")
 debianFiles(navtap DebianRuntime)
 
 # The development files, when the library's install rules put any in the component Development.
