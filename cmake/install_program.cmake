@@ -1,5 +1,6 @@
-# What `cmake --install` puts in place for the program, all in the component Runtime: navtap, and
-# navtap-sim where the simulator is built; their manual pages; the README and the licence.
+# What `cmake --install` puts in place for the program, all in the component Runtime: navtap,
+# navtap-check, and navtap-sim where the simulator is built; their manual pages; the README and
+# the licence.
 # Included after tools/, so that the simulator's target is known here.
 include(GNUInstallDirs)
 
@@ -15,7 +16,7 @@ else()
   set(NAVTAP_LICENSE_NAME LICENSE)
 endif()
 
-install(TARGETS navtap RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
+install(TARGETS navtap navtap-check RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
 if(TARGET navtap-sim)
   install(TARGETS navtap-sim RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
 endif()
@@ -28,7 +29,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${NAVTAP_DOC_DIR}
 # has no man.
 if(NOT WIN32)
   find_program(NAVTAP_GZIP gzip REQUIRED)
-  set(pages navtap)
+  set(pages navtap navtap-check)
   if(TARGET navtap-sim)
     list(APPEND pages navtap-sim)
   endif()

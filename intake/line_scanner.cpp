@@ -2,16 +2,12 @@
 
 #include <cstring>
 
+#include "navtap/nmea/line.h"
+
 namespace navtap::intake {
-namespace {
 
-// The line without one CR at its end.
-std::string_view dropCr(const char* first, std::size_t size) {
-  if (size > 0 && first[size - 1] == '\r') --size;
-  return {first, size};
-}
-
-}  // namespace
+// The buffer holds the longest line and one byte more: a full buffer without an LF is too long.
+static_assert(kMaxBuffer == navtap::nmea::kMaxLine + 1);
 
 LineScanner::LineScanner(ByteSource& source, std::size_t maxBuffer)
     : source_(source), maxBuffer_(maxBuffer), buffer_(maxBuffer + 1), line_(buffer_.data(), 0) {}
@@ -22,16 +18,17 @@ std::optional<std::string_view> LineScanner::next() {
   std::size_t searchFrom = start_;
   while (true) {
     const char* base = buffer_.data();
-    if (const void* lf = std::memchr(base + searchFrom, '\n', end_ - searchFrom)) {
-      std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - base);
-      line_ = dropCr(base + start_, at - start_);
+    std::size_t lf = navtap::nmea::findLineEnd({base + searchFrom, end_ - searchFrom});
+    if (lf != std::string_view::npos) {
+      std::size_t at = searchFrom + lf;
+      line_ = navtap::nmea::lineOf({base + start_, at - start_});
       start_ = at + 1;
       return line_;
     }
     if (end_ - start_ >= maxBuffer_) {
       // A full buffer and no LF: the bytes held are dropped, never delivered, even when a read
       // error came with the last of them.
-      error_ = navtap::Error{"line scanner: token too long"};
+      error_ = navtap::Error{std::string(navtap::nmea::kLineTooLong)};
       ended_ = true;
       start_ = end_ = 0;
       return std::nullopt;
@@ -39,7 +36,7 @@ std::optional<std::string_view> LineScanner::next() {
     if (ended_) {
       if (start_ == end_) return std::nullopt;
       // The final line, which has no LF.
-      line_ = dropCr(base + start_, end_ - start_);
+      line_ = navtap::nmea::lineOf({base + start_, end_ - start_});
       start_ = end_;
       return line_;
     }

@@ -5,8 +5,8 @@
 #     architecture, section, maintainer, description, and Depends exactly what dpkg-shlibdeps
 #     finds for the binaries inside (nothing for the static navtap);
 #   - dpkg-deb -x into build-package/extracted: the files are where they belong, the extracted
-#     navtap -h answers with the usage, man -l renders the extracted page without a warning and
-#     its title names the package's version;
+#     navtap -h answers with the usage and navtap-check --version with the package's version,
+#     man -l renders the extracted pages without a warning and their titles name that version;
 #   - libnavtap-dev: the headers, the CMake package file and navtap.pc (naming /usr), whenever
 #     the source tree has the public headers (include/navtap/);
 #   - lintian: fails on any error or warning. Deliberate exceptions are overridden inside the
@@ -96,7 +96,7 @@ package_program() {
 
   dir=$(package_extract "$deb")
   package_has "$dir" usr/bin/navtap usr/share/man/man1/navtap.1.gz \
-    usr/share/doc/navtap/copyright usr/share/doc/navtap/changelog.Debian.gz \
+    usr/bin/navtap-check usr/share/man/man1/navtap-check.1.gz usr/share/doc/navtap/copyright usr/share/doc/navtap/changelog.Debian.gz \
     usr/share/doc/navtap/README.md usr/share/doc/navtap/LICENSE
   package_depends_right "$deb" "$dir"
 
@@ -108,19 +108,32 @@ package_program() {
     package_fail "the extracted navtap -h writes '$out', not the usage line"
   [[ "$err" == "  -b int"* ]] || package_fail "the extracted navtap -h lists no option b: '$err'"
 
-  local page="$dir/usr/share/man/man1/navtap.1.gz" warnings
-  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || package_fail "man -l warns about the extracted navtap(1):"$'\n'"$warnings"
-  # Captured first: with pipefail, grep -q leaving early could fail the writer.
-  local rendered title
-  rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-  [[ "$rendered" == *"navtap - show what an NMEA 0183 talker"* ]] ||
-    package_fail "man -l renders no NAME section from the extracted navtap(1)"
-  title=$(zcat "$page" | sed -n '/^\.TH /p')
-  [[ "$title" == ".TH NAVTAP 1 "*" \"navtap ${version%-*}\" "* ]] ||
-    package_fail "navtap(1) is titled for another version than ${version%-*}: $title"
+  out=$("$dir/usr/bin/navtap-check" --version) ||
+    package_fail "the extracted navtap-check --version exits with $?"
+  [ "$out" = "navtap-check ${version%-*}" ] ||
+    package_fail "the extracted navtap-check --version writes '$out'"
+
+  package_page "$dir/usr/share/man/man1/navtap.1.gz" NAVTAP \
+    "navtap - show what an NMEA 0183 talker" "${version%-*}"
+  package_page "$dir/usr/share/man/man1/navtap-check.1.gz" NAVTAP-CHECK \
+    "navtap-check - report every line of a capture that navtap would stop at" "${version%-*}"
   echo "$(basename "$deb"): metadata, Depends '$(package_field "$deb" Depends)', files," \
-    "navtap -h and navtap(1) checked" >&2
+    "navtap -h, navtap-check --version, navtap(1) and navtap-check(1) checked" >&2
+}
+
+# package_page PAGE TITLE NAME VERSION: man -l renders the extracted page PAGE without a warning,
+# with a NAME section that begins with NAME, and its .TH line (TITLE) names VERSION.
+package_page() {
+  local page="$1" title="$2" name="$3" version="$4" warnings rendered th
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || package_fail "man -l warns about the extracted $(basename "$page"):"$'\n'"$warnings"
+  # Captured first: with pipefail, grep -q leaving early could fail the writer.
+  rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+  [[ "$rendered" == *"$name"* ]] ||
+    package_fail "man -l renders no NAME section '$name' from the extracted $(basename "$page")"
+  th=$(zcat "$page" | sed -n '/^\.TH /p')
+  [[ "$th" == ".TH $title 1 "*" \"navtap $version\" "* ]] ||
+    package_fail "$(basename "$page") is titled for another version than $version: $th"
 }
 
 # package_development DEB VERSION: the checks of the library's development package.
@@ -186,7 +199,7 @@ package_zip() {
 
   local listing entry
   listing=$(unzip -Z1 "$zip")
-  for entry in "$top/navtap.exe" "$top/README.md" "$top/LICENSE.txt"; do
+  for entry in "$top/navtap.exe" "$top/navtap-check.exe" "$top/README.md" "$top/LICENSE.txt"; do
     grep -qxF "$entry" <<<"$listing" || package_fail "$top.zip has no $entry"
   done
   while IFS= read -r entry; do
@@ -194,14 +207,17 @@ package_zip() {
       package_fail "$top.zip holds $entry, which is not the program's"
   done <<<"$listing"
 
-  local unpacked=build-win-package/unpacked imports
+  local unpacked=build-win-package/unpacked imports program
   rm -rf "$unpacked" && mkdir -p "$unpacked" && unzip -q "$zip" -d "$unpacked"
-  imports=$(x86_64-w64-mingw32-objdump -p "$unpacked/$top/navtap.exe" |
-    sed -n 's/^\tDLL Name: //p' | paste -sd ' ')
-  if [[ " ${imports,,}" == *" lib"* ]]; then
-    package_fail "navtap.exe in $top.zip needs the compiler's DLLs: $imports"
-  fi
-  echo "$top.zip: sum, contents and a static navtap.exe (imports: $imports) checked" >&2
+  for program in navtap.exe navtap-check.exe; do
+    imports=$(x86_64-w64-mingw32-objdump -p "$unpacked/$top/$program" |
+      sed -n 's/^\tDLL Name: //p' | paste -sd ' ')
+    if [[ " ${imports,,}" == *" lib"* ]]; then
+      package_fail "$program in $top.zip needs the compiler's DLLs: $imports"
+    fi
+  done
+  echo "$top.zip: sum, contents and a static navtap.exe and navtap-check.exe (imports of the" \
+    "last: $imports) checked" >&2
 }
 
 # package_checks: the whole stage.

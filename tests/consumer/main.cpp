@@ -1,13 +1,17 @@
 // Another project's program that uses navtap's parser as a library: it parses a few sentences and
-// checks what they decode to, empty fields included. It includes only the installed headers and
+// checks what they decode to, empty fields included, and reads a small stream with the stream
+// reader, bad lines and all. It includes only the installed headers and
 // links only navtap::nmea (or what pkg-config gives). Each mismatch is written to standard error
 // and the program exits 1; when every check holds it writes one line and exits 0.
 #include <navtap/nmea.h>
+#include <navtap/nmea/reader.h>
 #include <navtap/version.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,6 +90,54 @@ void expectRefused(const navtap::nmea::Parser& parser, std::string_view line,
   } else {
     expectText(line, "error", sentence.error().message, message);
   }
+}
+
+// The stream reader on a capture with a bad line, a line too long for a limit of 80 and a last
+// line without LF, in pieces and whole: it reports each bad line with its number and goes on.
+void readStream() {
+  using navtap::nmea::Reader;
+  const std::string stream =
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n" +
+      std::string(100, 'x') + "\r\n" + "$PMTK001,604,3*32";
+  const navtap::nmea::Parser parser(
+      {navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}});
+  struct Want {
+    std::uint64_t number;
+    std::string_view outcome;  // the data type, or the message
+  };
+  const Want want[] = {{1, "GGA"},
+                       {2, "nmea: sentence checksum mismatch [47 != 48]"},
+                       {3, navtap::nmea::kLineTooLong},
+                       {4, "MTK001"}};
+  std::size_t seen = 0;
+  auto check = [&](const Reader::Item& item) {
+    std::string_view outcome = item.sentence ? item.sentence->type : item.sentence.error().message;
+    if (seen >= std::size(want) || item.number != want[seen].number ||
+        outcome != want[seen].outcome) {
+      fail(item.line.substr(0, 20),
+           "item " + std::to_string(item.number) + " is '" + std::string(outcome) + "'");
+    }
+    ++seen;
+  };
+
+  Reader reader(parser, 80);
+  for (std::size_t at = 0; at < stream.size(); at += 7) {
+    reader.feed(std::string_view(stream).substr(at, 7));
+    while (const Reader::Item* item = reader.next()) check(*item);
+  }
+  reader.finish();
+  while (const Reader::Item* item = reader.next()) check(*item);
+  if (seen != std::size(want)) fail("reader", "gave " + std::to_string(seen) + " items, not 4");
+  if (reader.counts().refused != 2 || reader.counts().tooLong != 1) {
+    fail("reader", "counts " + std::to_string(reader.counts().refused) + " refused");
+  }
+
+  seen = 0;
+  std::istringstream in(stream, std::ios::binary);
+  Reader whole(parser, 80);
+  if (!whole.read(in, check)) fail("reader", "reading the istream failed");
+  if (seen != std::size(want)) fail("reader", "read " + std::to_string(seen) + " items, not 4");
 }
 
 }  // namespace
@@ -177,6 +229,8 @@ int main() {
   expectRefused(parser, "$GPGGA,123519,4807.038,N,01131.000,E,8,08,0.9,545.4,M,46.9,M,,*4E",
                 "nmea: GPGGA invalid fix quality: 8");
 
+  readStream();
+
   // The headers are those of the version the build asked for (left empty: any).
   constexpr std::string_view wanted = NAVTAP_CONSUMER_VERSION;
   if (!wanted.empty() && navtap::kVersion != wanted) {
@@ -188,7 +242,7 @@ int main() {
     std::fprintf(stderr, "consumer: %d checks failed\n", failures);
     return 1;
   }
-  std::printf("consumer: navtap %.*s parsed and decoded every sentence as expected\n",
+  std::printf("consumer: navtap %.*s parsed, decoded and read every sentence as expected\n",
               static_cast<int>(navtap::kVersion.size()), navtap::kVersion.data());
   return 0;
 }

@@ -1,0 +1,154 @@
+// A stream reader: bytes in, in pieces of any size; one item per line out, each with where the
+// line stood and what the parser made of it. Unlike navtap itself, it never stops: after a line
+// that fails to parse, or one that is too long, the next item is the next line.
+//
+//   using namespace navtap::nmea;
+//   Reader reader(Parser({AddedType{"MTK001", decodeMtk001}}));  // navtap's configuration
+//   reader.feed(bytes);                       // as many pieces as the stream brings
+//   while (const auto* item = reader.next()) {
+//     if (!item->sentence) report(item->number, item->sentence.error().message);
+//   }
+//   reader.finish();                          // the stream has ended: a last line without LF
+//   while (const auto* item = reader.next()) { ... }
+//
+// Lines are cut by navtap's line rule (<navtap/nmea/line.h>): an LF ends a line and one CR right
+// before it is dropped. A line of more than maxLine bytes before its LF comes out as one item whose
+// error is "line scanner: token too long" (kLineTooLong); the reader then skips to the next LF and
+// never holds more than maxLine bytes of a line.
+//
+// Lifetimes. The bytes given to feed() are not copied while lines are cut from them: they must
+// stay valid until next() has given nothing (or until the next feed() or finish()). Only the
+// start of a line that a piece leaves unfinished is copied, and kept until its end arrives. An
+// item, and every view in it (line, and those of its sentence), is valid until the next call of
+// next(), feed() or finish(), or the reader's destruction.
+//
+// Moves and threads. A Reader is movable, not copyable. The moved-to reader goes on with the
+// stream where the moved-from one stood, and its current item stays valid; the moved-from reader
+// may only be assigned to or destroyed. A Reader holds its own copy of the Parser and has no lock:
+// one thread at a time may use it, while separate readers may run in separate threads at once.
+//
+// Allocation. Once running, an accepted line of at most 32 fields allocates nothing (the first
+// sentence of each data type adds that type to the counts); a refused line's message, a longer
+// sentence's field list and the copy of an unfinished line's start may allocate.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "navtap/nmea/line.h"
+#include "navtap/nmea/parser.h"
+#include "navtap/nmea/sentence.h"
+#include "navtap/result.h"
+
+namespace navtap::nmea {
+
+// What a reader has seen so far.
+struct ReaderCounts {
+  struct TypeCount {
+    std::string type;  // the data type, as Sentence::type gives it: GGA, Q, MTK001
+    std::uint64_t count = 0;
+  };
+
+  std::uint64_t lines = 0;     // items given, accepted or not
+  std::uint64_t accepted = 0;  // lines that parsed
+  // Accepted sentences by data type, in the order each type was first seen.
+  std::vector<TypeCount> acceptedByType;
+  // Lines that did not parse, the too-long ones included. The parser's messages are its only
+  // account of a refusal so far, and counting by their texts would break with any rewording, so
+  // refusals are counted in total and the too-long ones apart; a count per kind of refusal
+  // belongs here once the parser's errors carry their kind.
+  std::uint64_t refused = 0;
+  std::uint64_t tooLong = 0;  // of those, the lines longer than the limit
+};
+
+class Reader {
+ public:
+  struct Item {
+    std::uint64_t number = 0;  // the line number, from 1
+    std::uint64_t offset = 0;  // the stream offset of the line's first byte, from 0
+    // The line without its LF and CR; of a too-long line, its first maxLine bytes.
+    std::string_view line;
+    // What Parser::parse gave for the line, or the too-long error (kLineTooLong).
+    navtap::Result<Sentence> sentence = Sentence();
+    bool tooLong = false;  // the line is longer than the limit, and was not parsed
+  };
+
+  // Reads with parser (navtap's own configuration adds MTK001, as above); maxLine is the longest
+  // line in bytes before its LF (at least 1).
+  explicit Reader(Parser parser = Parser(), std::size_t maxLine = kMaxLine);
+
+  Reader(Reader&&) = default;
+  Reader& operator=(Reader&&) = default;
+
+  // Hands the reader the stream's next bytes (see Lifetimes above). Bytes fed while earlier ones
+  // still hold lines not taken are kept behind them (copied, both). Feeding after finish() is
+  // not allowed: the bytes are ignored.
+  void feed(std::string_view bytes);
+  // A temporary string would be gone before its lines are cut: keep the bytes in a variable.
+  void feed(std::string&&) = delete;
+
+  // Says that the stream has ended: the bytes after its last LF, if any, become the final line.
+  void finish();
+
+  // The next line's item, or nullptr when the bytes fed so far hold no further complete line
+  // (feed more, or finish()).
+  const Item* next();
+
+  const ReaderCounts& counts() const { return counts_; }
+
+  // Reads in to its end, in blocks, calling onItem(const Item&) for every line, and finishes
+  // the stream. A file should be opened with std::ios::binary, so that a 0x1A byte or a CR LF
+  // reaches the reader unchanged on Windows. Fails, with the items up to there given, when the
+  // stream reports a read error (badbit).
+  template <class OnItem>
+  navtap::Result<void> read(std::istream& in, OnItem&& onItem);
+
+ private:
+  // Makes the current item from a line, or from a too-long one's first bytes.
+  const Item* emit(std::string_view line, std::uint64_t offset, bool tooLong);
+  // Counts an accepted sentence of a type other than the last one's; key is typeKey(type).
+  void countAccepted(std::string_view type, std::uint64_t key);
+  // Reads the stream's next block into block; its size, 0 at the end (or on an error).
+  static std::size_t readBlock(std::istream& in, std::vector<char>& block);
+
+  Parser parser_;
+  std::size_t maxLine_;
+  std::string_view pending_;     // fed bytes not yet cut into lines
+  std::uint64_t pendingAt_ = 0;  // the stream offset of pending_'s first byte
+  std::vector<char> partial_;    // the start of a line that a piece left unfinished
+  std::uint64_t partialAt_ = 0;  // its stream offset
+  bool partialTaken_ = false;    // the current item is partial_: clear it on the next call
+  std::vector<char> backlog_;    // bytes fed before earlier ones were all taken
+  bool skipping_ = false;        // in a too-long line, dropping bytes up to its LF
+  bool finished_ = false;
+  Item item_;
+  ReaderCounts counts_;
+  // Where in counts_.acceptedByType a type is, by the type as a number (all ones: no type).
+  struct TypeSlot {
+    std::uint64_t key = ~std::uint64_t{0};
+    std::size_t index = 0;
+  };
+  static std::size_t slotOf(std::uint64_t key);
+  std::array<TypeSlot, 16> typeSlots_;
+  std::vector<std::uint64_t> typeKeys_;  // beside counts_.acceptedByType: each type as a number
+};
+
+template <class OnItem>
+navtap::Result<void> Reader::read(std::istream& in, OnItem&& onItem) {
+  std::vector<char> block;
+  while (std::size_t n = readBlock(in, block)) {
+    feed(std::string_view(block.data(), n));
+    while (const Item* item = next()) onItem(*item);
+  }
+  finish();
+  while (const Item* item = next()) onItem(*item);
+  if (in.bad()) return navtap::Error{"nmea: reading the stream failed"};
+  return {};
+}
+
+}  // namespace navtap::nmea

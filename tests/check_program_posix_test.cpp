@@ -1,0 +1,226 @@
+// navtap-check run as a child process on real files and on standard input: what it writes to
+// standard output and standard error, byte for byte, and its exit status.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+#include "support/wine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+const std::string kMtk = "$PMTK001,604,3*32";
+const std::string kNotStart = "nmea: sentence does not start with a '$' or '!'";
+
+// A folder of its own for each test's files, removed afterwards.
+class CheckProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("navtap-check-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Writes bytes into the file name in the test's folder; gives its path.
+  std::string file(const std::string& name, const std::string& bytes) const {
+    std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  fs::path dir_;
+};
+
+bool underWine() {
+  const char* exe = std::getenv("NAVTAP_CHECK_EXE");
+  return exe != nullptr && *exe != '\0';
+}
+
+// The command that starts navtap-check: the native build's, or wine64 and navtap-check.exe.
+std::vector<std::string> checkCommand() {
+  if (!underWine()) return {NAVTAP_CHECK_BINARY};
+  return {std::getenv("NAVTAP_WINE"), std::getenv("NAVTAP_CHECK_EXE")};
+}
+
+// The system's text for a file that does not exist, and for a folder opened as a file.
+std::string noSuchFile() {
+  return underWine() ? test::windowsErrorText(test::kErrorFileNotFound)
+                     : "No such file or directory";
+}
+std::string aFolder() {
+  constexpr unsigned long kErrorAccessDenied = 5;  // CreateFileW on a folder
+  return underWine() ? test::windowsErrorText(kErrorAccessDenied) : "Is a directory";
+}
+
+test::RunResult check(std::vector<std::string> args) {
+  std::vector<std::string> command = checkCommand();
+  command.insert(command.end(), args.begin(), args.end());
+  return test::runProgram(command);
+}
+
+// navtap-check started in the folder dir with args (shell words), its standard input from the
+// file at path.
+test::RunResult checkIn(const std::string& dir, const std::string& args, const std::string& path) {
+  std::vector<std::string> command = {
+      "sh", "-c", "cd \"$0\" && f=$1 && shift && exec \"$@\" " + args + " <\"$f\"", dir, path};
+  for (const std::string& word : checkCommand()) command.push_back(word);
+  return test::runProgram(command);
+}
+
+test::RunResult checkStdin(const std::string& path, const std::string& args = "") {
+  return checkIn("/", args, path);
+}
+
+TEST_F(CheckProgram, ReportsEveryRefusedLineAndGoesOn) {
+  std::string path = file("gps.nmea", "$GPGG\r\n" + kGga + "\r\n" + "$GPGGA,1*00\r\n" + kMtk +
+                                          "\r\n\r\n" + kGga + "\r\nxyz");
+  test::RunResult r = check({path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, path + ":1: nmea: sentence does not contain checksum separator\n" + path +
+                       ":3: nmea: sentence checksum mismatch [4B != 00]\n" + path +
+                       ":5: nmea: can not parse empty input\n" + path + ":7: " + kNotStart + "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckProgram, AFileWithoutFaultsPassesSilently) {
+  std::string path = file("good.nmea", kGga + "\r\n" + kMtk + "\r\n" + kGga);
+  test::RunResult r = check({path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CheckProgram, BytesReachTheParserUnchanged) {
+  // NUL, 0x1A (which a text-mode read on Windows takes for the end), bytes above 0x7F, and a CR
+  // CR LF, whose line keeps one CR: only the line rule touches the bytes.
+  std::string bytes =
+      std::string("$GP\0GGA*00\n", 11) + "\x1a\n" + "\xc3\xa9\n" + kMtk + "\r\r\n" + kGga;
+  std::string path = file("bytes.nmea", bytes);
+  test::RunResult r = check({path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, path + ":1: nmea: sentence checksum mismatch [56 != 00]\n" + path +
+                       ":2: " + kNotStart + "\n" + path + ":3: " + kNotStart + "\n");
+}
+
+TEST_F(CheckProgram, ALineTooLongIsOneReportAndCheckingGoesOn) {
+  std::string path =
+      file("long.nmea", std::string(65535, 'x') + "\n" + std::string(65536, 'y') + "\n" + kGga +
+                            "\n" + std::string(200000, 'z') + "\r\n" + kMtk + "\n");
+  test::RunResult r = check({path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, path + ":1: " + kNotStart + "\n" + path + ":2: line scanner: token too long\n" +
+                       path + ":4: line scanner: token too long\n");
+}
+
+TEST_F(CheckProgram, StandardInputWhenNoFileIsGivenOrForADash) {
+  std::string path = file("in.nmea", kGga + "\nbad\n");
+  for (const std::string& args : {std::string(""), std::string("-"), std::string("-- -")}) {
+    SCOPED_TRACE(args);
+    test::RunResult r = checkStdin(path, args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "-:2: " + kNotStart + "\n");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST_F(CheckProgram, AnUnreadableFileIsReportedAndTheOthersAreChecked) {
+  std::string bad = file("bad.nmea", "bad\n");
+  std::string good = file("good.nmea", kGga + "\n");
+  std::string missing = (dir_ / "missing.nmea").string();
+  std::string folder = dir_.string();
+
+  test::RunResult r = check({missing, bad, folder, good});
+  EXPECT_EQ(r.status, 2);  // the unreadable files win over the refused line
+  EXPECT_EQ(r.out, bad + ":1: " + kNotStart + "\n");
+  EXPECT_EQ(r.err, "navtap-check: " + missing + ": " + noSuchFile() + "\n" +
+                       "navtap-check: " + folder + ": " + aFolder() + "\n");
+
+  r = check({good, missing});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CheckProgram, ANameWithNonAsciiLettersOpens) {
+  std::string path = file("Kalmarsund-\xc3\xa5\xc3\xa4\xc3\xb6.nmea", "bad\n");
+  test::RunResult r = check({path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, path + ":1: " + kNotStart + "\n");
+}
+
+TEST_F(CheckProgram, TheSummaryGoesToStandardError) {
+  std::string a = file("a.nmea", kGga + "\n" + kMtk + "\nbad\n" + std::string(70000, 'x'));
+  std::string b = file("b.nmea", kGga + "\n\n");
+  for (const char* option : {"-s", "--summary"}) {
+    SCOPED_TRACE(option);
+    test::RunResult r = check({option, a, b});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, a + ":3: " + kNotStart + "\n" + a + ":4: line scanner: token too long\n" + b +
+                         ":2: nmea: can not parse empty input\n");
+    EXPECT_EQ(r.err,
+              "lines: 6\n"
+              "accepted: 3 (GGA 2, MTK001 1)\n"
+              "refused: 3 (too long 1, other 2)\n");
+  }
+  test::RunResult r = check({b, "-s"});  // an option may follow the files
+  EXPECT_EQ(r.err, "lines: 2\naccepted: 1 (GGA 1)\nrefused: 1 (too long 0, other 1)\n");
+  std::string good = file("good.nmea", kGga + "\n");
+  r = check({"-s", good});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "lines: 1\naccepted: 1 (GGA 1)\nrefused: 0\n");
+}
+
+TEST_F(CheckProgram, CommandLine) {
+  const std::string help = "usage: navtap-check [-s] [--] [FILE...]\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string outStart;  // standard output begins with it
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"-h"}, 0, help, ""},
+      {{"--help"}, 0, help, ""},
+      {{"-s", "nothing.nmea", "--help"}, 0, help, ""},
+      {{"--version"}, 0, "navtap-check 0.2.0\n", ""},
+      {{"-x"},
+       2,
+       "",
+       "navtap-check: unknown option '-x'\nTry 'navtap-check --help' for more information.\n"},
+      {{"--summary=yes", "-h"}, 0, help, ""},  // help wins
+      {{"--sum"},
+       2,
+       "",
+       "navtap-check: unknown option '--sum'\nTry 'navtap-check --help' for more information.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    test::RunResult r = check(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out.substr(0, c.outStart.size()), c.outStart);
+    if (c.outStart.empty()) {
+      EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST_F(CheckProgram, AfterTwoDashesADashedNameIsAFile) {
+  std::string path = file("-s", "bad\n");
+  test::RunResult r = checkIn(dir_.string(), "-- -s", "/dev/null");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "-s:1: " + kNotStart + "\n");
+  EXPECT_EQ(r.err, "");  // no summary: -s was the file
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "tools/check/checker.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/console.h"
+#include "tools/check/input.h"
+
+namespace navtap::check {
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;  // bytes per read
+
+}  // namespace
+
+void Checker::check(const std::string& name) {
+  auto unreadable = [&](const navtap::Error& error) {
+    ++totals_.unreadable;
+    out_.flush();  // the lines before the failure come first
+    navtap::app::writeErr("navtap-check: " + name + ": " + error.message + "\n");
+  };
+  navtap::Result<Input> input = Input::open(name);
+  if (!input) {
+    unreadable(input.error());
+    return;
+  }
+  navtap::nmea::Reader reader(parser_);
+  std::vector<char> block(kBlock);
+  navtap::Result<std::size_t> n = std::size_t{0};
+  while ((n = input->read(block)) && *n > 0) {
+    reader.feed(std::string_view(block.data(), *n));
+    while (const auto* item = reader.next()) {
+      if (!item->sentence) report(name, *item);
+    }
+  }
+  // After a failed read, the bytes held still make their lines, the last without LF, as navtap
+  // gives them after a failed read of its port.
+  reader.finish();
+  while (const auto* item = reader.next()) {
+    if (!item->sentence) report(name, *item);
+  }
+  add(reader.counts());
+  if (!n) unreadable(n.error());
+}
+
+void Checker::report(const std::string& name, const navtap::nmea::Reader::Item& item) {
+  out_.add(name, item.number, item.sentence.error().message);
+}
+
+void Checker::add(const navtap::nmea::ReaderCounts& counts) {
+  totals_.lines += counts.lines;
+  totals_.accepted += counts.accepted;
+  for (const auto& t : counts.acceptedByType) totals_.acceptedByType[t.type] += t.count;
+  totals_.refused += counts.refused;
+  totals_.tooLong += counts.tooLong;
+}
+
+std::string summaryText(const Totals& totals) {
+  std::string text = "lines: " + std::to_string(totals.lines) + "\n";
+  text += "accepted: " + std::to_string(totals.accepted);
+  if (!totals.acceptedByType.empty()) {
+    std::string_view separator = " (";
+    for (const auto& [type, count] : totals.acceptedByType) {
+      text.append(separator).append(type).append(" ").append(std::to_string(count));
+      separator = ", ";
+    }
+    text += ")";
+  }
+  text += "\nrefused: " + std::to_string(totals.refused);
+  if (totals.refused > 0) {
+    text += " (too long " + std::to_string(totals.tooLong) + ", other " +
+            std::to_string(totals.refused - totals.tooLong) + ")";
+  }
+  text += "\n";
+  if (totals.unreadable > 0) {
+    text += "unreadable inputs: " + std::to_string(totals.unreadable) + "\n";
+  }
+  return text;
+}
+
+}  // namespace navtap::check

@@ -1,0 +1,54 @@
+// navtap-check's work: each input read through a stream reader with navtap's own parser, every
+// refused line reported as FILE:LINE: MESSAGE, and the counts of all inputs kept for the summary.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "navtap/nmea/parser.h"
+#include "navtap/nmea/reader.h"
+#include "tools/check/report_buffer.h"
+
+namespace navtap::check {
+
+// Counts over every input checked.
+struct Totals {
+  std::uint64_t lines = 0;
+  std::uint64_t accepted = 0;
+  std::map<std::string, std::uint64_t> acceptedByType;  // in the order of the data types' names
+  std::uint64_t refused = 0;
+  std::uint64_t tooLong = 0;     // of the refused
+  std::uint64_t unreadable = 0;  // inputs that could not be opened or read to their end
+};
+
+class Checker {
+ public:
+  explicit Checker(navtap::nmea::Parser parser) : parser_(std::move(parser)) {}
+
+  // Checks the input of that name ("-": standard input): refused lines go to standard output.
+  // An input that cannot be opened or read is reported on standard error as
+  // "navtap-check: NAME: TEXT", after every line read from it up to there.
+  void check(const std::string& name);
+
+  // Writes what is held for standard output.
+  void flush() { out_.flush(); }
+
+  const Totals& totals() const { return totals_; }
+
+ private:
+  void report(const std::string& name, const navtap::nmea::Reader::Item& item);
+  void add(const navtap::nmea::ReaderCounts& counts);
+
+  navtap::nmea::Parser parser_;
+  ReportBuffer out_;
+  Totals totals_;
+};
+
+// The summary for standard error:
+//   lines: 120
+//   accepted: 117 (GGA 39, GSV 39, RMC 39)
+//   refused: 3 (too long 1, other 2)
+std::string summaryText(const Totals& totals);
+
+}  // namespace navtap::check

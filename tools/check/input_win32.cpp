@@ -1,0 +1,52 @@
+#include <windows.h>
+
+#include <string>
+
+#include "app/utf16.h"
+#include "serial/port.h"
+#include "tools/check/input.h"
+
+namespace navtap::check {
+namespace {
+
+navtap::Error lastError() {
+  return navtap::Error{navtap::serial::systemErrorText(static_cast<long>(::GetLastError()))};
+}
+
+HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+}  // namespace
+
+navtap::Result<Input> Input::open(const std::string& name) {
+  if (name == "-") {
+    // ReadFile on the handle itself: no C runtime in between, so no text mode either.
+    return Input(reinterpret_cast<std::intptr_t>(::GetStdHandle(STD_INPUT_HANDLE)), false);
+  }
+  std::u16string wide;
+  navtap::app::appendUtf16(name, wide);
+  HANDLE h =
+      ::CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return lastError();
+  return Input(reinterpret_cast<std::intptr_t>(h), true);
+}
+
+Input::Input(Input&& other) noexcept : handle_(other.handle_), owned_(other.owned_) {
+  other.owned_ = false;
+}
+
+Input::~Input() {
+  if (owned_) ::CloseHandle(handleOf(handle_));
+}
+
+navtap::Result<std::size_t> Input::read(std::span<char> buffer) {
+  DWORD n = 0;
+  DWORD room = buffer.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(buffer.size());
+  if (::ReadFile(handleOf(handle_), buffer.data(), room, &n, nullptr)) return std::size_t{n};
+  // A pipe whose writer has closed it ends this way: that is its end, not a failure.
+  if (::GetLastError() == ERROR_BROKEN_PIPE) return std::size_t{0};
+  return lastError();
+}
+
+}  // namespace navtap::check
