@@ -67,8 +67,8 @@ std::string epochJson(const Epoch& e) {
   if (e.time) {
     // Hundredths of the second, cut rather than rounded, so that 59.999 never shows as 60.00.
     const auto& t = *e.time;
-    j.text("time", twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second) +
-                       "." + twoDigits(t.millisecond / 10));
+    j.text("time", twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second) + "." +
+                       twoDigits(t.millisecond / 10));
   }
   if (e.date) {
     char text[32];

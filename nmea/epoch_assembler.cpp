@@ -288,8 +288,8 @@ void EpochAssembler::add(const Sentence& s) {
   }
 
   const Gsv* gsv = std::get_if<Gsv>(&s.value);
-  bool continues = key == lastKey_ &&
-                   (!gsv || (inGroup_ && gsv->sentenceNumber && *gsv->sentenceNumber > 1));
+  bool continues =
+      key == lastKey_ && (!gsv || (inGroup_ && gsv->sentenceNumber && *gsv->sentenceNumber > 1));
   if (open_ && content_) {
     bool newTime = time && current_.time && !same(*time, *current_.time);
     if (newTime || (!continues && repeats(key))) {
@@ -353,8 +353,8 @@ void EpochAssembler::merge(const Sentence& s) {
     }
   };
   std::int64_t number = v->sentenceNumber.value_or(0), total = v->totalSentences.value_or(0);
-  bool inOrder = group_.open && group_.key == key && group_.total == total &&
-                 group_.nextNumber == number;
+  bool inOrder =
+      group_.open && group_.key == key && group_.total == total && group_.nextNumber == number;
   if (number == 1 && total >= 1) {
     breakGroup();
     group_ = Group{true, key, system, signal, total, 1, sky.size()};

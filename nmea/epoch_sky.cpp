@@ -1,12 +1,12 @@
-#include "navtap/nmea/sky.h"
-
 #include <array>
+
+#include "navtap/nmea/sky.h"
 
 namespace navtap::nmea {
 
 const char* systemName(GnssSystem system) {
-  constexpr std::array<const char*, 7> kNames{"GPS",     "SBAS",   "GLONASS", "Galileo",
-                                               "BeiDou", "QZSS",   "NavIC"};
+  constexpr std::array<const char*, 7> kNames{"GPS",    "SBAS", "GLONASS", "Galileo",
+                                              "BeiDou", "QZSS", "NavIC"};
   return kNames[static_cast<std::size_t>(system)];
 }
 
@@ -29,7 +29,8 @@ int Sky::inView() const {
   for (std::size_t i = 0; i < count_; ++i) {
     bool seen = false;
     for (std::size_t j = 0; j < i && !seen; ++j) {
-      seen = satellites_[j].system == satellites_[i].system && satellites_[j].id == satellites_[i].id;
+      seen =
+          satellites_[j].system == satellites_[i].system && satellites_[j].id == satellites_[i].id;
     }
     n += !seen;
   }

@@ -1,13 +1,14 @@
 // The epoch assembler on short scripted receivers: boundaries and the learnt cycle, the date and
 // midnight, preferences and disagreements, positions that are no fix, and the sky from whole GSV
 // groups only.
+#include "navtap/nmea/epoch_assembler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "navtap/nmea.h"
-#include "navtap/nmea/epoch_assembler.h"
 #include "nmea/epoch_satellite_numbers.h"
 #include "support/checksum.h"
 
@@ -185,7 +186,8 @@ TEST(EpochAssembler, LearnsWhereTheCycleEndsAndGivesTheEpochOutRightAfterIt) {
   const Case cases[] = {
       {"starts with RMC (u-blox)",
        {"$GNRMC,1200SS.00,A,4807.038,N,01131.000,E,1.0,10.0,150324,,,A,V",
-        "$GNVTG,10.0,T,,M,1.0,N,1.9,K,A", "$GNGGA,1200SS.00,4807.038,N,01131.000,E,1,05,1.0,1,M,,M,,",
+        "$GNVTG,10.0,T,,M,1.0,N,1.9,K,A",
+        "$GNGGA,1200SS.00,4807.038,N,01131.000,E,1,05,1.0,1,M,,M,,",
         "$GNGSA,A,3,01,02,03,04,05,,,,,,,,1.5,1.0,1.1,1", "$GNGSA,A,3,,,,,,,,,,,,,1.5,1.0,1.1,2",
         "$GPGSV,2,1,05,01,10,100,30,02,20,200,31,03,30,300,32,04,40,040,33,1",
         "$GPGSV,2,2,05,05,50,050,34,1", "$GLGSV,1,1,00,1",
@@ -292,9 +294,8 @@ TEST(EpochAssembler, TwoDigitYearsAndDatesThatAreNone) {
     const char* date;
     int year;  // 0: no date
   };
-  const Case cases[] = {{"010180", 1980}, {"311299", 1999}, {"010100", 2000},
-                        {"311279", 2079}, {"290200", 2000}, {"290201", 0},
-                        {"001224", 0},    {"011324", 0}};
+  const Case cases[] = {{"010180", 1980}, {"311299", 1999}, {"010100", 2000}, {"311279", 2079},
+                        {"290200", 2000}, {"290201", 0},    {"001224", 0},    {"011324", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
     Feed f;

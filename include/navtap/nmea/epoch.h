@@ -75,18 +75,18 @@ struct Epoch {
   Sourced<CalendarDate> date;  // ZDA, RMC, else carried from an earlier epoch
   // A valid position before one that is not; then GGA, GNS, RMC, GLL.
   Sourced<Position> position;
-  Sourced<double> altitude;    // metres above mean sea level: GGA, GNS
-  Sourced<double> separation;  // of the geoid above the ellipsoid, metres: GGA, GNS
-  Sourced<double> speed;       // over ground, knots: RMC, VTG
-  Sourced<double> course;      // over ground, degrees true: RMC, VTG
-  Sourced<char> quality;       // GGA's fix quality, '0' to '6'
-  Sourced<char> faaMode;       // RMC, GLL, VTG
-  Sourced<GnsMode> gnsMode;    // GNS
-  Sourced<char> status;        // A or V: RMC, GLL
-  Sourced<char> fixType;       // GSA's '1' no fix, '2' 2D, '3' 3D
-  Sourced<double> pdop;        // GSA
-  Sourced<double> hdop;        // GGA, GNS, GSA
-  Sourced<double> vdop;        // GSA
+  Sourced<double> altitude;               // metres above mean sea level: GGA, GNS
+  Sourced<double> separation;             // of the geoid above the ellipsoid, metres: GGA, GNS
+  Sourced<double> speed;                  // over ground, knots: RMC, VTG
+  Sourced<double> course;                 // over ground, degrees true: RMC, VTG
+  Sourced<char> quality;                  // GGA's fix quality, '0' to '6'
+  Sourced<char> faaMode;                  // RMC, GLL, VTG
+  Sourced<GnsMode> gnsMode;               // GNS
+  Sourced<char> status;                   // A or V: RMC, GLL
+  Sourced<char> fixType;                  // GSA's '1' no fix, '2' 2D, '3' 3D
+  Sourced<double> pdop;                   // GSA
+  Sourced<double> hdop;                   // GGA, GNS, GSA
+  Sourced<double> vdop;                   // GSA
   Sourced<std::int64_t> satellitesInUse;  // the count of GGA, GNS
   UsedSatellites used;                    // from the GSA sentences; count 0 without one
   bool hasGsa = false;                    // whether the epoch had a GSA sentence

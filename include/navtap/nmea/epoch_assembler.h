@@ -63,7 +63,6 @@ class EpochAssembler {
   // Whether the assembler currently knows the receiver's cycle.
   bool knowsCycle() const { return learnt_; }
 
-
  private:
   // What identifies a sentence for the cycle and the boundaries: its address packed in a number,
   // and for GSA and GSV the system or signal identifier it carries.
@@ -89,7 +88,7 @@ class EpochAssembler {
 
   Epoch current_;
   bool open_ = false;
-  bool content_ = false;  // the epoch in progress has at least one sentence
+  bool content_ = false;              // the epoch in progress has at least one sentence
   std::array<Key, kMaxKeys> keys_{};  // the separate sentences of the epoch in progress
   std::size_t keyCount_ = 0;
   Key lastKey_;
