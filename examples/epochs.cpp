@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   }
   assembler.finish();
   print();
-  std::fprintf(stderr, "epochs: %lld lines, %lld refused\n", static_cast<long long>(counts->lines),
-               static_cast<long long>(counts->refused));
+  std::string summary = "epochs: " + std::to_string(counts->lines) + " lines, " +
+                        std::to_string(counts->refused) + " refused\n";
+  std::fputs(summary.c_str(), stderr);
   return 0;
 }
