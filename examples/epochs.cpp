@@ -7,7 +7,8 @@
 // type), used, inView, hdop and sky. A position that its sentence says is no fix (status V,
 // quality 0, FAA mode N) is left out with its altitude. Numbers are written in their shortest
 // form that reads back to the same double; NaN and infinities, which JSON cannot hold, are left
-// out. Lines the parser refuses are skipped; their count goes to standard error.
+// out. Lines the parser refuses are skipped; their count, and that of the sentences the assembler
+// dropped as strays, go to standard error.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
   assembler.finish();
   print();
   std::string summary = "epochs: " + std::to_string(counts->lines) + " lines, " +
-                        std::to_string(counts->refused) + " refused\n";
+                        std::to_string(counts->refused) + " refused, " +
+                        std::to_string(assembler.strays()) + " strays\n";
   std::fputs(summary.c_str(), stderr);
   return 0;
 }

@@ -281,6 +281,7 @@ void EpochAssembler::add(const Sentence& s) {
       // It belongs to the epoch already given out: the receiver's order is not what was learnt.
       ++strays_;
       learnt_ = false;
+      distrusted_ = cycle_;
       candidate_.reset();
       return;
     }
@@ -415,7 +416,8 @@ void EpochAssembler::close(bool byNextEpoch) {
   }
   if (byNextEpoch) {
     // An epoch that ended because the next one began shows the cycle; two alike teach it.
-    learnt_ = candidate_ && *candidate_ == marker_;
+    learnt_ = candidate_ && candidate_->endsLike(marker_) &&
+              !(distrusted_ && distrusted_->endsLike(marker_));
     if (learnt_) cycle_ = marker_;
     candidate_ = marker_;
   }

@@ -234,18 +234,18 @@ TEST(EpochAssembler, ASentenceAfterTheLearntEndIsAStrayNotTheNextEpochs) {
       f.add("$GPZDA," + t + ",15,03,2024,00,00");
     }
   };
-  for (int s = 0; s < 4; ++s) second(s, s == 3);
-  second(4, false);
-  second(5, false);
-  second(6, false);
+  // The GSV and ZDA of second 3 come after the learnt end, RMC: strays. RMC is then never taken
+  // for the end again, so second 6's come in its own epoch.
+  for (int s = 0; s < 7; ++s) second(s, s == 3 || s == 6);
   f.finish();
   EXPECT_EQ(f.assembler.strays(), 2);
   ASSERT_EQ(f.epochs.size(), 7u);
   for (int s = 0; s < 7; ++s) {
     SCOPED_TRACE(s);
     EXPECT_EQ(secondOf(f.epochs[s]), s);
-    EXPECT_FALSE(f.epochs[s].sky.present());  // second 3's GSV was a stray, and nobody took it
+    EXPECT_EQ(f.epochs[s].sky.present(), s == 6);  // nobody took second 3's GSV
   }
+  EXPECT_EQ(f.epochs[6].date.source, Source::kZda);
 }
 
 TEST(EpochAssembler, WithoutTimesARepeatedSentenceStartsTheNextEpoch) {

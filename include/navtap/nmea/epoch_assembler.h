@@ -17,14 +17,15 @@
 //
 // Learning the cycle. An epoch that ends because the next epoch began shows the receiver's cycle:
 // its first sentence and its last one (for a run of one address, the last of the run; for a GSV
-// group, the group's last sentence). When two such epochs in a row start and end alike, the
-// cycle is learnt, and from then on an epoch is given out as soon as its last sentence came,
+// group, the group's last sentence). When two such epochs in a row end alike, the cycle is
+// learnt, and from then on an epoch is given out as soon as its last sentence came,
 // instead of waiting for the next second. Whenever the order breaks (an epoch ends otherwise, a
 // GSV or ZDA that comes every few seconds only, a dropped line), the assembler forgets the cycle
 // and the next timed sentence ends the epoch again until it has learnt it anew. Sentences that
 // come after an epoch was given out early and before the next cycle starts (the first sentence of
 // the cycle, or a timed one with a new time) belong to an epoch already given out: they are
-// dropped and counted (strays()), never put into the next one.
+// dropped and counted (strays()), never put into the next one, and the end they came after is
+// never learnt again.
 //
 // Dates come from ZDA (four-digit year) or RMC (80-99 are 19xx, 00-79 are 20xx), are carried into
 // later epochs, and move on by a day when the time of day wraps past midnight (goes back by more
@@ -75,7 +76,10 @@ class EpochAssembler {
     Key first;
     Key last;
     int lastRun = 0;  // sentences of the last address in a row at the end of the epoch
-    bool operator==(const Marker&) const = default;
+    // Two cycles end alike whatever their first sentence: a ZDA every few seconds may lead.
+    bool endsLike(const Marker& other) const {
+      return last == other.last && lastRun == other.lastRun;
+    }
   };
   static constexpr std::size_t kMaxKeys = 32;
 
@@ -99,6 +103,9 @@ class EpochAssembler {
   std::optional<Marker> candidate_;
   bool learnt_ = false;
   Marker cycle_;
+  // An end that strays have shown not to be the end every second (a GSV group every few seconds
+  // after it): never learnt again, so such a receiver's epochs wait for the next timed sentence.
+  std::optional<Marker> distrusted_;
   bool strayMode_ = false;  // an epoch was given out early and the next cycle has not started
   std::optional<Time> emittedTime_;
 
