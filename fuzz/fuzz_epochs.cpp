@@ -35,8 +35,7 @@ void check(const navtap::nmea::Epoch& e) {
     if (s.id < 1) broken("satellite number below 1");
   }
   if (e.used.count > 0 && !e.hasGsa) broken("used satellites without a GSA");
-  if (e.date && (e.date->month < 1 || e.date->month > 12 || e.date->day < 1 ||
-                 e.date->day > 31)) {
+  if (e.date && (e.date->month < 1 || e.date->month > 12 || e.date->day < 1 || e.date->day > 31)) {
     broken("a date out of range");
   }
   if (e.position) {
@@ -63,9 +62,10 @@ void drain(navtap::nmea::EpochAssembler& assembler) {
 
 // The sanitizers' allocator calls this hook on every allocation, operator new's included; weak, so
 // that a build without AddressSanitizer links, and then does without the allocation check.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*onMalloc)(const volatile void*, std::size_t),
-    void (*onFree)(const volatile void*)) __attribute__((weak));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*,
+                                                                          std::size_t),
+                                                         void (*onFree)(const volatile void*))
+    __attribute__((weak));
 
 namespace {
 
