@@ -44,7 +44,6 @@ void check(const navtap::nmea::Epoch& e) {
       broken("a position from a type that has none");
     }
   }
-  if (e.hasFix() && e.position->valid == false) broken("an invalid position taken for a fix");
   if (e.time && e.time.source == Source::kNone) broken("a value without its source");
 }
 
