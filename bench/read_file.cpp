@@ -22,9 +22,7 @@
 
 namespace {
 
-navtap::nmea::Parser navtapsParser() {
-  return navtap::nmea::Parser({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}});
-}
+navtap::nmea::Parser navtapsParser() { return navtap::nmea::navtapParser(); }
 
 bool parseEach(const char* path, std::uint64_t& lines, std::uint64_t& refused) {
   const navtap::nmea::Parser parser = navtapsParser();

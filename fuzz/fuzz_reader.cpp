@@ -42,9 +42,7 @@ std::string parsed(const navtap::nmea::Parser& parser, std::string_view line) {
   return outcome(parser.parse(line));
 }
 
-navtap::nmea::Parser navtapsParser() {
-  return navtap::nmea::Parser({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}});
-}
+navtap::nmea::Parser navtapsParser() { return navtap::nmea::navtapParser(); }
 
 void drain(navtap::nmea::Reader& reader, std::vector<Seen>& out) {
   while (const auto* item = reader.next()) out.push_back(seen(*item));

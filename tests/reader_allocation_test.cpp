@@ -36,8 +36,7 @@ const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230
 const std::string kMtk = "$PMTK001,604,3*32\n";
 
 TEST(ReaderAllocation, AcceptedLinesAllocateNothingOnceRunning) {
-  navtap::nmea::Reader reader(
-      navtap::nmea::Parser({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}}));
+  navtap::nmea::Reader reader(navtap::nmea::navtapParser());
   const std::string stream = kGga + kRmc + kMtk + kGga + kRmc + kMtk;
   auto run = [&](std::size_t piece) {
     for (std::size_t at = 0; at < stream.size(); at += piece) {

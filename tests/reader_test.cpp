@@ -21,9 +21,7 @@ using test::sealed;
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
 const std::string kMtk = "$PMTK001,604,3*32";
 
-navtap::nmea::Parser navtapsParser() {
-  return navtap::nmea::Parser({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}});
-}
+navtap::nmea::Parser navtapsParser() { return navtap::nmea::navtapParser(); }
 
 // An item as the tests compare it: everything it says, copied out of the reader.
 struct Seen {

@@ -32,10 +32,10 @@ fuzz_targets() {
   CC=clang CXX=clang++ quietly build-fuzz/configure.log cmake -S . -B build-fuzz -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_FUZZ=ON -DNAVTAP_TESTS=OFF \
     -DNAVTAP_SANITIZE=address,undefined
-  cmake --build build-fuzz --target fuzz_parser fuzz_intake fuzz_reader
+  cmake --build build-fuzz --target fuzz_parser fuzz_intake fuzz_reader fuzz_epochs
 
   local target failed=0
-  for target in parser intake reader; do
+  for target in parser intake reader epochs; do
     local regressions=(fuzz/regressions/"$target"/*)
     [ -e "${regressions[0]}" ] || continue
     echo "-- fuzz_$target: replaying ${#regressions[@]} regression inputs" >&2
@@ -50,9 +50,9 @@ fuzz_targets() {
 
   # Each run fuzzes a working corpus in build-fuzz: the seeds plus what earlier runs on this
   # machine found, so that short runs add up; the corpus in the repo stays as committed.
-  local -A maxLen=([parser]=1024 [intake]=16384 [reader]=16384)
+  local -A maxLen=([parser]=1024 [intake]=16384 [reader]=16384 [epochs]=16384)
   local pids=()
-  for target in parser intake reader; do
+  for target in parser intake reader epochs; do
     local work=build-fuzz/corpus-work/"$target"
     mkdir -p "$work" fuzz/regressions/"$target" && cp -u fuzz/corpus/"$target"/* "$work"/
     build-fuzz/fuzz_"$target" "$work" -dict=fuzz/nmea.dict -max_total_time="$seconds" \
@@ -61,7 +61,7 @@ fuzz_targets() {
     pids+=($!)
   done
   local i=0
-  for target in parser intake reader; do
+  for target in parser intake reader epochs; do
     if wait "${pids[$i]}"; then
       grep -E "^stat::number_of_executed_units|^Done" build-fuzz/fuzz-"$target".log | tr '\n' ' ' >&2
       echo "(fuzz_$target)" >&2

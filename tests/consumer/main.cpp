@@ -100,8 +100,7 @@ void readStream() {
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
       "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n" +
       std::string(100, 'x') + "\r\n" + "$PMTK001,604,3*32";
-  const navtap::nmea::Parser parser(
-      {navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}});
+  const navtap::nmea::Parser parser = navtap::nmea::navtapParser();
   struct Want {
     std::uint64_t number;
     std::string_view outcome;  // the data type, or the message

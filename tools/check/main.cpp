@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
   }
 
   // Exactly navtap's configuration: the built-in types and MediaTek's PMTK001.
-  navtap::check::Checker checker(
-      navtap::nmea::Parser({navtap::nmea::AddedType{"MTK001", navtap::nmea::decodeMtk001}}));
+  navtap::check::Checker checker(navtap::nmea::navtapParser());
   for (const std::string& file : options.files) checker.check(file);
   checker.flush();
   const navtap::check::Totals& totals = checker.totals();

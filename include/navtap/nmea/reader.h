@@ -3,7 +3,7 @@
 // that fails to parse, or one that is too long, the next item is the next line.
 //
 //   using namespace navtap::nmea;
-//   Reader reader(Parser({AddedType{"MTK001", decodeMtk001}}));  // navtap's configuration
+//   Reader reader(navtapParser());  // navtap's configuration: the built-in types and MTK001
 //   reader.feed(bytes);                       // as many pieces as the stream brings
 //   while (const auto* item = reader.next()) {
 //     if (!item->sentence) report(item->number, item->sentence.error().message);

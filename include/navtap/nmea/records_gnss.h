@@ -42,7 +42,10 @@ struct Gsv {
   std::optional<std::int64_t> satellitesInView;
   std::array<GsvBlock, 4> blocks{};  // the first blockCount entries are set
   std::size_t blockCount = 0;
-  std::optional<std::int64_t> systemId;  // the one field after the last whole block, if any
+  // The one field after the last whole block, if any. Called the system ID in messages; from
+  // NMEA 4.10 on it is the signal identifier (1 GPS L1 C/A, 7 Galileo E1, ...): the system is
+  // the talker's.
+  std::optional<std::int64_t> systemId;
 };
 
 // $--VTG: course over ground and ground speed.

@@ -1,0 +1,50 @@
+# The epochs stage of scripts/test: examples/epochs over every real capture, from the test build
+# and built once more as a user would, against the library installed from that build
+# (component Development, into build-epochs/prefix; examples/ configured on its own with
+# find_package(navtap) and -Werror). Each run must succeed, every line must be one JSON object,
+# and both builds must print the same bytes. Needs cmake, ninja-build, g++ and python3. The
+# captures are in $NAVTAP_CORPUS or ../shared/corpus/real; without them the runs are skipped.
+
+# epochs_fail MESSAGE...: says what is wrong, and fails.
+epochs_fail() {
+  echo "epochs check: $*" >&2
+  return 1
+}
+
+# epochs_checks BUILD: the checks above, for the test build in BUILD.
+epochs_checks() {
+  local build="$1" work=build-epochs
+  echo "== epochs example over the real captures" >&2
+  rm -rf "$work" && mkdir -p "$work"
+  cmake --install "$build" --prefix "$work/prefix" --component Development >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; epochs_fail "installing the library failed (log: $work/install.log)"; }
+  if ! { cmake -S examples -B "$work/examples" -G Ninja -DCMAKE_PREFIX_PATH="$PWD/$work/prefix" &&
+    cmake --build "$work/examples"; } >"$work/examples.log" 2>&1; then
+    cat "$work/examples.log" >&2
+    epochs_fail "examples/ against the installed library failed to build (log: $work/examples.log)"
+  fi
+
+  local corpus=${NAVTAP_CORPUS:-../shared/corpus/real}
+  if [ ! -d "$corpus" ]; then
+    echo "epochs check: no captures in $corpus, runs skipped" >&2
+    return 0
+  fi
+  local file name epochs=0
+  for file in "$corpus"/*.nmea; do
+    name=$(basename "$file" .nmea)
+    "$build/epochs" "$file" >"$work/$name.jsonl" 2>"$work/$name.err" ||
+      { cat "$work/$name.err" >&2; epochs_fail "epochs failed on $file"; }
+    "$work/examples/epochs" "$file" >"$work/$name.installed.jsonl" 2>/dev/null ||
+      epochs_fail "the installed build's epochs failed on $file"
+    cmp -s "$work/$name.jsonl" "$work/$name.installed.jsonl" ||
+      epochs_fail "the two builds print different epochs for $file"
+    python3 -c '
+import json, sys
+for n, line in enumerate(open(sys.argv[1]), 1):
+    if not isinstance(json.loads(line), dict):
+        sys.exit(f"{sys.argv[1]}:{n}: not a JSON object")
+' "$work/$name.jsonl" || epochs_fail "epochs printed a line that is not a JSON object for $file"
+    epochs=$((epochs + $(wc -l <"$work/$name.jsonl")))
+  done
+  echo "epochs: $epochs epochs from $(ls "$corpus"/*.nmea | wc -l) captures (in $work/)" >&2
+}

@@ -1,0 +1,134 @@
+// Every real capture through the parser and the epoch assembler: no failure, refused lines
+// skipped, every epoch keeping what an epoch promises. For a few captures whose sentences were
+// read by hand, the epochs' count and first and last times as the sentences give them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "examples/capture_lines.h"
+#include "navtap/nmea/epoch_assembler.h"
+#include "support/corpus.h"
+
+namespace {
+
+using navtap::nmea::Epoch;
+
+struct Assembled {
+  std::vector<Epoch> epochs;
+  navtap::examples::CaptureCounts counts;
+};
+
+Assembled assemble(const std::filesystem::path& file) {
+  navtap::nmea::Parser parser;
+  navtap::nmea::EpochAssembler assembler;
+  Assembled out;
+  auto take = [&] {
+    while (const Epoch* e = assembler.next()) out.epochs.push_back(*e);
+  };
+  auto counts = navtap::examples::forEachSentence(file.string(), parser, [&](const auto& s) {
+    assembler.add(s);
+    take();
+  });
+  EXPECT_TRUE(counts.has_value()) << file;
+  if (counts) out.counts = *counts;
+  assembler.finish();
+  take();
+  return out;
+}
+
+std::string timeText(const Epoch& e) {
+  if (!e.time) return "none";
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%02d%02d.%03d", e.time->hour, e.time->minute,
+                e.time->second, e.time->millisecond);
+  return text;
+}
+
+TEST(EpochCorpus, EveryCaptureGoesThrough) {
+  if (!std::filesystem::is_directory(test::corpusDir())) GTEST_SKIP() << "no captures";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test::corpusDir())) {
+    if (entry.path().extension() != ".nmea") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    Assembled a = assemble(entry.path());
+    for (const Epoch& e : a.epochs) {
+      EXPECT_LE(e.sky.inView(), static_cast<int>(e.sky.satellites().size()));
+      for (const auto& s : e.sky.satellites()) {
+        EXPECT_EQ(s.used, e.used.contains(s.system, s.id));
+      }
+      if (e.hasFix()) {
+        EXPECT_TRUE(e.position->valid);
+      }
+    }
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(EpochCorpus, CountsAndTimesOfCapturesReadByHand) {
+  if (!std::filesystem::is_directory(test::corpusDir())) GTEST_SKIP() << "no captures";
+  struct Case {
+    const char* file;
+    std::size_t epochs;
+    const char* first;
+    const char* last;
+    bool complete;  // every epoch with a sky has it whole, but at the capture's ends
+  };
+  // The count of runs of one UTC time among the timed sentences of each file.
+  const Case cases[] = {
+      {"ublox-neo-m9n-nmea.nmea", 61, "223745.000", "223845.000", true},  // starts with RMC
+      {"ublox-zed-f9p-nmea.nmea", 29, "003956.000", "004024.000", true},
+      {"furuno_gl_ga.nmea", 16, "120213.000", "120228.000", true},  // starts with RMC
+      {"beidou-gb.nmea", 5, "053229.438", "053233.438", true},
+      {"ais-nmea.nmea", 164, "213950.000", "214233.000", true},  // AIS between the GPS lines
+      {"st-teseo-liv3f.nmea", 30, "203451.000", "203520.000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto path = test::corpusDir() / c.file;
+    if (!std::filesystem::exists(path)) continue;
+    Assembled a = assemble(path);
+    ASSERT_EQ(a.epochs.size(), c.epochs);
+    EXPECT_EQ(timeText(a.epochs.front()), c.first);
+    EXPECT_EQ(timeText(a.epochs.back()), c.last);
+    for (std::size_t i = 1; i < a.epochs.size(); ++i) {
+      EXPECT_NE(timeText(a.epochs[i]), timeText(a.epochs[i - 1])) << i;
+    }
+    if (c.complete) {
+      // The first and the last epoch may be cut by the capture's ends.
+      for (std::size_t i = 1; i + 1 < a.epochs.size(); ++i) {
+        const Epoch& e = a.epochs[i];
+        if (e.sky.present()) {
+          EXPECT_TRUE(e.sky.complete()) << timeText(e);
+        }
+      }
+    }
+  }
+}
+
+// The u-blox NEO-M9N sends NMEA 4.10: per-system GSA with their system identifiers, GSV groups
+// with their signals. Its first epoch, read by hand.
+TEST(EpochCorpus, TheFirstEpochOfANmea410Receiver) {
+  auto path = test::corpusDir() / "ublox-neo-m9n-nmea.nmea";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no captures";
+  Assembled a = assemble(path);
+  ASSERT_FALSE(a.epochs.empty());
+  const Epoch& e = a.epochs.front();
+  EXPECT_EQ(e.date->year, 2020);
+  EXPECT_EQ(e.date->month, 7);
+  EXPECT_EQ(e.date->day, 11);
+  EXPECT_TRUE(e.hasFix());
+  EXPECT_EQ(*e.quality, '2');
+  EXPECT_EQ(*e.faaMode, 'D');
+  // GSA: 8 GPS and SBAS, 7 GLONASS, 5 Galileo, 5 BeiDou.
+  EXPECT_EQ(e.used.count, 25u);
+  EXPECT_EQ(e.used.countOf(navtap::nmea::GnssSystem::kGlonass), 7);
+  EXPECT_EQ(e.used.countOf(navtap::nmea::GnssSystem::kSbas), 2);  // 44 and 51: PRN 131, 138
+  // GSV: 16 GPS and SBAS, 10 GLONASS, 10 Galileo, 7 BeiDou.
+  EXPECT_EQ(e.sky.inView(), 43);
+  EXPECT_TRUE(e.sky.complete());
+}
+
+}  // namespace
