@@ -158,7 +158,9 @@ TEST(SimReplay, ReproducesTheCaptureByteForByte) {
       captures.push_back({entry.path().filename(), test::readFile(entry.path())});
     }
   }
-  const auto path = std::filesystem::temp_directory_path() / "navtap-sim-replay-test.nmea";
+  // One file per test process: several runs of the suite may share the temporary directory.
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("navtap-sim-replay-test-" + std::to_string(::getpid()) + ".nmea");
   for (const auto& [name, bytes] : captures) {
     SCOPED_TRACE(name);
     std::ofstream(path, std::ios::binary) << bytes;
