@@ -7,6 +7,7 @@
 
 #include "app/sentence_parser.h"
 #include "navtap/nmea.h"
+#include "nmea/checksum.h"
 #include "support/checksum.h"
 
 namespace {
