@@ -11,9 +11,8 @@ namespace {
 navtap::Result<void> countFits(std::string_view address, std::string_view what, std::size_t count,
                                std::size_t most) {
   if (count <= most) return {};
-  return navtap::Error{"nmea: cannot write " + std::string(address) + ": " +
-                       std::to_string(count) + " " + std::string(what) + " (at most " +
-                       std::to_string(most) + ")"};
+  return navtap::Error{"nmea: cannot write " + std::string(address) + ": " + std::to_string(count) +
+                       " " + std::string(what) + " (at most " + std::to_string(most) + ")"};
 }
 
 }  // namespace
@@ -23,8 +22,8 @@ navtap::Result<void> writeGsa(std::string& out, std::string_view talker, const G
                               const GsaFormat& format, WriteOptions options) {
   auto address = TalkerAddress::of(talker, "GSA");
   if (!address) return address.error();
-  auto fits = countFits(address->view(), "satellites used", gsa.satelliteIdCount,
-                        gsa.satelliteIds.size());
+  auto fits =
+      countFits(address->view(), "satellites used", gsa.satelliteIdCount, gsa.satelliteIds.size());
   if (!fits) return fits;
   // The parser keeps the non-empty fields only: an empty identifier would not come back.
   for (std::size_t i = 0; i < gsa.satelliteIdCount; ++i) {
@@ -93,14 +92,13 @@ navtap::Result<void> writeZda(std::string& out, std::string_view talker, const Z
     std::int64_t least, most;
     std::string_view description;
   };
-  const Part parts[] = {{zda.day, 1, 31, "day"}, {zda.month, 1, 12, "month"},
-                        {zda.year, 0, 9999, "year"}};
+  const Part parts[] = {
+      {zda.day, 1, 31, "day"}, {zda.month, 1, 12, "month"}, {zda.year, 0, 9999, "year"}};
   for (const Part& p : parts) {
     if (p.value && (*p.value < p.least || *p.value > p.most)) {
       return navtap::Error{"nmea: cannot write " + std::string(address->view()) + " " +
                            std::string(p.description) + " " + std::to_string(*p.value) +
-                           ": not in " + std::to_string(p.least) + " to " +
-                           std::to_string(p.most)};
+                           ": not in " + std::to_string(p.least) + " to " + std::to_string(p.most)};
     }
   }
   SentenceWriter w(out, '$', address->view(), options);

@@ -247,8 +247,8 @@ SentenceWriter& SentenceWriter::time(std::optional<Time> value, int decimals,
     fail(decimalsRange(decimals, kMostTimeDecimals), description);
     return *this;
   }
-  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-      t.second > 60 || t.millisecond < 0 || t.millisecond > 999) {
+  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60 ||
+      t.millisecond < 0 || t.millisecond > 999) {
     fail("no time of day: " + std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" +
              std::to_string(t.second) + "." + std::to_string(t.millisecond),
          description);

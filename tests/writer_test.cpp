@@ -51,27 +51,59 @@ struct SentenceCase {
 
 TEST(Writer, WritesTheWholeSentence) {
   const SentenceCase cases[] = {
-      {"a plain sentence, CR LF", '$', "GPGLL", {"4916.45", "N", "12311.12", "W", "225444", "A"},
-       {}, {}, test::sealed("$GPGLL,4916.45,N,12311.12,W,225444,A") + "\r\n"},
-      {"without its line end", '$', "GPGLL", {"4916.45", "N"}, {}, kNoLineEnd,
-       test::sealed("$GPGLL,4916.45,N")},
-      {"the address as it stands", '$', "CCGPQ", {"GGA"}, {}, {}, test::sealed("$CCGPQ,GGA") + "\r\n"},
-      {"a proprietary address", '$', "PMTK001", {"604", "3"}, {}, {},
-       "$PMTK001,604,3*32\r\n"},
-      {"no data fields", '$', "GPGGA", {}, {}, kNoLineEnd, test::sealed("$GPGGA")},
-      {"empty fields stay", '!', "AIVDM", {"", "", ""}, {}, kNoLineEnd,
-       test::sealed("!AIVDM,,,")},
-      {"a checksum below 16 has its leading zero", '$', "AB", {}, {}, kNoLineEnd,
-       "$AB*03"},
-      {"a tag block with every value, in code order", '$', "GPTXT", {"01"},
-       TagBlock{.time = 1700000000, .destination = "d1", .grouping = "1-2-3", .lineCount = -4,
-                .relativeTime = 5, .source = "r3669961", .text = "a:b c"},
+      {"a plain sentence, CR LF",
+       '$',
+       "GPGLL",
+       {"4916.45", "N", "12311.12", "W", "225444", "A"},
+       {},
+       {},
+       test::sealed("$GPGLL,4916.45,N,12311.12,W,225444,A") + "\r\n"},
+      {"without its line end",
+       '$',
+       "GPGLL",
+       {"4916.45", "N"},
+       {},
        kNoLineEnd,
-       tagBlock("c:1700000000,d:d1,g:1-2-3,n:-4,r:5,s:r3669961,t:a:b c") + test::sealed("$GPTXT,01")},
-      {"a tag block with one value", '$', "GPTXT", {}, tags([](TagBlock& t) { t.source = "SN1"; }), {},
+       test::sealed("$GPGLL,4916.45,N")},
+      {"the address as it stands",
+       '$',
+       "CCGPQ",
+       {"GGA"},
+       {},
+       {},
+       test::sealed("$CCGPQ,GGA") + "\r\n"},
+      {"a proprietary address", '$', "PMTK001", {"604", "3"}, {}, {}, "$PMTK001,604,3*32\r\n"},
+      {"no data fields", '$', "GPGGA", {}, {}, kNoLineEnd, test::sealed("$GPGGA")},
+      {"empty fields stay", '!', "AIVDM", {"", "", ""}, {}, kNoLineEnd, test::sealed("!AIVDM,,,")},
+      {"a checksum below 16 has its leading zero", '$', "AB", {}, {}, kNoLineEnd, "$AB*03"},
+      {"a tag block with every value, in code order",
+       '$',
+       "GPTXT",
+       {"01"},
+       TagBlock{.time = 1700000000,
+                .destination = "d1",
+                .grouping = "1-2-3",
+                .lineCount = -4,
+                .relativeTime = 5,
+                .source = "r3669961",
+                .text = "a:b c"},
+       kNoLineEnd,
+       tagBlock("c:1700000000,d:d1,g:1-2-3,n:-4,r:5,s:r3669961,t:a:b c") +
+           test::sealed("$GPTXT,01")},
+      {"a tag block with one value",
+       '$',
+       "GPTXT",
+       {},
+       tags([](TagBlock& t) { t.source = "SN1"; }),
+       {},
        tagBlock("s:SN1") + test::sealed("$GPTXT") + "\r\n"},
-      {"bytes outside ASCII pass when not strict", '$', "GPTXT", {"\xC3\xA9", "\t"}, {},
-       kNoLineEnd, test::sealed("$GPTXT,\xC3\xA9,\t")},
+      {"bytes outside ASCII pass when not strict",
+       '$',
+       "GPTXT",
+       {"\xC3\xA9", "\t"},
+       {},
+       kNoLineEnd,
+       test::sealed("$GPTXT,\xC3\xA9,\t")},
   };
   for (const SentenceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,20 +159,38 @@ TEST(Writer, RefusesWhatNoFieldCanCarry) {
        "nmea: cannot write GPTXT field 1: an infinity in strict mode", kStrict},
       {"too many decimals", [](auto& w) { w.number(1.0, 21); },
        "nmea: cannot write GPTXT field 1: 21 decimals (0 to 20)"},
-      {"an hour of 99", [](auto& w) { w.time(navtap::nmea::Time{99, 0, 0, 0}, 2, "time"); },
+      {"an hour of 99",
+       [](auto& w) {
+         w.time(navtap::nmea::Time{99, 0, 0, 0}, 2, "time");
+       },
        "nmea: cannot write GPTXT field 1 (time): no time of day: 99:0:0.0"},
-      {"a minute of 60", [](auto& w) { w.time(navtap::nmea::Time{12, 60, 0, 0}, 0); },
+      {"a minute of 60",
+       [](auto& w) {
+         w.time(navtap::nmea::Time{12, 60, 0, 0}, 0);
+       },
        "nmea: cannot write GPTXT field 1: no time of day: 12:60:0.0"},
-      {"a millisecond of 1000", [](auto& w) { w.time(navtap::nmea::Time{12, 0, 0, 1000}, 3); },
+      {"a millisecond of 1000",
+       [](auto& w) {
+         w.time(navtap::nmea::Time{12, 0, 0, 1000}, 3);
+       },
        "nmea: cannot write GPTXT field 1: no time of day: 12:0:0.1000"},
       {"four decimals of a second", [](auto& w) { w.time(navtap::nmea::Time{}, 4); },
        "nmea: cannot write GPTXT field 1: 4 decimals (0 to 3)"},
-      {"a month of 13", [](auto& w) { w.date(navtap::nmea::Date{1, 13, 24}, "date"); },
+      {"a month of 13",
+       [](auto& w) {
+         w.date(navtap::nmea::Date{1, 13, 24}, "date");
+       },
        "nmea: cannot write GPTXT field 1 (date): no date of two-digit year: day 1, month 13, year "
        "24"},
-      {"a year of 2024", [](auto& w) { w.date(navtap::nmea::Date{1, 1, 2024}); },
+      {"a year of 2024",
+       [](auto& w) {
+         w.date(navtap::nmea::Date{1, 1, 2024});
+       },
        "nmea: cannot write GPTXT field 1: no date of two-digit year: day 1, month 1, year 2024"},
-      {"a day of 0", [](auto& w) { w.date(navtap::nmea::Date{0, 1, 24}); },
+      {"a day of 0",
+       [](auto& w) {
+         w.date(navtap::nmea::Date{0, 1, 24});
+       },
        "nmea: cannot write GPTXT field 1: no date of two-digit year: day 0, month 1, year 24"},
       {"a latitude of 90.5", [](auto& w) { w.text("").latitude(90.5, 4, "latitude"); },
        "nmea: cannot write GPTXT field 2 (latitude): 90.5 is not in range [-90, 90]"},
@@ -177,18 +227,42 @@ TEST(Writer, RefusesABadStartAddressOrTagValue) {
     std::string_view wantError;
   };
   const Case cases[] = {
-      {"another start character", '#', "GPGGA", {}, {},
+      {"another start character",
+       '#',
+       "GPGGA",
+       {},
+       {},
        "nmea: cannot write a sentence that starts with byte 0x23 '#': only '$' or '!'"},
       {"an empty address field", '$', "", {}, {}, "nmea: cannot write an empty address field"},
-      {"a comma in the address field", '$', "GP,GA", {}, {},
+      {"a comma in the address field",
+       '$',
+       "GP,GA",
+       {},
+       {},
        "nmea: cannot write the address field: byte 0x2C ',' cannot stand in a field"},
-      {"a byte above ASCII in the address, strict", '$', "GP\xC3\xA9", {}, kStrict,
+      {"a byte above ASCII in the address, strict",
+       '$',
+       "GP\xC3\xA9",
+       {},
+       kStrict,
        "nmea: cannot write the address field: byte 0xC3 cannot stand in a field"},
-      {"a comma in the source", '$', "GPGGA", tags([](TagBlock& t) { t.source = "a,b"; }), {},
+      {"a comma in the source",
+       '$',
+       "GPGGA",
+       tags([](TagBlock& t) { t.source = "a,b"; }),
+       {},
        "nmea: cannot write tag block source: byte 0x2C ',' cannot stand in a field"},
-      {"an asterisk in the text", '$', "GPGGA", tags([](TagBlock& t) { t.text = "*"; }), {},
+      {"an asterisk in the text",
+       '$',
+       "GPGGA",
+       tags([](TagBlock& t) { t.text = "*"; }),
+       {},
        "nmea: cannot write tag block text: byte 0x2A '*' cannot stand in a field"},
-      {"a backslash in the destination", '$', "GPGGA", tags([](TagBlock& t) { t.destination = "\\"; }), {},
+      {"a backslash in the destination",
+       '$',
+       "GPGGA",
+       tags([](TagBlock& t) { t.destination = "\\"; }),
+       {},
        "nmea: cannot write tag block destination: byte 0x5C '\\' cannot stand in a field"},
       {"a byte above ASCII in the grouping, strict", '$', "GPGGA",
        tags([](TagBlock& t) { t.grouping = "\xFF"; }), kStrict,
@@ -258,7 +332,11 @@ TEST(Writer, WritesEachKindOfField) {
          w.time(Time{0, 0, 60, 5}, 3).time(Time{1, 2, 3, 450}, 1);
        },
        ",123519,123519.00,235959.99,000060.005,010203.4"},
-      {"dates", [](auto& w) { w.date(Date{23, 3, 94}).date(Date{1, 12, 0}); }, ",230394,011200"},
+      {"dates",
+       [](auto& w) {
+         w.date(Date{23, 3, 94}).date(Date{1, 12, 0});
+       },
+       ",230394,011200"},
       {"coordinates in degrees and minutes",
        [](auto& w) {
          w.latitude(48.1173, 3).longitude(11.516666666666667, 3);
@@ -271,8 +349,8 @@ TEST(Writer, WritesEachKindOfField) {
       {"the bounds, and a negative zero that stays north",
        [](auto& w) { w.latitude(-90, 1).longitude(180, 1).latitude(-0.0, 1); },
        ",9000.0,S,18000.0,E,0000.0,N"},
-      {"an enumeration letter", [](auto& w) { w.enumeration('A', "AV").enumeration('6', "0123456"); },
-       ",A,6"},
+      {"an enumeration letter",
+       [](auto& w) { w.enumeration('A', "AV").enumeration('6', "0123456"); }, ",A,6"},
       {"joined fields keep their commas", [](auto& w) { w.fields("a, b,,c").fields(""); },
        ",a, b,,c,"},
   };
@@ -292,7 +370,11 @@ TEST(Writer, WritesEachKindOfField) {
 // the writer, and their bytes must not change.
 TEST(Writer, NumbersAsPrintfWritesThem) {
   std::vector<double> values = {std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::denorm_min(), 0.5, 1.5, 2.5, -0.0};
+                                std::numeric_limits<double>::denorm_min(),
+                                0.5,
+                                1.5,
+                                2.5,
+                                -0.0};
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> magnitude(-6, 6);
   for (int i = 0; i < 20000; ++i) {

@@ -4,7 +4,8 @@
 //   std::string line;
 //   navtap::nmea::SentenceWriter w(line, '$', "PMTK220");
 //   w.integer(1000, 1, "fix interval");
-//   if (auto done = w.finish(); !done) { use(done.error().message); }  // line: "$PMTK220,1000*1F\r\n"
+//   if (auto done = w.finish(); !done) { use(done.error().message); }
+//   // line: "$PMTK220,1000*1F\r\n"
 //
 // What a written sentence holds, and what is refused:
 // - the checksum is "*" and two upper-case hexadecimal digits, the XOR of the bytes between the
