@@ -81,7 +81,7 @@ constexpr int kMostTimeDecimals = 3;
 
 SentenceWriter::SentenceWriter(std::string& out, char start, std::string_view address,
                                WriteOptions options, const TagBlock& tagBlock)
-    : out_(out), begin_(out.size()), address_(address), options_(options) {
+    : out_(out), begin_(out.size()), addressSize_(address.size()), options_(options) {
   if (start != '$' && start != '!') {
     status_ = navtap::Error{"nmea: cannot write a sentence that starts with " +
                             byteName(static_cast<unsigned char>(start)) + ": only '$' or '!'"};
@@ -149,14 +149,18 @@ SentenceWriter::~SentenceWriter() {
 
 void SentenceWriter::fail(std::string what, std::string_view description) {
   std::string message = "nmea: cannot write ";
-  message.append(address_).append(" field ").append(std::to_string(field_));
+  message.append(address()).append(" field ").append(std::to_string(field_));
   if (!description.empty()) message.append(" (").append(description).append(")");
   message.append(": ").append(what);
   status_ = navtap::Error{std::move(message)};
 }
 
-// Opens the next field: its comma. False once a refusal is kept.
+// Opens the next field: its comma. False once a refusal is kept or the sentence is finished.
 bool SentenceWriter::startField() {
+  if (finished_) {
+    if (!failed()) status_ = navtap::Error{"nmea: cannot write a field after finish()"};
+    return false;
+  }
   if (failed()) return false;
   ++field_;
   out_ += ',';
@@ -334,6 +338,10 @@ SentenceWriter& SentenceWriter::coordinate(std::optional<double> degrees, int de
 }
 
 navtap::Result<void> SentenceWriter::finish() {
+  if (finished_) {
+    if (!failed()) status_ = navtap::Error{"nmea: cannot finish a sentence twice"};
+    return status_;
+  }
   finished_ = true;
   if (failed()) {
     out_.resize(begin_);

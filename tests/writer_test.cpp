@@ -290,6 +290,38 @@ TEST(Writer, AnUnfinishedSentenceIsTakenBack) {
   EXPECT_EQ(out, "before\n");
 }
 
+// After finish() the sentence is done: a later field or finish() is refused and leaves it whole.
+TEST(Writer, AFinishedSentenceStaysAsItIs) {
+  std::string out;
+  SentenceWriter w(out, '$', "GPTXT", kNoLineEnd);
+  w.text("01");
+  ASSERT_TRUE(w.finish().has_value());
+  w.text("02");
+  auto again = w.finish();
+  ASSERT_FALSE(again.has_value());
+  EXPECT_EQ(again.error().message, "nmea: cannot write a field after finish()");
+  EXPECT_EQ(out, test::sealed("$GPTXT,01"));
+
+  std::string twice;
+  SentenceWriter v(twice, '$', "GPTXT", kNoLineEnd);
+  ASSERT_TRUE(v.finish().has_value());
+  auto second = v.finish();
+  ASSERT_FALSE(second.has_value());
+  EXPECT_EQ(second.error().message, "nmea: cannot finish a sentence twice");
+  EXPECT_EQ(twice, test::sealed("$GPTXT"));
+}
+
+// The writer keeps no view of the caller's address field: a temporary one is fine.
+TEST(Writer, AnAddressFieldNeedNotOutliveTheConstructor) {
+  std::string out;
+  SentenceWriter w(out, '$', std::string("GP") + "TXT");
+  w.text("a*");
+  auto written = w.finish();
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(written.error().message,
+            "nmea: cannot write GPTXT field 1: byte 0x2A '*' cannot stand in a field");
+}
+
 struct FieldCase {
   std::string_view name;
   std::function<void(SentenceWriter&)> write;

@@ -63,7 +63,7 @@ class SentenceWriter {
   // One character of allowed ("AV"), or an empty field when value is empty.
   SentenceWriter& enumeration(std::optional<char> value, std::string_view allowed,
                               std::string_view description = {});
-  // A decimal integer of at least `digits` digits, zero-padded after any sign ("08", "-05").
+  // A decimal integer of at least `digits` digits (1 to 19), zero-padded after any sign ("08").
   SentenceWriter& integer(std::optional<std::int64_t> value, int digits = 1,
                           std::string_view description = {});
   // A decimal number with exactly `decimals` decimals (0 to 20), correctly rounded.
@@ -85,11 +85,13 @@ class SentenceWriter {
                             std::string_view description = {});
 
   // Appends "*", the checksum and CR LF (unless the options leave it out), or, after a refusal,
-  // takes the sentence back out of out and returns the refusal. Call it once.
+  // takes the sentence back out of out and returns the refusal. Once it has run, the sentence is
+  // done: further fields and a second finish() change nothing and are refused.
   [[nodiscard]] navtap::Result<void> finish();
 
  private:
   bool failed() const { return !status_.has_value(); }
+  std::string_view address() const { return std::string_view(out_).substr(body_, addressSize_); }
   void fail(std::string what, std::string_view description);
   bool startField();
   bool checkBytes(std::string_view text, std::string_view description);
@@ -98,10 +100,10 @@ class SentenceWriter {
                              std::string_view description);
 
   std::string& out_;
-  std::size_t begin_;      // where this sentence begins in out
-  std::size_t body_ = 0;   // the first byte after the start character
-  std::size_t field_ = 0;  // the number of the last field written
-  std::string_view address_;
+  std::size_t begin_;        // where this sentence begins in out
+  std::size_t body_ = 0;     // the first byte after the start character
+  std::size_t field_ = 0;    // the number of the last field written
+  std::size_t addressSize_;  // the address field follows body_ in out; the caller's may not last
   WriteOptions options_;
   navtap::Result<void> status_;
   bool finished_ = false;
