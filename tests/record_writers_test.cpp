@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,24 @@
 
 #include "navtap/nmea/parser.h"
 #include "support/checksum.h"
+
+// Every heap allocation of this test program is counted, so a test can tell that writing a
+// sentence allocates nothing beyond the caller's string.
+namespace {
+std::size_t allocationCount = 0;
+}  // namespace
+
+// Out of line, so that g++ does not pair a new-expression with the free() inside and warn.
+[[gnu::noinline]] void* countedAllocation(std::size_t size) {
+  ++allocationCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -353,6 +373,22 @@ TEST(RecordWriters, WriteWhatAParseGivesBack) {
         },
         c.record);
   }
+}
+
+// Into a string with room enough, the usual sentences of a receiver are written without one
+// allocation: no field is built in a string of its own.
+TEST(RecordWriters, WriteWithoutAllocating) {
+  Gga gga{Time{12, 35, 19, 0}, 48.1173, 11.516666666666667, '1', 8, 0.9, 545.4, 46.9, "", ""};
+  Gsv gsv = gsvOf({{10, 63, 137, 17}, {7, 61, 98, 15}, {5, 59, 290, {}}}, Gsv{3, 1, 11, {}, 0, 1});
+  Txt txt{1, 1, 2, "ANTENNA OK, POWER, GOOD"};
+  std::string out;
+  out.reserve(1024);
+  std::size_t before = allocationCount;
+  bool written = writeGga(out, "GP", gga).has_value() && writeGsv(out, "GP", gsv).has_value() &&
+                 writeTxt(out, "GP", txt).has_value();
+  std::size_t allocations = allocationCount - before;
+  EXPECT_TRUE(written);
+  EXPECT_EQ(allocations, 0u);
 }
 
 TEST(RecordWriters, RefuseWhatTheSentenceCannotCarry) {
