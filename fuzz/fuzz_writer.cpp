@@ -61,7 +61,8 @@ void checkSentence(std::string_view line, const Sentence& s, bool strict) {
   std::string out = written(s, WriteOptions{strict, false}, TagBlock{}, result);
   bool refusable = sentenceUnwritable(s, strict);
   if (!result) {
-    if (!refusable) fuzz::fail("the writer refused a writable sentence: " + result.error().message, line);
+    if (!refusable)
+      fuzz::fail("the writer refused a writable sentence: " + result.error().message, line);
     if (!out.empty()) fuzz::fail("a refusal left bytes in the output", line);
     return;
   }
