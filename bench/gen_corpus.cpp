@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "navtap/nmea/record_writers.h"
 #include "tools/sim/civil_date.h"
 #include "tools/sim/random.h"
 
@@ -28,39 +31,57 @@ struct Satellite {
   int snr;           // dB-Hz; 0 when not tracked
 };
 
+namespace nmea = navtap::nmea;
+
+// The corpus's fixed forms: hhmmss.ss, ddmm.mmmmm, DOPs to two decimals, speeds to three and
+// courses to two (the writers' defaults for the rest).
+constexpr int kCoordinateDecimals = 5;
+
+nmea::GgaFormat ggaFormat() {
+  nmea::GgaFormat f;
+  f.coordinateDecimals = kCoordinateDecimals;
+  f.hdopDecimals = 2;
+  return f;
+}
+
+nmea::RmcFormat rmcFormat() {
+  nmea::RmcFormat f;
+  f.coordinateDecimals = kCoordinateDecimals;
+  f.speedDecimals = 3;
+  f.courseDecimals = 2;
+  return f;
+}
+
+nmea::GllFormat gllFormat() {
+  nmea::GllFormat f;
+  f.coordinateDecimals = kCoordinateDecimals;
+  return f;
+}
+
 class Writer {
  public:
   Writer(std::FILE* out, std::uint64_t lines) : out_(out), left_(lines) {}
   bool done() const { return left_ == 0; }
 
-  // Writes "$" body "*" checksum CR LF, unless the requested lines are all written.
-  void sentence(const char* body) {
+  // Writes the sentence that `write` builds, with its checksum and CR LF, unless the requested
+  // lines are all written. Every value is in range by construction: a refusal is a fault here.
+  template <class Write>
+  void sentence(Write write) {
     if (left_ == 0) return;
     --left_;
-    unsigned sum = 0;
-    for (const char* p = body; *p; ++p) sum ^= static_cast<unsigned char>(*p);
-    std::fprintf(out_, "$%s*%02X\r\n", body, sum);
+    line_.clear();
+    if (auto written = write(line_); !written) {
+      std::fprintf(stderr, "gen_corpus: %s\n", written.error().message.c_str());
+      std::exit(1);
+    }
+    std::fwrite(line_.data(), 1, line_.size(), out_);
   }
 
  private:
   std::FILE* out_;
   std::uint64_t left_;
+  std::string line_;
 };
-
-// ddmm.mmmmm (or dddmm.mmmmm) and the hemisphere letter of a signed decimal-degree value.
-std::string coordinate(double degrees, int degreeDigits, char positive, char negative) {
-  char hemisphere = degrees < 0 ? negative : positive;
-  double a = std::fabs(degrees);
-  // Whole hundred-thousandths of a minute, so that rounding never gives 60 minutes.
-  auto units = static_cast<std::int64_t>(std::llround(a * 60 * 100000));
-  std::int64_t d = units / (60 * 100000);
-  std::int64_t rest = units % (60 * 100000);
-  char text[32];
-  std::snprintf(text, sizeof text, "%0*lld%02lld.%05lld,%c", degreeDigits,
-                static_cast<long long>(d), static_cast<long long>(rest / 100000),
-                static_cast<long long>(rest % 100000), hemisphere);
-  return text;
-}
 
 int usage() {
   std::fprintf(stderr, "usage: gen_corpus [--seed N] [--lines N] FILE\n");
@@ -105,7 +126,6 @@ int main(int argc, char** argv) {
   }
   int outage = 0;  // epochs left without a fix
 
-  char body[256];
   while (!w.done()) {
     // The receiver's state for this epoch.
     if (outage == 0 && random.next() % 1500 == 0) outage = random.wholeBetween(5, 40);
@@ -136,79 +156,69 @@ int main(int argc, char** argv) {
     int sod = static_cast<int>(t % 86400);
     int y, mo, d;
     navtap::sim::civilFromDays(day, y, mo, d);
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d%02d%02d.00", sod / 3600, sod / 60 % 60, sod % 60);
-    std::string la = coordinate(lat, 2, 'N', 'S');
-    std::string lo = coordinate(lon, 3, 'E', 'W');
+    nmea::Time time{sod / 3600, sod / 60 % 60, sod % 60, 0};
+    nmea::Date date{d, mo, y % 100};
+    std::optional<double> la, lo;
+    if (fix) la = lat, lo = lon;
+    std::string_view mode = !fix ? "N" : quality == 2 ? "D" : "A";
 
     // $GNGGA,hhmmss.ss,llll.lllll,a,yyyyy.yyyyy,a,q,nn,h.hh,a.a,M,g.g,M,,
+    nmea::Gga gga{time, {}, {}, '0', 0, 99.99, {}, {}, "", ""};
     if (fix) {
-      std::snprintf(body, sizeof body, "GNGGA,%s,%s,%s,%d,%02d,%.2f,%.1f,M,47.6,M,,", time,
-                    la.c_str(), lo.c_str(), quality, used, hdop, altitude);
-    } else {
-      std::snprintf(body, sizeof body, "GNGGA,%s,,,,,0,00,99.99,,,,,,", time);
+      gga = {time, la, lo, static_cast<char>('0' + quality), used, hdop, altitude, 47.6, "", ""};
     }
-    w.sentence(body);
+    w.sentence([&](std::string& line) { return nmea::writeGga(line, "GN", gga, ggaFormat()); });
 
     // $GNGSA,A,f,s1,...,s12,p.pp,h.hh,v.vv,1
-    std::string ids;
-    for (int i = 0; i < 12; ++i) {
-      char id[16] = "";
-      if (i < used) std::snprintf(id, sizeof id, "%02d", sky[static_cast<std::size_t>(i)].prn);
-      ids += id;
-      ids += ',';
+    nmea::Gsa gsa;
+    gsa.selectionMode = 'A';
+    gsa.fixType = fix ? '3' : '1';
+    char ids[12][16];
+    for (int i = 0; i < used; ++i) {
+      auto k = static_cast<std::size_t>(i);
+      int n = std::snprintf(ids[k], sizeof ids[k], "%02d", sky[k].prn);
+      gsa.satelliteIds[gsa.satelliteIdCount++] =
+          std::string_view(ids[k], static_cast<std::size_t>(n));
     }
-    std::snprintf(body, sizeof body, "GNGSA,A,%d,%s%.2f,%.2f,%.2f,1", fix ? 3 : 1, ids.c_str(),
-                  pdop, hdop, vdop);
-    w.sentence(body);
+    gsa.pdop = pdop;
+    gsa.hdop = hdop;
+    gsa.vdop = vdop;
+    gsa.systemId = 1;
+    w.sentence([&](std::string& line) { return nmea::writeGsa(line, "GN", gsa); });
 
     // $GPGSV,3,n,vv,{prn,el,az,snr}x4,1: three sentences, the last with what is left.
     for (int n = 1; n <= 3; ++n) {
-      int len = std::snprintf(body, sizeof body, "GPGSV,3,%d,%02d", n, inView);
+      nmea::Gsv gsv;
+      gsv.totalSentences = 3;
+      gsv.sentenceNumber = n;
+      gsv.satellitesInView = inView;
       for (int i = (n - 1) * 4; i < n * 4 && i < inView; ++i) {
         const Satellite& s = sky[static_cast<std::size_t>(i)];
-        char snr[16] = "";
-        if (s.snr > 0) std::snprintf(snr, sizeof snr, "%02d", s.snr);
-        len += std::snprintf(body + len, sizeof body - static_cast<std::size_t>(len),
-                             ",%02d,%02d,%03d,%s", s.prn, static_cast<int>(s.elevation),
-                             static_cast<int>(s.azimuth), snr);
+        gsv.blocks[gsv.blockCount++] = {
+            s.prn, static_cast<int>(s.elevation), static_cast<int>(s.azimuth),
+            s.snr > 0 ? std::optional<std::int64_t>(s.snr) : std::nullopt};
       }
-      std::snprintf(body + len, sizeof body - static_cast<std::size_t>(len), ",1");
-      w.sentence(body);
+      gsv.systemId = 1;
+      w.sentence([&](std::string& line) { return nmea::writeGsv(line, "GP", gsv); });
     }
 
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d%02d%02d", d, mo, y % 100);
     // $GNRMC,hhmmss.ss,A,llll.lllll,a,yyyyy.yyyyy,a,s.sss,c.cc,ddmmyy,,,m,V
-    if (fix) {
-      std::snprintf(body, sizeof body, "GNRMC,%s,A,%s,%s,%.3f,%.2f,%s,,,%c,V", time, la.c_str(),
-                    lo.c_str(), speed, course, date, quality == 2 ? 'D' : 'A');
-    } else {
-      std::snprintf(body, sizeof body, "GNRMC,%s,V,,,,,,,%s,,,N,V", time, date);
-    }
-    w.sentence(body);
+    nmea::Rmc rmc{time, fix ? 'A' : 'V', la, lo, {}, {}, date, {}, {}, mode, 'V'};
+    if (fix) rmc.speed = speed, rmc.course = course;
+    w.sentence([&](std::string& line) { return nmea::writeRmc(line, "GN", rmc, rmcFormat()); });
 
     // $GNVTG,c.cc,T,,M,s.sss,N,k.kkk,K,m
-    if (fix) {
-      std::snprintf(body, sizeof body, "GNVTG,%.2f,T,,M,%.3f,N,%.3f,K,%c", course, speed,
-                    speed * 1.852, quality == 2 ? 'D' : 'A');
-    } else {
-      std::snprintf(body, sizeof body, "GNVTG,,T,,M,,N,,K,N");
-    }
-    w.sentence(body);
+    nmea::Vtg vtg{{}, {}, {}, {}, mode};
+    if (fix) vtg.course = course, vtg.speed = speed, vtg.speedKph = speed * 1.852;
+    w.sentence([&](std::string& line) { return nmea::writeVtg(line, "GN", vtg); });
 
     // $GNGLL,llll.lllll,a,yyyyy.yyyyy,a,hhmmss.ss,A,m
-    if (fix) {
-      std::snprintf(body, sizeof body, "GNGLL,%s,%s,%s,A,%c", la.c_str(), lo.c_str(), time,
-                    quality == 2 ? 'D' : 'A');
-    } else {
-      std::snprintf(body, sizeof body, "GNGLL,,,,,%s,V,N", time);
-    }
-    w.sentence(body);
+    nmea::Gll gll{la, lo, time, fix ? 'A' : 'V', mode};
+    w.sentence([&](std::string& line) { return nmea::writeGll(line, "GN", gll, gllFormat()); });
 
     // $GNZDA,hhmmss.ss,dd,mm,yyyy,00,00
-    std::snprintf(body, sizeof body, "GNZDA,%s,%02d,%02d,%04d,00,00", time, d, mo, y);
-    w.sentence(body);
+    nmea::Zda zda{time, d, mo, y, 0, 0};
+    w.sentence([&](std::string& line) { return nmea::writeZda(line, "GN", zda); });
     ++t;
   }
   if (std::fclose(out) != 0) {

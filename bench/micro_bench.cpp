@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include "app/report.h"
 #include "intake/line_scanner.h"
 #include "navtap/nmea.h"
+#include "navtap/nmea/writer.h"
 
 namespace {
 
@@ -31,17 +34,20 @@ constexpr std::string_view kZda = "$GNZDA,080000.00,15,03,2024,00,00*70";
 constexpr std::string_view kGgaNoFix = "$GNGGA,080000.00,,,,,0,00,99.99,,,,,,*4A";
 constexpr std::string_view kRmcNoFix = "$GNRMC,080000.00,V,,,,,,,150324,,,N,V*05";
 
-// The two checksum digits of line are recomputed, so a typo above cannot turn a benchmark into
-// one of the rejection path.
+// The line written again by the library's writer from its start character, address field and
+// fields, so that a typo in a checksum above cannot turn a benchmark into one of the rejection
+// path. A line the writer refuses stops the benchmarks before they run.
 std::string sealed(std::string_view line) {
-  std::string s(line.substr(0, line.rfind('*')));
-  unsigned sum = 0;
-  for (char c : s.substr(1)) sum ^= static_cast<unsigned char>(c);
-  constexpr char kHex[] = "0123456789ABCDEF";
-  s += '*';
-  s += kHex[sum >> 4];
-  s += kHex[sum & 0xF];
-  return s;
+  std::string_view body = line.substr(1, line.rfind('*') - 1);
+  std::size_t comma = std::min(body.find(','), body.size());
+  std::string out;
+  navtap::nmea::SentenceWriter w(out, line[0], body.substr(0, comma), {.lineEnd = false});
+  if (comma < body.size()) w.fields(body.substr(comma + 1));
+  if (auto written = w.finish(); !written) {
+    std::fprintf(stderr, "micro_bench: %s\n", written.error().message.c_str());
+    std::exit(1);
+  }
+  return out;
 }
 
 void parseLine(benchmark::State& state, std::string_view text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "navtap/nmea.h"
+#include "nmea/checksum.h"
 #include "support/checksum.h"
 #include "support/parse_cases.h"
 

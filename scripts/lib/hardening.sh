@@ -24,18 +24,18 @@ sanitized_tests() {
 }
 
 # fuzz_targets SECONDS: builds the fuzz targets in build-fuzz, replays every regression input, then
-# runs each target for SECONDS from its seed corpus (both at once, one per core). Fails on the
-# first finding.
+# runs each target for SECONDS from its seed corpus (all at once, one per core). Fails on the
+# first finding. The writer's target starts from the parser's seeds: both take one line.
 fuzz_targets() {
   local seconds="$1"
   echo "== fuzz targets, ${seconds} s each (build-fuzz)" >&2
   CC=clang CXX=clang++ quietly build-fuzz/configure.log cmake -S . -B build-fuzz -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_FUZZ=ON -DNAVTAP_TESTS=OFF \
     -DNAVTAP_SANITIZE=address,undefined
-  cmake --build build-fuzz --target fuzz_parser fuzz_intake fuzz_reader fuzz_epochs
+  cmake --build build-fuzz --target fuzz_parser fuzz_intake fuzz_reader fuzz_epochs fuzz_writer
 
   local target failed=0
-  for target in parser intake reader epochs; do
+  for target in parser intake reader epochs writer; do
     local regressions=(fuzz/regressions/"$target"/*)
     [ -e "${regressions[0]}" ] || continue
     echo "-- fuzz_$target: replaying ${#regressions[@]} regression inputs" >&2
@@ -50,18 +50,19 @@ fuzz_targets() {
 
   # Each run fuzzes a working corpus in build-fuzz: the seeds plus what earlier runs on this
   # machine found, so that short runs add up; the corpus in the repo stays as committed.
-  local -A maxLen=([parser]=1024 [intake]=16384 [reader]=16384 [epochs]=16384)
+  local -A maxLen=([parser]=1024 [intake]=16384 [reader]=16384 [epochs]=16384 [writer]=1024)
+  local -A seeds=([parser]=parser [intake]=intake [reader]=reader [epochs]=epochs [writer]=parser)
   local pids=()
-  for target in parser intake reader epochs; do
+  for target in parser intake reader epochs writer; do
     local work=build-fuzz/corpus-work/"$target"
-    mkdir -p "$work" fuzz/regressions/"$target" && cp -u fuzz/corpus/"$target"/* "$work"/
+    mkdir -p "$work" fuzz/regressions/"$target" && cp -u fuzz/corpus/"${seeds[$target]}"/* "$work"/
     build-fuzz/fuzz_"$target" "$work" -dict=fuzz/nmea.dict -max_total_time="$seconds" \
       -max_len="${maxLen[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix=fuzz/regressions/"$target"/ >build-fuzz/fuzz-"$target".log 2>&1 &
     pids+=($!)
   done
   local i=0
-  for target in parser intake reader epochs; do
+  for target in parser intake reader epochs writer; do
     if wait "${pids[$i]}"; then
       grep -E "^stat::number_of_executed_units|^Done" build-fuzz/fuzz-"$target".log | tr '\n' ' ' >&2
       echo "(fuzz_$target)" >&2

@@ -5,6 +5,8 @@
 // and the program exits 1; when every check holds it writes one line and exits 0.
 #include <navtap/nmea.h>
 #include <navtap/nmea/reader.h>
+#include <navtap/nmea/record_writers.h>
+#include <navtap/nmea/writer.h>
 #include <navtap/version.h>
 
 #include <cmath>
@@ -229,6 +231,35 @@ int main() {
                 "nmea: GPGGA invalid fix quality: 8");
 
   readStream();
+  // Written by the library: the record's sentence byte for byte, and a refused field that leaves
+  // nothing behind.
+  {
+    Gga fix;
+    fix.time = Time{12, 35, 19, 0};
+    fix.latitude = 48.1173;
+    fix.longitude = 11.516666666666667;
+    fix.fixQuality = '1';
+    fix.satellitesInUse = 8;
+    fix.hdop = 0.9;
+    fix.altitude = 545.4;
+    fix.separation = 46.9;
+    GgaFormat format;
+    format.timeDecimals = 0;
+    format.coordinateDecimals = 3;
+    std::string out;
+    auto written = writeGga(out, "GP", fix, format);
+    if (!written) {
+      fail("writeGga", written.error().message);
+    } else if (out != "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n") {
+      fail("writeGga", "wrote " + out);
+    }
+    std::string refused;
+    SentenceWriter text(refused, '$', "GPTXT");
+    text.text("a*b");
+    if (auto result = text.finish(); result.has_value() || !refused.empty()) {
+      fail("SentenceWriter", "wrote a field that holds '*'");
+    }
+  }
 
   // The headers are those of the version the build asked for (left empty: any).
   constexpr std::string_view wanted = NAVTAP_CONSUMER_VERSION;

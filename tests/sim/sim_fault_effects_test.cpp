@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim_support.h"
+#include "support/checksum.h"
 #include "support/expected_output.h"
 #include "support/navtap_on_pty.h"
 #include "tools/sim/fault.h"
@@ -86,11 +87,7 @@ std::string withBeforeStar(const std::string& line, const std::string& insert, s
   std::size_t at = 0;
   for (std::size_t f = 0; f <= field && at != std::string::npos; ++f) at = body.find(',', at + 1);
   body.insert(at == std::string::npos ? body.size() : at, insert);
-  unsigned sum = 0;
-  for (char c : body) sum ^= static_cast<unsigned char>(c);
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02X", sum);
-  return "$" + body + "*" + digits;
+  return "$" + body + "*" + test::checksumDigits(body);
 }
 
 TEST(SimFaultEffects, BadChecksum) {

@@ -1,7 +1,8 @@
 #include "tools/sim/line_edit.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "navtap/nmea/writer.h"
 
 namespace navtap::sim {
 namespace {
@@ -27,12 +28,13 @@ Pieces piecesOf(std::string_view line) {
   return p;
 }
 
+// The two digits of the body's checksum, plus add (one more makes a wrong one on purpose). The
+// library's writer cannot reseal these lines whole: a replayed line may hold bytes that it refuses
+// in a field, and that stay as they are here.
 std::string checksumOf(std::string_view body, int add) {
-  unsigned sum = 0;
-  for (char c : body) sum ^= static_cast<unsigned char>(c);
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", (sum + static_cast<unsigned>(add)) & 0xFF);
-  return text;
+  auto sum = static_cast<std::uint8_t>(navtap::nmea::checksum(body) + add);
+  auto digits = navtap::nmea::checksumDigits(sum);
+  return std::string(digits.data(), digits.size());
 }
 
 // The line with its checksum made right for its body, if it has one; the ending kept.

@@ -1,5 +1,6 @@
 // The sentences of one epoch, as a receiver writes them: fields in NMEA 0183's fixed forms, the
-// checksum as two upper-case hexadecimal digits, CR LF at the end.
+// checksum as two upper-case hexadecimal digits, CR LF at the end. The library's record writers
+// build them.
 //
 // Two dialects: a GPS-only receiver writes NMEA 3.01 with the GP talker; a multi-system one
 // writes NMEA 4.10, with the GN talker on what combines all systems (GGA, GSA, RMC, VTG, GLL,
@@ -19,9 +20,6 @@ enum class Dialect { kGpsOnly, kMultiSystem };
 
 // The systems a receiver of the dialect tracks, in the order its sentences list them.
 std::vector<System> systemsOf(Dialect d);
-
-// "$" body "*" checksum CR LF, the checksum being the XOR of the body's bytes.
-std::string sealed(std::string_view body);
 
 std::string gga(const Epoch& e, Dialect d);
 // One GSA per system (multi-system), or one.
