@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/utf16.h"
 #include "serial/port.h"
+#include "serial/win32/utf16.h"
 #include "tools/check/input.h"
 
 namespace navtap::check {
@@ -22,12 +22,11 @@ navtap::Result<Input> Input::open(const std::string& name) {
     // ReadFile on the handle itself: no C runtime in between, so no text mode either.
     return Input(reinterpret_cast<std::intptr_t>(::GetStdHandle(STD_INPUT_HANDLE)), false);
   }
-  std::u16string wide;
-  navtap::app::appendUtf16(name, wide);
-  HANDLE h =
-      ::CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), GENERIC_READ,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  std::wstring wide;
+  navtap::serial::appendUtf16(name, wide);
+  HANDLE h = ::CreateFileW(
+      wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) return lastError();
   return Input(reinterpret_cast<std::intptr_t>(h), true);
 }
