@@ -31,7 +31,7 @@ std::optional<std::string_view> LineScanner::next() {
     if (end_ - start_ >= maxBuffer_) {
       // A full buffer and no LF: the bytes held are dropped, never delivered, even when a read
       // error came with the last of them.
-      error_ = navtap::Error{"line scanner: token too long"};
+      error_ = navtap::Error{"line scanner: token too long", navtap::ErrorKind::kLineTooLong};
       ended_ = true;
       start_ = end_ = 0;
       return std::nullopt;
