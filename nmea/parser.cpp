@@ -115,6 +115,12 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   return {};
 }
 
+// Puts the refusal into the result in place of the sentence. Out of line: an Error is large, and
+// its move here would otherwise keep recognise() from being inlined into parse().
+[[gnu::noinline]] void refuse(navtap::Result<Sentence>& result, navtap::Result<void>&& refusal) {
+  result = std::move(refusal).error();
+}
+
 }  // namespace
 
 Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
@@ -124,7 +130,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // its record are copied on the way.
   navtap::Result<Sentence> result{Sentence{}};
   if (auto recognised = recognise(line, added_, *result); !recognised) {
-    result = std::move(recognised).error();
+    refuse(result, std::move(recognised));
   }
   return result;
 }

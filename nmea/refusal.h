@@ -17,8 +17,7 @@ navtap::Error refusal(navtap::ErrorKind kind, std::string_view message);
 
 // "nmea: <subject> checksum mismatch [<computed> != <received, upper-cased>]", subject "sentence"
 // for kChecksumMismatch and "tagblock" for kTagBlockChecksumMismatch.
-navtap::Error checksumMismatch(navtap::ErrorKind kind, std::uint8_t sum,
-                               std::string_view received);
+navtap::Error checksumMismatch(navtap::ErrorKind kind, std::uint8_t sum, std::string_view received);
 
 // "<message> [<text>]": a tag-block item without a colon, or a c, n or r value that is no integer.
 navtap::Error tagBlockRefusal(navtap::ErrorKind kind, std::string_view message,
