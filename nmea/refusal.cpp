@@ -44,6 +44,8 @@ navtap::Error unsupportedType(std::string_view talker, std::string_view type) {
 
 navtap::Error fieldError(std::string prefix, std::size_t n, std::string_view description,
                          navtap::FieldReason reason, std::string_view text) {
+  // A field error always says what was wrong: without a reason, it was the text.
+  if (reason == navtap::FieldReason::kNone) reason = navtap::FieldReason::kOffendingText;
   std::string message = "nmea: ";
   message.append(prefix).append(" invalid ").append(description).append(": ");
   switch (reason) {
@@ -59,7 +61,7 @@ navtap::Error fieldError(std::string prefix, std::size_t n, std::string_view des
     case navtap::FieldReason::kLongitudeOutOfRange:
       message.append("longitude is not in range (-180, 180)");
       break;
-    case navtap::FieldReason::kNone:
+    case navtap::FieldReason::kNone:  // made kOffendingText above
     case navtap::FieldReason::kOffendingText:
       message.append(text);
       break;

@@ -56,10 +56,10 @@ inline constexpr std::size_t kErrorKindCount =
 // What was wrong with a field (ErrorKind::kField). The message shows the field's text for
 // kOffendingText and a reason text for the others.
 enum class FieldReason : std::uint8_t {
-  kNone,             // not a field error
-  kOffendingText,    // the field's text was refused (text: the field as received)
-  kIndexOutOfRange,  // the sentence has fewer data fields: "index out of range"
-  kUnknownFormat,    // a coordinate pair in neither form: "cannot parse [<text>], unknown format"
+  kNone,                 // not a field error
+  kOffendingText,        // the field's text was refused (text: the field as received)
+  kIndexOutOfRange,      // the sentence has fewer data fields: "index out of range"
+  kUnknownFormat,        // a coordinate pair in neither form: "cannot parse [text], unknown format"
   kLatitudeOutOfRange,   // "latitude is not in range (-90, 90)"
   kLongitudeOutOfRange,  // "longitude is not in range (-180, 180)"
 };

@@ -77,7 +77,8 @@ class Parser {
   explicit Parser(std::vector<AddedType> added = {});
 
   // Parses one line (surrounding white space is ignored). The sentence's views point into line.
-  // The error's message begins with "nmea: " and names the first failing check. Reentrant.
+  // The error's message begins with "nmea: " and names the first failing check; its kind and
+  // details (navtap/error.h) say the same for a program to read. Reentrant.
   navtap::Result<Sentence> parse(std::string_view line) const;
 
  private:
