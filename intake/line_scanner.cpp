@@ -28,7 +28,7 @@ std::optional<std::string_view> LineScanner::next() {
     if (end_ - start_ >= maxBuffer_) {
       // A full buffer and no LF: the bytes held are dropped, never delivered, even when a read
       // error came with the last of them.
-      error_ = navtap::Error{std::string(navtap::nmea::kLineTooLong)};
+      error_ = navtap::nmea::lineTooLongError();
       ended_ = true;
       start_ = end_ = 0;
       return std::nullopt;

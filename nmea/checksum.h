@@ -1,15 +1,13 @@
-// The XOR checksum of NMEA sentences and tag blocks, and its two-digit text.
+// The XOR checksum of NMEA sentences and tag blocks, and its two-digit text. A mismatch is
+// reported by checksumMismatch (nmea/refusal.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "base/ascii.h"
 #include "base/hex.h"
-#include "navtap/result.h"
-#include "nmea/text.h"
 
 namespace navtap::nmea {
 
@@ -28,16 +26,6 @@ inline std::array<char, 2> checksumText(std::uint8_t sum) {
 inline bool checksumMatches(std::string_view text, std::uint8_t sum) {
   auto want = checksumText(sum);
   return text.size() == 2 && base::toUpper(text[0]) == want[0] && base::toUpper(text[1]) == want[1];
-}
-
-// "nmea: <subject> checksum mismatch [<computed> != <received, upper-cased>]".
-inline navtap::Error checksumMismatch(std::string_view subject, std::uint8_t sum,
-                                      std::string_view received) {
-  auto want = checksumText(sum);
-  std::string message = "nmea: ";
-  message.append(subject).append(" checksum mismatch [").append(want.data(), 2);
-  message.append(" != ").append(upperCase(received)).append("]");
-  return navtap::Error{std::move(message)};
 }
 
 }  // namespace navtap::nmea

@@ -100,6 +100,14 @@ class DmsReader {
   bool inNumber_ = false;     // whether the next digit still extends it
 };
 
+// A field error's reason, before the reader puts it under the field's description.
+navtap::Error reason(FieldReason why, std::string message, std::string text = {}) {
+  navtap::Error error{std::move(message), ErrorKind::kField};
+  error.details.reason = why;
+  error.details.text = std::move(text);
+  return error;
+}
+
 std::optional<double> parseDms(std::string_view number, std::string_view hemisphere) {
   DmsReader reader;
   if (!reader.read(number)) return std::nullopt;
@@ -135,16 +143,19 @@ navtap::Result<double> parseCoordinate(std::string_view number, std::string_view
   std::optional<double> value = letter ? std::nullopt : parseDms(number, hemisphere);
   if (!value) value = parseNmea(number, hemisphere);
   if (!value) {
-    std::string message = "cannot parse [";
-    message.append(number).append(" ").append(hemisphere).append("], unknown format");
-    return navtap::Error{std::move(message)};
+    std::string joined(number);
+    joined.append(" ").append(hemisphere);
+    return reason(FieldReason::kUnknownFormat, "cannot parse [" + joined + "], unknown format",
+                  joined);
   }
   // The letter decides the check, whichever pair it stands in; NaN fails neither comparison.
   if (hemisphere == "N" || hemisphere == "S") {
-    if (*value < -90 || *value > 90) return navtap::Error{"latitude is not in range (-90, 90)"};
+    if (*value < -90 || *value > 90) {
+      return reason(FieldReason::kLatitudeOutOfRange, "latitude is not in range (-90, 90)");
+    }
   } else if (hemisphere == "E" || hemisphere == "W") {
     if (*value < -180 || *value > 180) {
-      return navtap::Error{"longitude is not in range (-180, 180)"};
+      return reason(FieldReason::kLongitudeOutOfRange, "longitude is not in range (-180, 180)");
     }
   }
   return *value;

@@ -2,23 +2,23 @@
 
 #include "nmea/coordinate.h"
 #include "nmea/number.h"
+#include "nmea/refusal.h"
 #include "nmea/time_date.h"
 
 namespace navtap::nmea {
 
-void FieldReader::fail(std::string message) {
-  if (!failed()) error_ = navtap::Error{std::move(message)};
+void FieldReader::fail(navtap::Error error) {
+  if (!failed()) error_ = std::move(error);
 }
 
-void FieldReader::failField(std::string_view description, std::string_view what) {
+void FieldReader::failField(std::size_t n, std::string_view description, std::string_view text) {
+  failField(n, description, navtap::FieldReason::kOffendingText, text);
+}
+
+void FieldReader::failField(std::size_t n, std::string_view description, navtap::FieldReason reason,
+                            std::string_view text) {
   if (failed()) return;
-  std::string message = "nmea: ";
-  appendPrefix(message, talker_, type_)
-      .append(" invalid ")
-      .append(description)
-      .append(": ")
-      .append(what);
-  error_ = navtap::Error{std::move(message)};
+  error_ = fieldError(prefix(), n, description, reason, text);
 }
 
 std::optional<char> FieldReader::enumeration(std::size_t n, std::string_view description,
@@ -26,7 +26,7 @@ std::optional<char> FieldReader::enumeration(std::size_t n, std::string_view des
   auto field = fetch(n, description);
   if (!field || field->empty()) return std::nullopt;
   if (field->size() != 1 || letters.find((*field)[0]) == std::string_view::npos) {
-    failField(description, *field);
+    failField(n, description, *field);
     return std::nullopt;
   }
   return (*field)[0];
@@ -54,7 +54,7 @@ std::string_view FieldReader::characterSet(std::size_t n, std::string_view descr
   if (!field) return {};
   for (char c : *field) {
     if (allowed.find(c) == std::string_view::npos) {
-      failField(description, *field);
+      failField(n, description, *field);
       return {};
     }
   }

@@ -9,6 +9,7 @@
 
 #include "base/hex.h"
 #include "base/quote.h"
+#include "nmea/refusal.h"
 
 namespace navtap::nmea {
 namespace {
@@ -19,14 +20,14 @@ std::string quoted(std::string_view text) { return base::quote(text, base::Quote
 
 // Where a conversion failed: the message's own words for the field.
 struct Conversion {
-  std::string_view description;  // for the field error of a missing field
+  std::string_view description;  // for the field error of a missing field, and the details
   std::string_view failure;      // "failed to parse PGN field", "failed to decode data"
 };
 
-void failConversion(FieldReader& f, const Conversion& c, const std::string& why) {
-  std::string message = "nmea: ";
-  message.append(f.prefix()).append(" ").append(c.failure).append(": ").append(why);
-  f.fail(std::move(message));
+// Records the conversion error of field n, whose text is field.
+void failConversion(FieldReader& f, std::size_t n, const Conversion& c, const std::string& why,
+                    std::string_view field) {
+  f.fail(conversionError(f.prefix(), n, c.description, c.failure, why, field));
 }
 
 // One to maxDigits hexadecimal digits and nothing else (no sign, no 0x, no space).
@@ -35,22 +36,23 @@ std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
   std::string_view field = f.text(n, c.description);
   if (f.failed()) return 0;  // missing, or an error kept before
   if (field.empty()) {
-    failConversion(f, c, "empty hexadecimal number");
+    failConversion(f, n, c, "empty hexadecimal number", field);
     return 0;
   }
   std::uint32_t value = 0;
   for (char ch : field) {
     int d = base::hexDigitValue(ch);
     if (d < 0) {
-      failConversion(f, c, "invalid hexadecimal number " + quoted(field));
+      failConversion(f, n, c, "invalid hexadecimal number " + quoted(field), field);
       return 0;
     }
     value = value << 4 | static_cast<std::uint32_t>(d);
   }
   if (field.size() > maxDigits) {
-    failConversion(f, c,
+    failConversion(f, n, c,
                    "hexadecimal number " + quoted(field) + " has more than " +
-                       std::to_string(maxDigits) + " digits");
+                       std::to_string(maxDigits) + " digits",
+                   field);
     return 0;
   }
   return value;
@@ -63,12 +65,13 @@ std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conv
   if (f.failed()) return bytes;  // missing, or an error kept before
   for (char ch : field) {
     if (base::hexDigitValue(ch) < 0) {
-      failConversion(f, c, "invalid hexadecimal data " + quoted(field));
+      failConversion(f, n, c, "invalid hexadecimal data " + quoted(field), field);
       return {};
     }
   }
   if (field.size() % 2 != 0) {
-    failConversion(f, c, "hexadecimal data " + quoted(field) + " has an odd number of digits");
+    failConversion(f, n, c, "hexadecimal data " + quoted(field) + " has an odd number of digits",
+                   field);
     return {};
   }
   bytes.reserve(field.size() / 2);

@@ -4,14 +4,13 @@
 
 #include "nmea/body_scan.h"
 #include "nmea/checksum.h"
+#include "nmea/refusal.h"
 #include "nmea/tag_block.h"
 #include "nmea/type_table.h"
 #include "nmea/unicode.h"
 
 namespace navtap::nmea {
 namespace {
-
-navtap::Error error(std::string_view message) { return navtap::Error{std::string(message)}; }
 
 // Splits the address field into talker and data type.
 void readAddress(Sentence& s) {
@@ -42,13 +41,16 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
 navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
                                Sentence& s) {
   std::string_view text = trimSpace(line);
-  if (text.empty()) return error("nmea: can not parse empty input");
+  if (text.empty()) {
+    return refusal(ErrorKind::kEmptyInput, "nmea: can not parse empty input");
+  }
 
   auto firstBackslash = text.find('\\');
   if (firstBackslash != std::string_view::npos) {
     auto lastBackslash = text.rfind('\\');
     if (lastBackslash == firstBackslash) {
-      return error("nmea: sentence tag block is missing '\\' at the end");
+      return refusal(ErrorKind::kTagBlockMissingEnd,
+                     "nmea: sentence tag block is missing '\\' at the end");
     }
     auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
     if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
@@ -56,7 +58,7 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   }
 
   if (text.empty() || (text[0] != '$' && text[0] != '!')) {
-    return error("nmea: sentence does not start with a '$' or '!'");
+    return refusal(ErrorKind::kStartCharacter, "nmea: sentence does not start with a '$' or '!'");
   }
   s.raw = text;
   s.start = text[0];
@@ -86,11 +88,18 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
     s.fields.push_back(body.substr(pieceStart));
   }
 
-  if (s.address.empty()) return error("nmea: sentence prefix is empty");
+  if (s.address.empty()) {
+    return refusal(ErrorKind::kEmptyPrefix, "nmea: sentence prefix is empty");
+  }
   readAddress(s);
 
-  if (checksum.empty()) return error("nmea: sentence does not contain checksum separator");
-  if (!checksumMatches(checksum, sum)) return checksumMismatch("sentence", sum, checksum);
+  if (checksum.empty()) {
+    return refusal(ErrorKind::kNoChecksumSeparator,
+                   "nmea: sentence does not contain checksum separator");
+  }
+  if (!checksumMatches(checksum, sum)) {
+    return checksumMismatch(ErrorKind::kChecksumMismatch, sum, checksum);
+  }
 
   // Added types first, after either start character; then the built-in ones. Both decode in
   // the same form, the record made in place in s.value.
@@ -100,12 +109,16 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   } else if (const TypeEntry* entry = findType(s.type, s.start)) {
     entry->decode(reader, s, s.value);
   } else {
-    std::string message = "nmea: sentence prefix '";
-    appendPrefix(message, s.talker, s.type).append("' not supported");
-    return navtap::Error{std::move(message)};
+    return unsupportedType(s.talker, s.type);
   }
   if (reader.failed()) return reader.result();
   return {};
+}
+
+// Puts the refusal into the result in place of the sentence. Out of line: an Error is large, and
+// its move here would otherwise keep recognise() from being inlined into parse().
+[[gnu::noinline]] void refuse(navtap::Result<Sentence>& result, navtap::Result<void>&& refusal) {
+  result = std::move(refusal).error();
 }
 
 }  // namespace
@@ -117,7 +130,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // its record are copied on the way.
   navtap::Result<Sentence> result{Sentence{}};
   if (auto recognised = recognise(line, added_, *result); !recognised) {
-    result = std::move(recognised).error();
+    refuse(result, std::move(recognised));
   }
   return result;
 }

@@ -141,7 +141,7 @@ const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bo
   item_.line = line;
   item_.tooLong = tooLong;
   if (tooLong) {
-    item_.sentence = navtap::Error{std::string(kLineTooLong)};
+    item_.sentence = lineTooLongError();
     ++counts_.refused;
     ++counts_.tooLong;
     return &item_;

@@ -4,27 +4,22 @@
 
 #include "navtap/nmea/detail/integer.h"
 #include "nmea/checksum.h"
+#include "nmea/refusal.h"
 
 namespace navtap::nmea {
-namespace {
-
-navtap::Error bracketed(std::string_view message, std::string_view what) {
-  std::string text(message);
-  text.append(" [").append(what).append("]");
-  return navtap::Error{std::move(text)};
-}
-
-}  // namespace
 
 navtap::Result<void> parseTagBlock(std::string_view text, TagBlock& tagBlock) {
   auto star = text.find('*');
   if (star == std::string_view::npos) {
-    return navtap::Error{"nmea: tagblock does not contain checksum separator"};
+    return refusal(ErrorKind::kTagBlockNoChecksumSeparator,
+                   "nmea: tagblock does not contain checksum separator");
   }
   std::string_view content = text.substr(0, star);
   std::string_view checksum = text.substr(star + 1);
   std::uint8_t sum = xorChecksum(content);
-  if (!checksumMatches(checksum, sum)) return checksumMismatch("tagblock", sum, checksum);
+  if (!checksumMatches(checksum, sum)) {
+    return checksumMismatch(ErrorKind::kTagBlockChecksumMismatch, sum, checksum);
+  }
 
   // Items in order; an empty content is one empty item, which has no colon.
   std::size_t begin = 0;
@@ -34,7 +29,8 @@ navtap::Result<void> parseTagBlock(std::string_view text, TagBlock& tagBlock) {
         content.substr(begin, comma == std::string_view::npos ? comma : comma - begin);
     auto colon = item.find(':');
     if (colon == std::string_view::npos) {
-      return bracketed("nmea: tagblock field is malformed (should be <key>:<value>)", item);
+      return tagBlockRefusal(ErrorKind::kTagBlockMalformedItem,
+                             "nmea: tagblock field is malformed (should be <key>:<value>)", item);
     }
     std::string_view code = item.substr(0, colon);
     std::string_view value = item.substr(colon + 1);
@@ -68,7 +64,10 @@ navtap::Result<void> parseTagBlock(std::string_view text, TagBlock& tagBlock) {
       }
       if (integer) {
         auto parsed = detail::parseInteger(value);
-        if (!parsed) return bracketed("nmea: tagblock unable to parse uint64", value);
+        if (!parsed) {
+          return tagBlockRefusal(ErrorKind::kTagBlockBadInteger,
+                                 "nmea: tagblock unable to parse uint64", value);
+        }
         *integer = parsed;
       } else if (textValue) {
         *textValue = value;

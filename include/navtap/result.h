@@ -8,12 +8,9 @@
 #include <utility>
 #include <variant>
 
-namespace navtap {
+#include "navtap/error.h"
 
-// The final text of a failure, exactly as the user will read it.
-struct Error {
-  std::string message;
-};
+namespace navtap {
 
 // A value of T, or the Error that kept it from being made. Reading the value of a Result that
 // holds an error (operator*, ->, value()) throws std::bad_variant_access, as does error() on one

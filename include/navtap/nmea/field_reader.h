@@ -8,6 +8,9 @@
 // The reader keeps the first error only: once a read has failed, every later read gives an empty
 // value and records nothing, so a decoder reads its fields in order and returns error() at the
 // end. A field beyond the field count fails with "index out of range".
+//
+// The error kept is of kind navtap::ErrorKind::kField, with the field's number, its description
+// and what was wrong (navtap/error.h), or whatever error a decoder records with fail().
 #pragma once
 
 #include <cstddef>
@@ -51,7 +54,7 @@ class FieldReader {
     auto field = fetch(n, description);
     if (!field || field->empty()) return std::nullopt;
     if (auto value = detail::parseShortInteger(*field)) return *value;  // as in convert()
-    failField(description, *field);
+    failField(n, description, *field);
     return std::nullopt;
   }
   // Decimal, hexadecimal with binary exponent, NaN, Inf.
@@ -76,14 +79,22 @@ class FieldReader {
     // The value is returned as a new optional, not as the one parsed: g++ copies the latter
     // through the stack with one 16-byte load over two smaller stores, which stalls.
     if (auto value = parse(*field)) return *value;
-    failField(description, *field);
+    failField(n, description, *field);
     return std::nullopt;
   }
 
-  // Records a whole message (the conversion forms of PGN and CDIN) unless an error is kept.
-  void fail(std::string message);
-  // Records "nmea: <prefix> invalid <description>: <what>" unless an error is kept.
-  void failField(std::string_view description, std::string_view what);
+  // Records error as it is, its message whole and its kind the caller's (the conversion forms of
+  // PGN and CDIN, kConversion), unless an error is kept.
+  void fail(navtap::Error error);
+  // Records "nmea: <prefix> invalid <description>: <text>" for field n, text being the field's
+  // offending text (FieldReason::kOffendingText), unless an error is kept. A coordinate pair
+  // gives the number of its first field.
+  void failField(std::size_t n, std::string_view description, std::string_view text);
+  // The same for a reason that is not the field's text: the message shows the reason's words
+  // ("index out of range", "latitude is not in range (-90, 90)"); text is the joined pair that
+  // kUnknownFormat shows, and is not used by the other reasons.
+  void failField(std::size_t n, std::string_view description, navtap::FieldReason reason,
+                 std::string_view text = {});
 
   bool failed() const { return !error_.has_value(); }
   // Success, or the first error that a read recorded.
@@ -95,7 +106,7 @@ class FieldReader {
   std::optional<std::string_view> fetch(std::size_t n, std::string_view description) {
     if (failed()) return std::nullopt;
     if (n < 1 || n > fields_.size()) {
-      failField(description, "index out of range");
+      failField(n, description, navtap::FieldReason::kIndexOutOfRange);
       return std::nullopt;
     }
     return fields_[n - 1];

@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include "navtap/error.h"
 
 namespace navtap::nmea {
 
@@ -15,6 +18,11 @@ inline constexpr std::size_t kMaxLine = 65535;
 
 // The message of a line longer than the limit, as navtap's line scanner ends intake with it.
 inline constexpr std::string_view kLineTooLong = "line scanner: token too long";
+
+// The error of such a line: kLineTooLong, of kind ErrorKind::kLineTooLong.
+inline navtap::Error lineTooLongError() {
+  return navtap::Error{std::string(kLineTooLong), navtap::ErrorKind::kLineTooLong};
+}
 
 // The offset of the first LF in bytes, or std::string_view::npos when there is none.
 inline std::size_t findLineEnd(std::string_view bytes) noexcept {

@@ -55,7 +55,8 @@ class Decoder {
 //   and whatever the talker;
 // - read the data fields through the FieldReader with the same typed reads, descriptions and
 //   first-error rule as the built-in decoders, or through a parse function of its own
-//   (FieldReader::convert), and fail with a field error (failField) or a whole message (fail);
+//   (FieldReader::convert), and fail with a field error (failField) or an error of its own
+//   (fail);
 // - return any record of Decoded, or std::monostate and leave the fields to its caller, who finds
 //   them in Sentence::fields.
 // What it cannot do:
@@ -76,7 +77,8 @@ class Parser {
   explicit Parser(std::vector<AddedType> added = {});
 
   // Parses one line (surrounding white space is ignored). The sentence's views point into line.
-  // The error's message begins with "nmea: " and names the first failing check. Reentrant.
+  // The error's message begins with "nmea: " and names the first failing check; its kind and
+  // details (navtap/error.h) say the same for a program to read. Reentrant.
   navtap::Result<Sentence> parse(std::string_view line) const;
 
  private:
