@@ -75,7 +75,7 @@ void checkCounts(const navtap::nmea::Reader& reader, const std::vector<Seen>& it
   std::uint64_t tooLong = 0;
   for (const Seen& s : items) tooLong += s.tooLong;
   if (c.lines != items.size() || c.accepted + c.refused != c.lines || byType != c.accepted ||
-      c.tooLong != tooLong) {
+      c.refusedOf(navtap::ErrorKind::kLineTooLong) != tooLong) {
     fuzz::fail("the counts do not add up to the items", stream);
   }
 }

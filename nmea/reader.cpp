@@ -142,8 +142,7 @@ const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bo
   item_.tooLong = tooLong;
   if (tooLong) {
     item_.sentence = lineTooLongError();
-    ++counts_.refused;
-    ++counts_.tooLong;
+    countRefused(navtap::ErrorKind::kLineTooLong);
     return &item_;
   }
   // The parse builds its result right in the item: assigning it would move a whole Sentence, with
@@ -168,7 +167,7 @@ const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bo
       countAccepted(item_.sentence->type, key);
     }
   } else {
-    ++counts_.refused;
+    countRefused(item_.sentence.error().kind);
   }
   return &item_;
 }

@@ -170,10 +170,10 @@ TEST_F(CheckProgram, TheSummaryGoesToStandardError) {
     EXPECT_EQ(r.err,
               "lines: 6\n"
               "accepted: 3 (GGA 2, MTK001 1)\n"
-              "refused: 3 (too long 1, other 2)\n");
+              "refused: 3 (empty_input 1, start_character 1, line_too_long 1)\n");
   }
   test::RunResult r = check({b, "-s"});  // an option may follow the files
-  EXPECT_EQ(r.err, "lines: 2\naccepted: 1 (GGA 1)\nrefused: 1 (too long 0, other 1)\n");
+  EXPECT_EQ(r.err, "lines: 2\naccepted: 1 (GGA 1)\nrefused: 1 (empty_input 1)\n");
   std::string good = file("good.nmea", kGga + "\n");
   r = check({"-s", good});
   EXPECT_EQ(r.status, 0);

@@ -235,7 +235,8 @@ TEST(Reader, CountsLinesTypesAndRefusals) {
   EXPECT_EQ(counts.lines, 5u);
   EXPECT_EQ(counts.accepted, 0u);  // every sentence is longer than 8 bytes
   EXPECT_EQ(counts.refused, 5u);
-  EXPECT_EQ(counts.tooLong, 4u);
+  EXPECT_EQ(counts.refusedOf(navtap::ErrorKind::kLineTooLong), 4u);
+  EXPECT_EQ(counts.refusedOf(navtap::ErrorKind::kEmptyInput), 1u);
 
   Reader wide(navtapsParser());
   const std::string wideStream =
@@ -247,7 +248,8 @@ TEST(Reader, CountsLinesTypesAndRefusals) {
   EXPECT_EQ(wide.counts().lines, 5u);
   EXPECT_EQ(wide.counts().accepted, 4u);
   EXPECT_EQ(wide.counts().refused, 1u);
-  EXPECT_EQ(wide.counts().tooLong, 0u);
+  EXPECT_EQ(wide.counts().refusedOf(navtap::ErrorKind::kLineTooLong), 0u);
+  EXPECT_EQ(wide.counts().refusedOf(navtap::ErrorKind::kEmptyInput), 1u);
   ASSERT_EQ(wide.counts().acceptedByType.size(), 2u);
   EXPECT_EQ(wide.counts().acceptedByType[0].type, "GGA");  // GPGGA and GNGGA both
   EXPECT_EQ(wide.counts().acceptedByType[0].count, 3u);

@@ -130,7 +130,8 @@ void readStream() {
   reader.finish();
   while (const Reader::Item* item = reader.next()) check(*item);
   if (seen != std::size(want)) fail("reader", "gave " + std::to_string(seen) + " items, not 4");
-  if (reader.counts().refused != 2 || reader.counts().tooLong != 1) {
+  if (reader.counts().refused != 2 ||
+      reader.counts().refusedOf(navtap::ErrorKind::kLineTooLong) != 1) {
     fail("reader", "counts " + std::to_string(reader.counts().refused) + " refused");
   }
 

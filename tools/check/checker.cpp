@@ -53,7 +53,9 @@ void Checker::add(const navtap::nmea::ReaderCounts& counts) {
   totals_.accepted += counts.accepted;
   for (const auto& t : counts.acceptedByType) totals_.acceptedByType[t.type] += t.count;
   totals_.refused += counts.refused;
-  totals_.tooLong += counts.tooLong;
+  for (std::size_t k = 0; k < navtap::kErrorKindCount; ++k) {
+    totals_.refusedByKind[k] += counts.refusedByKind[k];
+  }
 }
 
 std::string summaryText(const Totals& totals) {
@@ -68,10 +70,15 @@ std::string summaryText(const Totals& totals) {
     text += ")";
   }
   text += "\nrefused: " + std::to_string(totals.refused);
-  if (totals.refused > 0) {
-    text += " (too long " + std::to_string(totals.tooLong) + ", other " +
-            std::to_string(totals.refused - totals.tooLong) + ")";
+  // By kind, in the order of the parser's checks, each named as navtap::name names it.
+  std::string_view separator = " (";
+  for (std::size_t k = 0; k < navtap::kErrorKindCount; ++k) {
+    if (totals.refusedByKind[k] == 0) continue;
+    text.append(separator).append(navtap::name(static_cast<navtap::ErrorKind>(k)));
+    text.append(" ").append(std::to_string(totals.refusedByKind[k]));
+    separator = ", ";
   }
+  if (totals.refused > 0) text += ")";
   text += "\n";
   if (totals.unreadable > 0) {
     text += "unreadable inputs: " + std::to_string(totals.unreadable) + "\n";

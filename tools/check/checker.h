@@ -2,6 +2,7 @@
 // refused line reported as FILE:LINE: MESSAGE, and the counts of all inputs kept for the summary.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,7 +19,7 @@ struct Totals {
   std::uint64_t accepted = 0;
   std::map<std::string, std::uint64_t> acceptedByType;  // in the order of the data types' names
   std::uint64_t refused = 0;
-  std::uint64_t tooLong = 0;     // of the refused
+  std::array<std::uint64_t, navtap::kErrorKindCount> refusedByKind{};  // of the refused
   std::uint64_t unreadable = 0;  // inputs that could not be opened or read to their end
 };
 
@@ -48,7 +49,7 @@ class Checker {
 // The summary for standard error:
 //   lines: 120
 //   accepted: 117 (GGA 39, GSV 39, RMC 39)
-//   refused: 3 (too long 1, other 2)
+//   refused: 3 (checksum_mismatch 2, line_too_long 1): by kind, as navtap::name names each
 std::string summaryText(const Totals& totals);
 
 }  // namespace navtap::check

@@ -34,7 +34,7 @@ std::string_view helpText() {
          "navtap's sentence parser, and prints each refused line as FILE:LINE: MESSAGE.\n"
          "\n"
          "  -s, --summary  afterwards, print the counts of lines, accepted sentences by data\n"
-         "                 type and refused lines on standard error\n"
+         "                 type and refused lines by kind on standard error\n"
          "  -h, --help     print this help and exit\n"
          "      --version  print the version and exit\n"
          "  --             end of the options: every later argument is a FILE\n"

@@ -58,12 +58,14 @@ struct ReaderCounts {
   std::uint64_t accepted = 0;  // lines that parsed
   // Accepted sentences by data type, in the order each type was first seen.
   std::vector<TypeCount> acceptedByType;
-  // Lines that did not parse, the too-long ones included. The parser's messages are its only
-  // account of a refusal so far, and counting by their texts would break with any rewording, so
-  // refusals are counted in total and the too-long ones apart; a count per kind of refusal
-  // belongs here once the parser's errors carry their kind.
+  // Lines that did not parse, the too-long ones included, in total and by the kind of their
+  // error (indexed by navtap::ErrorKind; navtap::name(kind) names each).
   std::uint64_t refused = 0;
-  std::uint64_t tooLong = 0;  // of those, the lines longer than the limit
+  std::array<std::uint64_t, navtap::kErrorKindCount> refusedByKind{};
+
+  std::uint64_t refusedOf(navtap::ErrorKind kind) const {
+    return refusedByKind[static_cast<std::size_t>(kind)];
+  }
 };
 
 class Reader {
@@ -113,6 +115,10 @@ class Reader {
   const Item* emit(std::string_view line, std::uint64_t offset, bool tooLong);
   // Counts an accepted sentence of a type other than the last one's; key is typeKey(type).
   void countAccepted(std::string_view type, std::uint64_t key);
+  void countRefused(navtap::ErrorKind kind) {
+    ++counts_.refused;
+    ++counts_.refusedByKind[static_cast<std::size_t>(kind)];
+  }
   // Reads the stream's next block into block; its size, 0 at the end (or on an error).
   static std::size_t readBlock(std::istream& in, std::vector<char>& block);
 
