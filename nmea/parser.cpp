@@ -38,39 +38,13 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
   return nullptr;
 }
 
-// Recognises line into s: the error of the first failing check, or success.
-navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
-                               Sentence& s) {
-  std::string_view text = trimSpace(line);
-  if (text.empty()) return error("nmea: can not parse empty input");
-
-  auto firstBackslash = text.find('\\');
-  if (firstBackslash != std::string_view::npos) {
-    auto lastBackslash = text.rfind('\\');
-    if (lastBackslash == firstBackslash) {
-      return error("nmea: sentence tag block is missing '\\' at the end");
-    }
-    auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
-    if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
-    text = text.substr(lastBackslash + 1);
-  }
-
-  if (text.empty() || (text[0] != '$' && text[0] != '!')) {
-    return error("nmea: sentence does not start with a '$' or '!'");
-  }
-  s.raw = text;
-  s.start = text[0];
-
-  std::string_view body = text.substr(1);
-  std::string_view checksum;
-  if (auto star = body.find('*'); star != std::string_view::npos) {
-    checksum = body.substr(star + 1);
-    body = body.substr(0, star);
-  }
+// Cuts the body (the text after the start character) into the address field and the data
+// fields, up to its first '*'.
+BodyScan cutBody(std::string_view body, Sentence& s) {
   // The first piece is the address field, every further one a data field.
   std::size_t pieceStart = 0;
   bool inAddress = true;
-  std::uint8_t sum = scanBody(body, [&](std::size_t comma) {
+  BodyScan scan = scanBody(body, [&](std::size_t comma) {
     std::string_view piece(body.data() + pieceStart, comma - pieceStart);  // within body
     if (inAddress) [[unlikely]] {
       s.address = piece;
@@ -80,11 +54,52 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
     }
     pieceStart = comma + 1;
   });
+  if (scan.backslash) return scan;
+  std::string_view last(body.data() + pieceStart, scan.star - pieceStart);
   if (inAddress) {
-    s.address = body;
+    s.address = last;
   } else {
-    s.fields.push_back(body.substr(pieceStart));
+    s.fields.push_back(last);
   }
+  return scan;
+}
+
+// Recognises line into s: the error of the first failing check, or success.
+navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
+                               Sentence& s) {
+  std::string_view text = trimSpace(line);
+  if (text.empty()) return error("nmea: can not parse empty input");
+
+  // The usual line has no tag block: one scan then finds the fields, the checksum and that there
+  // is no backslash. A line with one is cut again after its tag block.
+  BodyScan scan;
+  scan.backslash = true;
+  if (text[0] == '$' || text[0] == '!') {
+    scan = cutBody(text.substr(1), s);
+    if (scan.backslash) s.fields.clear();
+  }
+  if (scan.backslash) {
+    auto firstBackslash = text.find('\\');
+    if (firstBackslash != std::string_view::npos) {
+      auto lastBackslash = text.rfind('\\');
+      if (lastBackslash == firstBackslash) {
+        return error("nmea: sentence tag block is missing '\\' at the end");
+      }
+      auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
+      if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
+      text = text.substr(lastBackslash + 1);
+    }
+
+    if (text.empty() || (text[0] != '$' && text[0] != '!')) {
+      return error("nmea: sentence does not start with a '$' or '!'");
+    }
+    scan = cutBody(text.substr(1), s);
+  }
+  s.raw = text;
+  s.start = text[0];
+  std::string_view checksum;
+  if (scan.star < text.size() - 1) checksum = text.substr(scan.star + 2);
+  std::uint8_t sum = scan.sum;
 
   if (s.address.empty()) return error("nmea: sentence prefix is empty");
   readAddress(s);

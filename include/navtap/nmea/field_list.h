@@ -45,6 +45,12 @@ class FieldList {
     ++size_;
   }
 
+  // Empty again, as after a move.
+  void clear() {
+    spill_.clear();
+    size_ = 0;
+  }
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   // Zero-based; field number n of a sentence is fields[n - 1].
