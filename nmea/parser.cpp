@@ -39,28 +39,46 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
 }
 
 // Cuts the body (the text after the start character) into the address field and the data
-// fields, up to its first '*'.
+// fields, up to its first '*'. The pieces are gathered in an array of the function's own, where
+// the compiler keeps their count in a register, and handed to the list in one copy; a sentence
+// with more fields than the list keeps inline is cut again, field by field.
 BodyScan cutBody(std::string_view body, Sentence& s) {
-  // The first piece is the address field, every further one a data field.
+  constexpr std::size_t kGathered = FieldList::kInline + 1;  // the address field, and the data
+  struct Gathered {
+    Gathered() {}  // unwritten until a piece fills it: the usual sentence uses half of them
+    union {
+      std::string_view at[kGathered];
+    };
+  } gathered;
+  std::string_view* pieces = gathered.at;
+  std::size_t count = 0;
   std::size_t pieceStart = 0;
-  bool inAddress = true;
   BodyScan scan = scanBody(body, [&](std::size_t comma) {
-    std::string_view piece(body.data() + pieceStart, comma - pieceStart);  // within body
-    if (inAddress) [[unlikely]] {
-      s.address = piece;
-      inAddress = false;
-    } else {
-      s.fields.push_back(piece);
+    if (count < kGathered) [[likely]] {
+      pieces[count] = std::string_view(body.data() + pieceStart, comma - pieceStart);
     }
+    ++count;
     pieceStart = comma + 1;
   });
   if (scan.backslash) return scan;
   std::string_view last(body.data() + pieceStart, scan.star - pieceStart);
-  if (inAddress) {
-    s.address = last;
-  } else {
-    s.fields.push_back(last);
+  if (count < kGathered) [[likely]] {
+    pieces[count] = last;
+    s.address = pieces[0];
+    s.fields.assign(pieces + 1, count);
+    return scan;
   }
+  // Every comma ends a piece; the first piece is the address field.
+  s.address = pieces[0];
+  s.fields.assign(pieces + 1, kGathered - 1);
+  pieceStart = pieces[kGathered - 1].data() + pieces[kGathered - 1].size() + 1 - body.data();
+  for (std::size_t i = pieceStart; i < scan.star; ++i) {
+    if (body[i] == ',') {
+      s.fields.push_back(body.substr(pieceStart, i - pieceStart));
+      pieceStart = i + 1;
+    }
+  }
+  s.fields.push_back(last);
   return scan;
 }
 
