@@ -67,12 +67,14 @@ BodyScan scanBody(std::string_view text, OnComma onComma) {
       // covered are masked out.
       const simd::Block block = simd::load(text.data() + base);
       const std::uint32_t commas = simd::lanesEqual(block, ',') & valid;
-      const std::uint32_t stops = (simd::lanesEqual(block, '*') | simd::lanesEqual(block, '\\'));
-      if (stops & valid) [[unlikely]] {
-        const std::uint32_t stop = stops & valid;
-        const unsigned at = static_cast<unsigned>(std::countr_zero(stop));
+      const std::uint32_t backslashes = simd::lanesEqual(block, '\\') & valid;
+      const std::uint32_t stops = (simd::lanesEqual(block, '*') & valid) | backslashes;
+      if (stops) [[unlikely]] {
+        const unsigned at = static_cast<unsigned>(std::countr_zero(stops));
         BodyScan scan;
-        if (text[base + at] == '\\') {
+        // A backslash anywhere in this block, before the star or among the checksum digits
+        // after it, is a tag block's.
+        if (backslashes) {
           scan.backslash = true;
           return scan;
         }
@@ -83,8 +85,8 @@ BodyScan scanBody(std::string_view text, OnComma onComma) {
         sum = simd::xorBlocks(sum, simd::keepLanesBelow(simd::andBlocks(block, validBytes), at));
         scan.sum = simd::foldXor(sum);
         scan.star = base + at;
-        // The checksum digits that follow: a backslash among them is still a tag block's.
-        for (std::size_t i = base + at + 1; i < size; ++i) {
+        // Any text after this block: a backslash there is still a tag block's.
+        for (std::size_t i = base + simd::kBlock; i < size; ++i) {
           if (text[i] == '\\') scan.backslash = true;
         }
         return scan;
