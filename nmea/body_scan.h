@@ -1,60 +1,116 @@
-// The one pass over a sentence body that every parse makes: its XOR checksum and the positions
-// of its commas, eight bytes at a time where the machine allows it.
+// The one pass over a sentence that every parse makes: the XOR checksum of its body, the
+// positions of its commas, where its checksum field starts and whether it holds a tag block's
+// backslash, sixteen bytes at a time where the machine has SSE2.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+
+#include "nmea/simd.h"
 
 namespace navtap::nmea {
 
 enum class ScanForm {
-  kWords,  // eight bytes per step; needs a little-endian machine
-  kBytes,  // one byte per step; right on any machine
+  kVectors,  // sixteen bytes per step, SSE2
+  kBytes,    // one byte per step; right on any machine
 };
 
-// The word form finds a comma's position from the low end of the word it loaded, which is the
-// first byte in memory only on a little-endian machine; a big-endian one (or one that is
-// neither) gets the byte form, which would otherwise cut fields in the wrong places there.
-inline constexpr ScanForm kNativeScanForm =
-    std::endian::native == std::endian::little ? ScanForm::kWords : ScanForm::kBytes;
+// SSE2 is part of every x86-64 (the Windows build included), so the choice is made when
+// compiling: no processor is asked at run time, and an instruction count means the same on every
+// machine.
+inline constexpr ScanForm kNativeScanForm = simd::kHaveSse2 ? ScanForm::kVectors : ScanForm::kBytes;
 
-// Calls onComma(position) for every comma of body, in order, and returns the XOR of its bytes.
+struct BodyScan {
+  std::uint8_t sum = 0;    // the XOR of the bytes before the first '*' (of all, when none)
+  std::size_t star = 0;    // the position of the first '*', or the text's size when none
+  bool backslash = false;  // whether a '\' stands anywhere in the text
+};
+
+namespace detail {
+
+inline BodyScan scanBytes(std::string_view text, std::size_t from, std::uint8_t sum,
+                          auto& onComma) {
+  BodyScan scan;
+  std::size_t i = from;
+  for (; i < text.size() && text[i] != '*'; ++i) {
+    sum ^= static_cast<std::uint8_t>(text[i]);
+    if (text[i] == ',') onComma(i);
+    if (text[i] == '\\') scan.backslash = true;
+  }
+  scan.sum = sum;
+  scan.star = i;
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\\') scan.backslash = true;
+  }
+  return scan;
+}
+
+}  // namespace detail
+
+// Calls onComma(position) for every comma before the first '*' of text, in order. Once a
+// backslash is seen the scan may stop early, leaving the sum, the star and the commas after it
+// unreported: a line with a tag block goes another way. Every load stays within text, which may
+// end at the end of a page.
 template <ScanForm kForm = kNativeScanForm, class OnComma>
-std::uint8_t scanBody(std::string_view body, OnComma onComma) {
-  std::size_t i = 0;
-  std::uint8_t result = 0;
-  if constexpr (kForm == ScanForm::kWords) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHigh = 0x8080808080808080;
-    constexpr std::uint64_t kCommas = kOnes * ',';
-    std::uint64_t sum = 0;
-    for (; i + 8 <= body.size(); i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, body.data() + i, 8);
-      sum ^= word;
-      // A byte of x is zero exactly where word holds a comma. Adding 0x7F to the low seven bits
-      // of each byte carries into its high bit unless they are all zero, and no carry crosses
-      // into the next byte, so the high bits left clear mark exactly the commas.
-      std::uint64_t x = word ^ kCommas;
-      std::uint64_t marks = ~(((x & ~kHigh) + ~kHigh) | x) & kHigh;
-      while (marks) {
-        onComma(i + static_cast<std::size_t>(std::countr_zero(marks)) / 8);
-        marks &= marks - 1;
+BodyScan scanBody(std::string_view text, OnComma onComma) {
+  if constexpr (kForm == ScanForm::kVectors && simd::kHaveSse2) {
+    const std::size_t size = text.size();
+    if (size < simd::kBlock) return detail::scanBytes(text, 0, 0, onComma);
+    simd::Block sum = simd::zero();
+    std::size_t base = 0;
+    std::uint32_t valid = simd::kAllLanes;
+    simd::Block validBytes = simd::ones();
+    for (;;) {
+      // The last block is the text's last sixteen bytes; its lanes that an earlier block
+      // covered are masked out.
+      const simd::Block block = simd::load(text.data() + base);
+      const std::uint32_t commas = simd::lanesEqual(block, ',') & valid;
+      const std::uint32_t backslashes = simd::lanesEqual(block, '\\') & valid;
+      const std::uint32_t stops = (simd::lanesEqual(block, '*') & valid) | backslashes;
+      if (stops) [[unlikely]] {
+        const unsigned at = static_cast<unsigned>(std::countr_zero(stops));
+        BodyScan scan;
+        // A backslash anywhere in this block, before the star or among the checksum digits
+        // after it, is a tag block's.
+        if (backslashes) {
+          scan.backslash = true;
+          return scan;
+        }
+        const std::uint32_t before = (std::uint32_t{1} << at) - 1;
+        for (std::uint32_t m = commas & before; m; m &= m - 1) {
+          onComma(base + static_cast<std::size_t>(std::countr_zero(m)));
+        }
+        sum = simd::xorBlocks(sum, simd::keepLanesBelow(simd::andBlocks(block, validBytes), at));
+        scan.sum = simd::foldXor(sum);
+        scan.star = base + at;
+        // Any text after this block: a backslash there is still a tag block's.
+        for (std::size_t i = base + simd::kBlock; i < size; ++i) {
+          if (text[i] == '\\') scan.backslash = true;
+        }
+        return scan;
+      }
+      for (std::uint32_t m = commas; m; m &= m - 1) {
+        onComma(base + static_cast<std::size_t>(std::countr_zero(m)));
+      }
+      sum = simd::xorBlocks(sum, simd::andBlocks(block, validBytes));
+      if (base + simd::kBlock >= size) break;
+      base += simd::kBlock;
+      if (base + simd::kBlock > size) {
+        const unsigned overlap = static_cast<unsigned>(base + simd::kBlock - size);
+        base = size - simd::kBlock;
+        valid = simd::kAllLanes & ~((std::uint32_t{1} << overlap) - 1);
+        validBytes = simd::lanesFrom(overlap);
       }
     }
-    sum ^= sum >> 32;
-    sum ^= sum >> 16;
-    sum ^= sum >> 8;
-    result = static_cast<std::uint8_t>(sum);
+    BodyScan scan;
+    scan.sum = simd::foldXor(sum);
+    scan.star = size;
+    return scan;
+  } else {
+    return detail::scanBytes(text, 0, 0, onComma);
   }
-  for (; i < body.size(); ++i) {
-    result ^= static_cast<std::uint8_t>(body[i]);
-    if (body[i] == ',') onComma(i);
-  }
-  return result;
 }
 
 }  // namespace navtap::nmea

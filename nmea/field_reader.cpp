@@ -6,6 +6,18 @@
 #include "nmea/time_date.h"
 
 namespace navtap::nmea {
+namespace {
+
+// Whether c is one of the few letters of set. A loop, not set.find: the sets are a handful of
+// letters, and find's call to memchr costs more than reading them.
+bool isOneOf(std::string_view set, char c) {
+  for (char s : set) {
+    if (s == c) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void FieldReader::fail(navtap::Error error) {
   if (!failed()) error_ = std::move(error);
@@ -25,7 +37,7 @@ std::optional<char> FieldReader::enumeration(std::size_t n, std::string_view des
                                              std::string_view letters) {
   auto field = fetch(n, description);
   if (!field || field->empty()) return std::nullopt;
-  if (field->size() != 1 || letters.find((*field)[0]) == std::string_view::npos) {
+  if (field->size() != 1 || !isOneOf(letters, (*field)[0])) {
     failField(n, description, *field);
     return std::nullopt;
   }
@@ -53,7 +65,7 @@ std::string_view FieldReader::characterSet(std::size_t n, std::string_view descr
   auto field = fetch(n, description);
   if (!field) return {};
   for (char c : *field) {
-    if (allowed.find(c) == std::string_view::npos) {
+    if (!isOneOf(allowed, c)) {
       failField(n, description, *field);
       return {};
     }

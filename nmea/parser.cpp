@@ -37,6 +37,50 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
   return nullptr;
 }
 
+// Cuts the body (the text after the start character) into the address field and the data
+// fields, up to its first '*'. The pieces are gathered in an array of the function's own, where
+// the compiler keeps their count in a register, and handed to the list in one copy; a sentence
+// with more fields than the list keeps inline is cut again, field by field.
+BodyScan cutBody(std::string_view body, Sentence& s) {
+  constexpr std::size_t kGathered = FieldList::kInline + 1;  // the address field, and the data
+  struct Gathered {
+    Gathered() {}  // unwritten until a piece fills it: the usual sentence uses half of them
+    union {
+      std::string_view at[kGathered];
+    };
+  } gathered;
+  std::string_view* pieces = gathered.at;
+  std::size_t count = 0;
+  std::size_t pieceStart = 0;
+  BodyScan scan = scanBody(body, [&](std::size_t comma) {
+    if (count < kGathered) [[likely]] {
+      pieces[count] = std::string_view(body.data() + pieceStart, comma - pieceStart);
+    }
+    ++count;
+    pieceStart = comma + 1;
+  });
+  if (scan.backslash) return scan;
+  std::string_view last(body.data() + pieceStart, scan.star - pieceStart);
+  if (count < kGathered) [[likely]] {
+    pieces[count] = last;
+    s.address = pieces[0];
+    s.fields.assign(pieces + 1, count);
+    return scan;
+  }
+  // Every comma ends a piece; the first piece is the address field.
+  s.address = pieces[0];
+  s.fields.assign(pieces + 1, kGathered - 1);
+  pieceStart = pieces[kGathered - 1].data() + pieces[kGathered - 1].size() + 1 - body.data();
+  for (std::size_t i = pieceStart; i < scan.star; ++i) {
+    if (body[i] == ',') {
+      s.fields.push_back(body.substr(pieceStart, i - pieceStart));
+      pieceStart = i + 1;
+    }
+  }
+  s.fields.push_back(last);
+  return scan;
+}
+
 // Recognises line into s: the error of the first failing check, or success.
 navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
                                Sentence& s) {
@@ -45,48 +89,37 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
     return refusal(ErrorKind::kEmptyInput, "nmea: can not parse empty input");
   }
 
-  auto firstBackslash = text.find('\\');
-  if (firstBackslash != std::string_view::npos) {
-    auto lastBackslash = text.rfind('\\');
-    if (lastBackslash == firstBackslash) {
-      return refusal(ErrorKind::kTagBlockMissingEnd,
-                     "nmea: sentence tag block is missing '\\' at the end");
-    }
-    auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
-    if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
-    text = text.substr(lastBackslash + 1);
+  // The usual line has no tag block: one scan then finds the fields, the checksum and that there
+  // is no backslash. A line with one is cut again after its tag block.
+  BodyScan scan;
+  scan.backslash = true;
+  if (text[0] == '$' || text[0] == '!') {
+    scan = cutBody(text.substr(1), s);
+    if (scan.backslash) s.fields.clear();
   }
+  if (scan.backslash) {
+    auto firstBackslash = text.find('\\');
+    if (firstBackslash != std::string_view::npos) {
+      auto lastBackslash = text.rfind('\\');
+      if (lastBackslash == firstBackslash) {
+        return refusal(ErrorKind::kTagBlockMissingEnd,
+                       "nmea: sentence tag block is missing '\\' at the end");
+      }
+      auto tag = text.substr(firstBackslash + 1, lastBackslash - firstBackslash - 1);
+      if (auto tagBlock = parseTagBlock(tag, s.tagBlock); !tagBlock) return tagBlock;
+      text = text.substr(lastBackslash + 1);
+    }
 
-  if (text.empty() || (text[0] != '$' && text[0] != '!')) {
-    return refusal(ErrorKind::kStartCharacter, "nmea: sentence does not start with a '$' or '!'");
+    if (text.empty() || (text[0] != '$' && text[0] != '!')) {
+      return refusal(ErrorKind::kStartCharacter, "nmea: sentence does not start with a '$' or '!'");
+    }
+    scan = cutBody(text.substr(1), s);
   }
   s.raw = text;
   s.start = text[0];
-
-  std::string_view body = text.substr(1);
   std::string_view checksum;
-  if (auto star = body.find('*'); star != std::string_view::npos) {
-    checksum = body.substr(star + 1);
-    body = body.substr(0, star);
-  }
-  // The first piece is the address field, every further one a data field.
-  std::size_t pieceStart = 0;
-  bool inAddress = true;
-  std::uint8_t sum = scanBody(body, [&](std::size_t comma) {
-    std::string_view piece(body.data() + pieceStart, comma - pieceStart);  // within body
-    if (inAddress) [[unlikely]] {
-      s.address = piece;
-      inAddress = false;
-    } else {
-      s.fields.push_back(piece);
-    }
-    pieceStart = comma + 1;
-  });
-  if (inAddress) {
-    s.address = body;
-  } else {
-    s.fields.push_back(body.substr(pieceStart));
-  }
+  if (scan.star < text.size() - 1) checksum = text.substr(scan.star + 2);
+  std::uint8_t sum = scan.sum;
 
   if (s.address.empty()) {
     return refusal(ErrorKind::kEmptyPrefix, "nmea: sentence prefix is empty");

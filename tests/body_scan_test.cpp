@@ -1,10 +1,12 @@
-// Both forms of the body scan, word-at-a-time and byte-at-a-time, against a plain byte loop.
+// Both forms of the body scan, sixteen bytes at a time and byte at a time, against a plain
+// reading of what the scan promises. Each text sits in a heap block of exactly its size, so that
+// a load past its end is caught by the address sanitizer.
 #include "nmea/body_scan.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,58 +15,96 @@
 
 namespace {
 
+using navtap::nmea::BodyScan;
 using navtap::nmea::ScanForm;
 
-template <ScanForm kForm>
-void expectSameAsBytewise(const std::string& body) {
-  std::vector<std::size_t> got, want;
-  std::uint8_t sum =
-      navtap::nmea::scanBody<kForm>(body, [&](std::size_t at) { got.push_back(at); });
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    if (body[i] == ',') want.push_back(i);
-  }
-  EXPECT_EQ(got, want);
-  EXPECT_EQ(sum, navtap::nmea::xorChecksum(body));
-}
+struct Scanned {
+  std::vector<std::size_t> commas;
+  BodyScan scan;
+};
 
 template <ScanForm kForm>
-void checkForm() {
-  // Bytes just above and below a comma next to one are where a word test can mark falsely.
+Scanned scanned(const std::string& text) {
+  auto copy = std::make_unique<char[]>(text.size());
+  std::copy(text.begin(), text.end(), copy.get());
+  Scanned out;
+  out.scan = navtap::nmea::scanBody<kForm>(std::string_view(copy.get(), text.size()),
+                                           [&](std::size_t at) { out.commas.push_back(at); });
+  return out;
+}
+
+// What the scan must give: a text with a backslash needs only that flag.
+void expectRight(const std::string& text, const Scanned& got) {
+  if (text.find('\\') != std::string::npos) {
+    EXPECT_TRUE(got.scan.backslash);
+    return;
+  }
+  std::size_t star = std::min(text.find('*'), text.size());
+  std::vector<std::size_t> commas;
+  for (std::size_t i = 0; i < star; ++i) {
+    if (text[i] == ',') commas.push_back(i);
+  }
+  EXPECT_FALSE(got.scan.backslash);
+  EXPECT_EQ(got.scan.star, star);
+  EXPECT_EQ(got.commas, commas);
+  EXPECT_EQ(got.scan.sum, navtap::nmea::xorChecksum(text.substr(0, star)));
+}
+
+void check(const std::string& text) {
+  Scanned bytes = scanned<ScanForm::kBytes>(text);
+  expectRight(text, bytes);
+  if constexpr (navtap::nmea::kNativeScanForm == ScanForm::kVectors) {
+    expectRight(text, scanned<ScanForm::kVectors>(text));
+  }
+}
+
+TEST(BodyScan, TrickyTexts) {
   const std::string tricky[] = {"",
                                 ",",
-                                ",,,,,,,,,",
-                                ",\x01,-,+",
-                                "\x2d\x2c\x2b\x2c\x01\x00\x2c",
-                                std::string("\x00,\x01,\xff,\x80,", 8),
-                                "GPGGA,1,2,3,,,45.6,N"};
-  for (const auto& body : tricky) {
-    SCOPED_TRACE(body);
-    expectSameAsBytewise<kForm>(body);
+                                "*",
+                                "\\",
+                                ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,",
+                                "GPGGA,1,2,3,,,45.6,N*4F",
+                                "GPGGA,1,2,3,,,45.6,N,,,,,,,,,,,,,,*4F\\",
+                                "GPGGA,1,2,3,,,45.6,N,,,,,,,,,*,,,,*4F,",
+                                "GPGGA,1,2,3,,,45.6,N,,,,,,,,,,,,,,,,\\*4F",
+                                std::string("\x00,\x01,\xff,\x80,\x2a\x2b\x2c\x5c\x5b,", 14)};
+  for (const auto& text : tricky) {
+    SCOPED_TRACE(text);
+    check(text);
   }
-  // A comma at every offset of bodies of every length up to three words.
-  for (std::size_t length = 1; length <= 24; ++length) {
+}
+
+// Every length up to 128, with a comma, a star and a backslash at every place in turn: each
+// block boundary and the overlapping last block meet every case.
+TEST(BodyScan, EveryLengthAndPlace) {
+  for (std::size_t length = 0; length <= 128; ++length) {
+    SCOPED_TRACE(length);
+    check(std::string(length, 'x'));
     for (std::size_t at = 0; at < length; ++at) {
-      std::string body(length, '-');
-      body[at] = ',';
-      expectSameAsBytewise<kForm>(body);
+      for (char mark : {',', '*', '\\'}) {
+        std::string text(length, ',');
+        for (std::size_t i = 0; i < length; i += 3) text[i] = static_cast<char>('0' + i % 10);
+        text[at] = mark;
+        check(text);
+      }
     }
   }
+}
+
+TEST(BodyScan, RandomLines) {
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> byte(0, 255), pick(0, 3);
-  for (int n = 0; n < 2000; ++n) {
-    std::string body(static_cast<std::size_t>(byte(random)) % 40, '\0');
-    for (char& c : body) c = pick(random) == 0 ? ',' : static_cast<char>(byte(random));
-    expectSameAsBytewise<kForm>(body);
+  std::uniform_int_distribution<int> byte(0, 255), pick(0, 40), length(0, 128);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(static_cast<std::size_t>(length(random)), '\0');
+    for (char& c : text) {
+      const int p = pick(random);
+      // A backslash in one text of four only: the others test the sum, star and commas.
+      bool tagged = n % 4 == 0;
+      c = p < 8 ? ',' : p == 8 ? '*' : p == 9 && tagged ? '\\' : static_cast<char>(byte(random));
+    }
+    check(text);
   }
 }
-
-TEST(BodyScan, WordFormFindsEveryCommaAndTheChecksum) {
-  if (std::endian::native != std::endian::little) {
-    GTEST_SKIP() << "the word form is for little-endian machines only";
-  }
-  checkForm<ScanForm::kWords>();
-}
-
-TEST(BodyScan, ByteFormFindsEveryCommaAndTheChecksum) { checkForm<ScanForm::kBytes>(); }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 #include <string_view>
 
 #include "support/same_double.h"
@@ -158,3 +161,55 @@ TEST(ParseCoordinate, DegreesMinutesSeconds) {
 }
 
 }  // namespace
+
+// The inline form for plain decimals must give exactly what the full parse gives, and leave
+// every other text (and every value out of range) to it.
+TEST(PlainCoordinate, SameAsTheFullParse) {
+  const char* numbers[] = {"4807.038",
+                           "01131.000",
+                           "0",
+                           "0.0",
+                           "-0.0",
+                           "9000.000",
+                           "9000.001",
+                           "18000",
+                           "18000.0001",
+                           "-4916.45",
+                           "+4916.45",
+                           "12345678.9012345",
+                           "1234567890123456",
+                           "4916.45 ",
+                           "4916,45",
+                           "1e3",
+                           "-",
+                           "+",
+                           "."};
+  const char* hemispheres[] = {"N", "S", "E", "W", "n", "NS", ""};
+  for (const char* number : numbers) {
+    for (const char* hemisphere : hemispheres) {
+      SCOPED_TRACE(std::string(number) + " " + hemisphere);
+      auto plain = navtap::nmea::plainCoordinate(number, hemisphere);
+      auto full = navtap::nmea::parseCoordinate(number, hemisphere);
+      if (plain) {
+        ASSERT_TRUE(full);
+        EXPECT_EQ(std::signbit(*plain), std::signbit(*full));
+        EXPECT_EQ(*plain, *full);
+      }
+    }
+  }
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> digit(0, 9), length(1, 12), letter(0, 3);
+  for (int n = 0; n < 20000; ++n) {
+    std::string number;
+    for (int i = length(random); i > 0; --i) number += static_cast<char>('0' + digit(random));
+    number.insert(number.size() - std::min<std::size_t>(number.size(), 3), ".");
+    std::string hemisphere(1, "NSEW"[letter(random)]);
+    SCOPED_TRACE(number + " " + hemisphere);
+    auto plain = navtap::nmea::plainCoordinate(number, hemisphere);
+    auto full = navtap::nmea::parseCoordinate(number, hemisphere);
+    ASSERT_EQ(plain.has_value(), full.has_value());
+    if (plain) {
+      EXPECT_EQ(*plain, *full);
+    }
+  }
+}

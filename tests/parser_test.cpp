@@ -263,3 +263,26 @@ TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
 }
 
 }  // namespace
+
+// The parse gathers the fields of the usual sentence apart and hands them over at once; a
+// sentence with more fields than the list keeps inline is cut again. Both must give every field
+// where it stands, at every count around the switch.
+TEST(Parser, EveryFieldCountCutsTheSameFields) {
+  const navtap::nmea::Parser parser(
+      {navtap::nmea::AddedType{"ZZZ", [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&,
+                                         navtap::nmea::Decoded&) {}}});
+  for (std::size_t count = 1; count <= 3 * navtap::nmea::FieldList::kInline; ++count) {
+    SCOPED_TRACE(count);
+    std::string line = "$GPZZZ";
+    std::vector<std::string> want;
+    for (std::size_t i = 0; i < count; ++i) {
+      want.push_back(i % 3 == 0 ? "" : std::to_string(i));
+      line += "," + want.back();
+    }
+    const std::string sealedLine = sealed(line);  // the views point into it
+    auto s = parser.parse(sealedLine);
+    ASSERT_TRUE(s) << s.error().message;
+    EXPECT_EQ(s->address, "GPZZZ");
+    EXPECT_EQ(std::vector<std::string>(s->fields.begin(), s->fields.end()), want);
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ class FieldList {
   FieldList& operator=(const FieldList& other) {
     if (this == &other) return *this;
     // Only the filled slots are copied: a sentence is moved once per parse.
-    std::copy(other.inline_, other.inline_ + std::min(other.size_, kInline), inline_);
+    std::copy(other.inline_, other.inline_ + std::min<std::size_t>(other.size_, kInline), inline_);
     spill_ = other.spill_;
     size_ = other.size_;
     return *this;
@@ -27,7 +28,7 @@ class FieldList {
   FieldList(FieldList&& other) noexcept { *this = std::move(other); }
   FieldList& operator=(FieldList&& other) noexcept {
     if (this == &other) return *this;
-    std::copy(other.inline_, other.inline_ + std::min(other.size_, kInline), inline_);
+    std::copy(other.inline_, other.inline_ + std::min<std::size_t>(other.size_, kInline), inline_);
     spill_ = std::move(other.spill_);
     size_ = other.size_;
     other.spill_.clear();
@@ -45,6 +46,23 @@ class FieldList {
     ++size_;
   }
 
+  // Replaces the fields with the count views from first on.
+  void assign(const std::string_view* first, std::size_t count) {
+    if (count <= kInline) {
+      std::copy(first, first + count, inline_);
+      spill_.clear();
+    } else {
+      spill_.assign(first, first + count);
+    }
+    size_ = static_cast<std::uint32_t>(count);
+  }
+
+  // Empty again, as after a move.
+  void clear() {
+    spill_.clear();
+    size_ = 0;
+  }
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   // Zero-based; field number n of a sentence is fields[n - 1].
@@ -57,7 +75,9 @@ class FieldList {
     std::string_view inline_[kInline];
   };
   std::vector<std::string_view> spill_;
-  std::size_t size_ = 0;
+  // Not a std::size_t, which a view's length is too: the compiler may then keep the count in a
+  // register while a sentence's fields are written one after another.
+  std::uint32_t size_ = 0;
 };
 
 }  // namespace navtap::nmea

@@ -32,10 +32,10 @@ class FieldReader {
   // The sentence prefix that messages show is talker followed by type. The reader keeps a
   // reference to fields, which must outlive it: a temporary list is refused.
   FieldReader(std::string_view talker, std::string_view type, const FieldList& fields)
-      : talker_(talker), type_(type), fields_(fields) {}
+      : talker_(talker), type_(type), fields_(fields.begin()), count_(fields.size()) {}
   FieldReader(std::string_view talker, std::string_view type, FieldList&& fields) = delete;
 
-  std::size_t count() const { return fields_.size(); }
+  std::size_t count() const { return count_; }
   std::string prefix() const {
     std::string out;
     return appendPrefix(out, talker_, type_);
@@ -105,7 +105,7 @@ class FieldReader {
   // error is already kept.
   std::optional<std::string_view> fetch(std::size_t n, std::string_view description) {
     if (failed()) return std::nullopt;
-    if (n < 1 || n > fields_.size()) {
+    if (n < 1 || n > count_) {
       failField(n, description, navtap::FieldReason::kIndexOutOfRange);
       return std::nullopt;
     }
@@ -114,7 +114,10 @@ class FieldReader {
 
   std::string_view talker_;
   std::string_view type_;
-  const FieldList& fields_;
+  // The list's fields, which no decoder can change, read once: a field read then costs no
+  // reload of the list's size and place.
+  const std::string_view* fields_;
+  std::size_t count_;
   navtap::Result<void> error_;
 };
 

@@ -1,6 +1,7 @@
 // Signed 64-bit decimal integers as NMEA fields and tag blocks write them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,14 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 // parseInteger for the texts whose digits cannot overflow, inline because decoders read many
 // small counts and identifiers; longer texts go to parseInteger.
 inline std::optional<std::int64_t> parseShortInteger(std::string_view text) {
+  // One to three digits, the usual satellite number, elevation, azimuth, SNR or count, without a
+  // loop; anything else (a sign included) takes the loop below.
+  const auto digit = [&](std::size_t i) { return static_cast<unsigned char>(text[i]) - 48u; };
+  if (text.size() == 1 && digit(0) <= 9) return digit(0);
+  if (text.size() == 2 && digit(0) <= 9 && digit(1) <= 9) return digit(0) * 10 + digit(1);
+  if (text.size() == 3 && digit(0) <= 9 && digit(1) <= 9 && digit(2) <= 9) {
+    return digit(0) * 100 + digit(1) * 10 + digit(2);
+  }
   std::string_view digits = text;
   bool negative = false;
   if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
