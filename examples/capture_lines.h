@@ -1,15 +1,14 @@
-// Reads a capture file line by line and parses each line; lines the parser refuses are counted
-// and skipped. The one place that reads captures for the epochs example and its tests: when the
-// library's stream reader is there, forEachSentence becomes a loop over it.
+// Reads a capture file through the library's stream reader, with the parser given; lines the
+// parser refuses are counted and skipped. The one place that reads captures for the epochs
+// example and its tests.
 #pragma once
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <string_view>
 
 #include "navtap/nmea.h"
+#include "navtap/nmea/reader.h"
 #include "navtap/result.h"
 
 namespace navtap::examples {
@@ -25,24 +24,16 @@ template <class OnSentence>
 navtap::Result<CaptureCounts> forEachSentence(const std::string& path,
                                               const navtap::nmea::Parser& parser,
                                               OnSentence&& onSentence) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary);  // CR LF and any 0x1A reach the reader unchanged
   if (!in) return navtap::Error{"cannot read " + path};
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  navtap::nmea::Reader reader(parser);
+  auto read = reader.read(in, [&](const navtap::nmea::Reader::Item& item) {
+    if (item.sentence) onSentence(*item.sentence);
+  });
+  if (!read) return navtap::Error{"cannot read " + path + ": " + read.error().message};
   CaptureCounts counts;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    std::size_t lf = rest.find('\n');
-    std::string_view line = rest.substr(0, lf);
-    rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++counts.lines;
-    auto sentence = parser.parse(line);
-    if (!sentence) {
-      ++counts.refused;
-      continue;
-    }
-    onSentence(*sentence);
-  }
+  counts.lines = static_cast<std::int64_t>(reader.counts().lines);
+  counts.refused = static_cast<std::int64_t>(reader.counts().refused);
   return counts;
 }
 
