@@ -62,6 +62,44 @@ void Reader::finish() {
   }
 }
 
+// Inline: the reader's one hot path is next() cutting a line and emit() parsing it.
+inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bool tooLong) {
+  item_.number = ++counts_.lines;
+  item_.offset = offset;
+  item_.line = line;
+  item_.tooLong = tooLong;
+  if (tooLong) {
+    item_.sentence = lineTooLongError();
+    countRefused(navtap::ErrorKind::kLineTooLong);
+    return &item_;
+  }
+  // The parse builds its result right in the item: assigning it would move a whole Sentence, with
+  // its inline fields and record, per line. Should the parse throw (out of memory), the item holds
+  // an error again before the exception goes on.
+  std::destroy_at(&item_.sentence);
+  try {
+    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(parser_.parse(line));
+  } catch (...) {
+    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(navtap::Error{});
+    throw;
+  }
+  if (item_.sentence) {
+    ++counts_.accepted;
+    // A stream holds few data types: a small table of the ones seen, by their number, settles
+    // the usual case here with one comparison; the rest is countAccepted's.
+    const std::uint64_t key = typeKey(item_.sentence->type);
+    const TypeSlot& slot = typeSlots_[slotOf(key)];
+    if (slot.key == key && key != kLongType) {
+      ++counts_.acceptedByType[slot.index].count;
+    } else {
+      countAccepted(item_.sentence->type, key);
+    }
+  } else {
+    countRefused(item_.sentence.error().kind);
+  }
+  return &item_;
+}
+
 const Reader::Item* Reader::next() {
   if (partialTaken_) {
     partial_.clear();
@@ -133,43 +171,6 @@ const Reader::Item* Reader::next() {
     partialTaken_ = true;
     return emit(lineOf({partial_.data(), partial_.size()}), partialAt_, false);
   }
-}
-
-const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bool tooLong) {
-  item_.number = ++counts_.lines;
-  item_.offset = offset;
-  item_.line = line;
-  item_.tooLong = tooLong;
-  if (tooLong) {
-    item_.sentence = lineTooLongError();
-    countRefused(navtap::ErrorKind::kLineTooLong);
-    return &item_;
-  }
-  // The parse builds its result right in the item: assigning it would move a whole Sentence, with
-  // its inline fields and record, per line. Should the parse throw (out of memory), the item holds
-  // an error again before the exception goes on.
-  std::destroy_at(&item_.sentence);
-  try {
-    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(parser_.parse(line));
-  } catch (...) {
-    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(navtap::Error{});
-    throw;
-  }
-  if (item_.sentence) {
-    ++counts_.accepted;
-    // A stream holds few data types: a small table of the ones seen, by their number, settles
-    // the usual case here with one comparison; the rest is countAccepted's.
-    const std::uint64_t key = typeKey(item_.sentence->type);
-    const TypeSlot& slot = typeSlots_[slotOf(key)];
-    if (slot.key == key && key != kLongType) {
-      ++counts_.acceptedByType[slot.index].count;
-    } else {
-      countAccepted(item_.sentence->type, key);
-    }
-  } else {
-    countRefused(item_.sentence.error().kind);
-  }
-  return &item_;
 }
 
 std::size_t Reader::slotOf(std::uint64_t key) {
