@@ -3,7 +3,6 @@
 // example and its tests.
 #pragma once
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -13,17 +12,13 @@
 
 namespace navtap::examples {
 
-struct CaptureCounts {
-  std::int64_t lines = 0;
-  std::int64_t refused = 0;
-};
-
 // Calls onSentence(const navtap::nmea::Sentence&) for each accepted line of the file, in order;
-// the sentence's views live only during the call. The error names a file that cannot be read.
+// the sentence's views live only during the call. Gives the reader's counts, or an error that
+// names a file that cannot be read.
 template <class OnSentence>
-navtap::Result<CaptureCounts> forEachSentence(const std::string& path,
-                                              const navtap::nmea::Parser& parser,
-                                              OnSentence&& onSentence) {
+navtap::Result<navtap::nmea::ReaderCounts> forEachSentence(const std::string& path,
+                                                           const navtap::nmea::Parser& parser,
+                                                           OnSentence&& onSentence) {
   std::ifstream in(path, std::ios::binary);  // CR LF and any 0x1A reach the reader unchanged
   if (!in) return navtap::Error{"cannot read " + path};
   navtap::nmea::Reader reader(parser);
@@ -31,10 +26,7 @@ navtap::Result<CaptureCounts> forEachSentence(const std::string& path,
     if (item.sentence) onSentence(*item.sentence);
   });
   if (!read) return navtap::Error{"cannot read " + path + ": " + read.error().message};
-  CaptureCounts counts;
-  counts.lines = static_cast<std::int64_t>(reader.counts().lines);
-  counts.refused = static_cast<std::int64_t>(reader.counts().refused);
-  return counts;
+  return reader.counts();
 }
 
 }  // namespace navtap::examples

@@ -17,7 +17,7 @@ using navtap::nmea::Epoch;
 
 struct Assembled {
   std::vector<Epoch> epochs;
-  navtap::examples::CaptureCounts counts;
+  navtap::nmea::ReaderCounts counts;
 };
 
 Assembled assemble(const std::filesystem::path& file) {
