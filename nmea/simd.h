@@ -28,6 +28,12 @@ inline Block ones() { return _mm_set1_epi8(-1); }
 inline std::uint32_t lanesEqual(Block b, char c) {
   return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(c))));
 }
+// Set where the lane holds a or b.
+inline std::uint32_t lanesEqualEither(Block b, char a, char c) {
+  const __m128i either =
+      _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(a)), _mm_cmpeq_epi8(b, _mm_set1_epi8(c)));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(either));
+}
 inline Block xorBlocks(Block a, Block b) { return _mm_xor_si128(a, b); }
 inline Block andBlocks(Block a, Block b) { return _mm_and_si128(a, b); }
 inline Block laneIndex() {
@@ -59,6 +65,7 @@ Block load(const char* at);
 Block zero();
 Block ones();
 std::uint32_t lanesEqual(Block b, char c);
+std::uint32_t lanesEqualEither(Block b, char a, char c);
 Block xorBlocks(Block a, Block b);
 Block andBlocks(Block a, Block b);
 Block keepLanesBelow(Block b, unsigned n);
