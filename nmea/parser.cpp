@@ -17,16 +17,14 @@ namespace {
 
 // Splits the address field into talker and data type.
 void readAddress(Sentence& s) {
-  std::string_view a = s.address;
-  if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
-    s.talker = a.substr(0, 1);
-    s.type = a.substr(1);
-  } else if (a.size() == 5 && a[4] == 'Q') {  // query: CCGPQ, CC asks GP
-    s.talker = a.substr(0, 2);
-    s.type = a.substr(4);
-  } else if (a.size() == 5) {
-    s.talker = a.substr(0, 2);
-    s.type = a.substr(2);
+  const std::string_view a = s.address;
+  const char* at = a.data();
+  if (a.size() == 5 && a[0] != 'P') {  // the usual GPGGA, or a query: CCGPQ, CC asks GP
+    s.talker = std::string_view(at, 2);
+    s.type = a[4] == 'Q' ? std::string_view(at + 4, 1) : std::string_view(at + 2, 3);
+  } else if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
+    s.talker = std::string_view(at, 1);
+    s.type = std::string_view(at + 1, a.size() - 1);
   } else {
     s.talker = {};
     s.type = a;
@@ -141,7 +139,9 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   s.raw = text;
   s.start = text[0];
   std::string_view checksum;
-  if (scan.star < text.size() - 1) checksum = text.substr(scan.star + 2);
+  if (scan.star + 2 < text.size()) {
+    checksum = std::string_view(text.data() + scan.star + 2, text.size() - scan.star - 2);
+  }
   std::uint8_t sum = scan.sum;
 
   if (s.address.empty()) {
