@@ -59,48 +59,45 @@ BodyScan scanBody(std::string_view text, OnCommas onCommas) {
   if constexpr (kForm == ScanForm::kVectors && simd::kHaveSse2) {
     const std::size_t size = text.size();
     if (size < simd::kBlock) return detail::scanBytes(text, onCommas);
+    BodyScan scan;
     simd::Block sum = simd::zero();
-    std::size_t base = 0;
-    std::uint32_t valid = simd::kAllLanes;
-    simd::Block validBytes = simd::ones();
-    for (;;) {
-      // The last block is the text's last sixteen bytes; its lanes that an earlier block
-      // covered are masked out.
+    // Takes the block at base, whose lanes below from an earlier block covered; true when the
+    // scan ends in it. Inlined twice: for the whole blocks with from 0, whose masks fold away,
+    // and once for the last.
+    auto take = [&](std::size_t base, unsigned from) {
+      const std::uint32_t valid = simd::kAllLanes & ~((std::uint32_t{1} << from) - 1);
       const simd::Block block = simd::load(text.data() + base);
+      const simd::Block fresh = from ? simd::andBlocks(block, simd::lanesFrom(from)) : block;
       const std::uint32_t commas = simd::lanesEqual(block, ',') & valid;
       const std::uint32_t stops = simd::lanesEqualEither(block, '*', '\\') & valid;
       if (stops) [[unlikely]] {
-        BodyScan scan;
         // A backslash anywhere in this block, before the star or among the checksum digits
         // after it, is a tag block's.
         if (simd::lanesEqual(block, '\\') & valid) {
           scan.backslash = true;
-          return scan;
+          return true;
         }
         const unsigned at = static_cast<unsigned>(std::countr_zero(stops));
         const std::uint32_t before = (std::uint32_t{1} << at) - 1;
         if (commas & before) onCommas(base, commas & before);
-        sum = simd::xorBlocks(sum, simd::keepLanesBelow(simd::andBlocks(block, validBytes), at));
-        scan.sum = simd::foldXor(sum);
+        scan.sum = simd::foldXor(simd::xorBlocks(sum, simd::keepLanesBelow(fresh, at)));
         scan.star = base + at;
         // Any text after this block: a backslash there is still a tag block's.
         for (std::size_t i = base + simd::kBlock; i < size; ++i) {
           if (text[i] == '\\') scan.backslash = true;
         }
-        return scan;
+        return true;
       }
       if (commas) onCommas(base, commas);
-      sum = simd::xorBlocks(sum, simd::andBlocks(block, validBytes));
-      if (base + simd::kBlock >= size) break;
-      base += simd::kBlock;
-      if (base + simd::kBlock > size) {
-        const unsigned overlap = static_cast<unsigned>(base + simd::kBlock - size);
-        base = size - simd::kBlock;
-        valid = simd::kAllLanes & ~((std::uint32_t{1} << overlap) - 1);
-        validBytes = simd::lanesFrom(overlap);
-      }
+      sum = simd::xorBlocks(sum, fresh);
+      return false;
+    };
+    std::size_t base = 0;
+    for (; base + simd::kBlock < size; base += simd::kBlock) {
+      if (take(base, 0)) return scan;
     }
-    BodyScan scan;
+    // The last block is the text's last sixteen bytes, which may overlap the one before.
+    if (take(size - simd::kBlock, static_cast<unsigned>(base + simd::kBlock - size))) return scan;
     scan.sum = simd::foldXor(sum);
     scan.star = size;
     return scan;

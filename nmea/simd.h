@@ -23,7 +23,6 @@ using Block = __m128i;
 
 inline Block load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 inline Block zero() { return _mm_setzero_si128(); }
-inline Block ones() { return _mm_set1_epi8(-1); }
 // One bit per lane, lane 0 lowest: set where the lane holds c.
 inline std::uint32_t lanesEqual(Block b, char c) {
   return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(c))));
@@ -63,7 +62,6 @@ inline constexpr bool kHaveSse2 = false;
 struct Block {};
 Block load(const char* at);
 Block zero();
-Block ones();
 std::uint32_t lanesEqual(Block b, char c);
 std::uint32_t lanesEqualEither(Block b, char a, char c);
 Block xorBlocks(Block a, Block b);
