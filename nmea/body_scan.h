@@ -30,13 +30,13 @@ struct BodyScan {
 
 namespace detail {
 
-inline BodyScan scanBytes(std::string_view text, std::size_t from, std::uint8_t sum,
-                          auto& onComma) {
+inline BodyScan scanBytes(std::string_view text, auto& onCommas) {
   BodyScan scan;
-  std::size_t i = from;
+  std::uint8_t sum = 0;
+  std::size_t i = 0;
   for (; i < text.size() && text[i] != '*'; ++i) {
     sum ^= static_cast<std::uint8_t>(text[i]);
-    if (text[i] == ',') onComma(i);
+    if (text[i] == ',') onCommas(i, std::uint32_t{1});
     if (text[i] == '\\') scan.backslash = true;
   }
   scan.sum = sum;
@@ -49,67 +49,60 @@ inline BodyScan scanBytes(std::string_view text, std::size_t from, std::uint8_t 
 
 }  // namespace detail
 
-// Calls onComma(position) for every comma before the first '*' of text, in order. Once a
-// backslash is seen the scan may stop early, leaving the sum, the star and the commas after it
-// unreported: a line with a tag block goes another way. Every load stays within text, which may
-// end at the end of a page.
-template <ScanForm kForm = kNativeScanForm, class OnComma>
-BodyScan scanBody(std::string_view text, OnComma onComma) {
+// Reports every comma before the first '*' of text, in order, as onCommas(base, mask): bit i of
+// mask stands for a comma at base + i, and a mask holds at most sixteen bits, so that the caller
+// can take a block's commas without a check per comma. Once a backslash is seen the scan may stop
+// early, leaving the sum, the star and the commas after it unreported: a line with a tag block
+// goes another way. Every load stays within text, which may end at the end of a page.
+template <ScanForm kForm = kNativeScanForm, class OnCommas>
+BodyScan scanBody(std::string_view text, OnCommas onCommas) {
   if constexpr (kForm == ScanForm::kVectors && simd::kHaveSse2) {
     const std::size_t size = text.size();
-    if (size < simd::kBlock) return detail::scanBytes(text, 0, 0, onComma);
+    if (size < simd::kBlock) return detail::scanBytes(text, onCommas);
+    BodyScan scan;
     simd::Block sum = simd::zero();
-    std::size_t base = 0;
-    std::uint32_t valid = simd::kAllLanes;
-    simd::Block validBytes = simd::ones();
-    for (;;) {
-      // The last block is the text's last sixteen bytes; its lanes that an earlier block
-      // covered are masked out.
+    // Takes the block at base, whose lanes below from an earlier block covered; true when the
+    // scan ends in it. Inlined twice: for the whole blocks with from 0, whose masks fold away,
+    // and once for the last.
+    auto take = [&](std::size_t base, unsigned from) {
+      const std::uint32_t valid = simd::kAllLanes & ~((std::uint32_t{1} << from) - 1);
       const simd::Block block = simd::load(text.data() + base);
+      const simd::Block fresh = from ? simd::andBlocks(block, simd::lanesFrom(from)) : block;
       const std::uint32_t commas = simd::lanesEqual(block, ',') & valid;
-      const std::uint32_t backslashes = simd::lanesEqual(block, '\\') & valid;
-      const std::uint32_t stops = (simd::lanesEqual(block, '*') & valid) | backslashes;
+      const std::uint32_t stops = simd::lanesEqualEither(block, '*', '\\') & valid;
       if (stops) [[unlikely]] {
-        const unsigned at = static_cast<unsigned>(std::countr_zero(stops));
-        BodyScan scan;
         // A backslash anywhere in this block, before the star or among the checksum digits
         // after it, is a tag block's.
-        if (backslashes) {
+        if (simd::lanesEqual(block, '\\') & valid) {
           scan.backslash = true;
-          return scan;
+          return true;
         }
+        const unsigned at = static_cast<unsigned>(std::countr_zero(stops));
         const std::uint32_t before = (std::uint32_t{1} << at) - 1;
-        for (std::uint32_t m = commas & before; m; m &= m - 1) {
-          onComma(base + static_cast<std::size_t>(std::countr_zero(m)));
-        }
-        sum = simd::xorBlocks(sum, simd::keepLanesBelow(simd::andBlocks(block, validBytes), at));
-        scan.sum = simd::foldXor(sum);
+        if (commas & before) onCommas(base, commas & before);
+        scan.sum = simd::foldXor(simd::xorBlocks(sum, simd::keepLanesBelow(fresh, at)));
         scan.star = base + at;
         // Any text after this block: a backslash there is still a tag block's.
         for (std::size_t i = base + simd::kBlock; i < size; ++i) {
           if (text[i] == '\\') scan.backslash = true;
         }
-        return scan;
+        return true;
       }
-      for (std::uint32_t m = commas; m; m &= m - 1) {
-        onComma(base + static_cast<std::size_t>(std::countr_zero(m)));
-      }
-      sum = simd::xorBlocks(sum, simd::andBlocks(block, validBytes));
-      if (base + simd::kBlock >= size) break;
-      base += simd::kBlock;
-      if (base + simd::kBlock > size) {
-        const unsigned overlap = static_cast<unsigned>(base + simd::kBlock - size);
-        base = size - simd::kBlock;
-        valid = simd::kAllLanes & ~((std::uint32_t{1} << overlap) - 1);
-        validBytes = simd::lanesFrom(overlap);
-      }
+      if (commas) onCommas(base, commas);
+      sum = simd::xorBlocks(sum, fresh);
+      return false;
+    };
+    std::size_t base = 0;
+    for (; base + simd::kBlock < size; base += simd::kBlock) {
+      if (take(base, 0)) return scan;
     }
-    BodyScan scan;
+    // The last block is the text's last sixteen bytes, which may overlap the one before.
+    if (take(size - simd::kBlock, static_cast<unsigned>(base + simd::kBlock - size))) return scan;
     scan.sum = simd::foldXor(sum);
     scan.star = size;
     return scan;
   } else {
-    return detail::scanBytes(text, 0, 0, onComma);
+    return detail::scanBytes(text, onCommas);
   }
 }
 

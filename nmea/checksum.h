@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "base/ascii.h"
 #include "base/hex.h"
 
 namespace navtap::nmea {
@@ -22,10 +22,27 @@ inline std::array<char, 2> checksumText(std::uint8_t sum) {
   return {base::kUpperHexDigits[sum >> 4], base::kUpperHexDigits[sum & 0xF]};
 }
 
-// True when text, upper-cased, is exactly the checksum's two digits.
+namespace detail {
+
+// Each byte's value as a hexadecimal digit of either case, or -1.
+inline constexpr auto kHexValues = [] {
+  std::array<std::int8_t, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    values[static_cast<std::size_t>(c)] =
+        static_cast<std::int8_t>(base::hexDigitValue(static_cast<char>(c)));
+  }
+  return values;
+}();
+
+}  // namespace detail
+
+// True when text, upper-cased, is exactly the checksum's two digits: two hexadecimal digits, of
+// either case, whose value is sum.
 inline bool checksumMatches(std::string_view text, std::uint8_t sum) {
-  auto want = checksumText(sum);
-  return text.size() == 2 && base::toUpper(text[0]) == want[0] && base::toUpper(text[1]) == want[1];
+  const auto value = [&](std::size_t i) {
+    return detail::kHexValues[static_cast<unsigned char>(text[i])];
+  };
+  return text.size() == 2 && value(0) == sum >> 4 && value(1) == (sum & 0xF);
 }
 
 }  // namespace navtap::nmea

@@ -1,9 +1,12 @@
 #include "navtap/nmea/parser.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "nmea/body_scan.h"
 #include "nmea/checksum.h"
+#include "nmea/field_slots.h"
 #include "nmea/refusal.h"
 #include "nmea/tag_block.h"
 #include "nmea/type_table.h"
@@ -14,16 +17,14 @@ namespace {
 
 // Splits the address field into talker and data type.
 void readAddress(Sentence& s) {
-  std::string_view a = s.address;
-  if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
-    s.talker = a.substr(0, 1);
-    s.type = a.substr(1);
-  } else if (a.size() == 5 && a[4] == 'Q') {  // query: CCGPQ, CC asks GP
-    s.talker = a.substr(0, 2);
-    s.type = a.substr(4);
-  } else if (a.size() == 5) {
-    s.talker = a.substr(0, 2);
-    s.type = a.substr(2);
+  const std::string_view a = s.address;
+  const char* at = a.data();
+  if (a.size() == 5 && a[0] != 'P') {  // the usual GPGGA, or a query: CCGPQ, CC asks GP
+    s.talker = std::string_view(at, 2);
+    s.type = a[4] == 'Q' ? std::string_view(at + 4, 1) : std::string_view(at + 2, 3);
+  } else if (a[0] == 'P') {  // proprietary: the maker's code and type follow the P
+    s.talker = std::string_view(at, 1);
+    s.type = std::string_view(at + 1, a.size() - 1);
   } else {
     s.talker = {};
     s.type = a;
@@ -37,47 +38,67 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
   return nullptr;
 }
 
-// Cuts the body (the text after the start character) into the address field and the data
-// fields, up to its first '*'. The pieces are gathered in an array of the function's own, where
-// the compiler keeps their count in a register, and handed to the list in one copy; a sentence
-// with more fields than the list keeps inline is cut again, field by field.
-BodyScan cutBody(std::string_view body, Sentence& s) {
-  constexpr std::size_t kGathered = FieldList::kInline + 1;  // the address field, and the data
-  struct Gathered {
-    Gathered() {}  // unwritten until a piece fills it: the usual sentence uses half of them
-    union {
-      std::string_view at[kGathered];
-    };
-  } gathered;
-  std::string_view* pieces = gathered.at;
-  std::size_t count = 0;
-  std::size_t pieceStart = 0;
-  BodyScan scan = scanBody(body, [&](std::size_t comma) {
-    if (count < kGathered) [[likely]] {
-      pieces[count] = std::string_view(body.data() + pieceStart, comma - pieceStart);
-    }
-    ++count;
-    pieceStart = comma + 1;
-  });
-  if (scan.backslash) return scan;
-  std::string_view last(body.data() + pieceStart, scan.star - pieceStart);
-  if (count < kGathered) [[likely]] {
-    pieces[count] = last;
-    s.address = pieces[0];
-    s.fields.assign(pieces + 1, count);
-    return scan;
-  }
-  // Every comma ends a piece; the first piece is the address field.
-  s.address = pieces[0];
-  s.fields.assign(pieces + 1, kGathered - 1);
-  pieceStart = pieces[kGathered - 1].data() + pieces[kGathered - 1].size() + 1 - body.data();
-  for (std::size_t i = pieceStart; i < scan.star; ++i) {
+// Cuts body, the text after the start character, into its pieces the slow way: the address field
+// up to the first comma, then a data field at every comma, up to end. For a sentence with more
+// data fields than the list keeps inline.
+void cutLongBody(std::string_view body, std::size_t end, Sentence& s) {
+  s.fields.clear();
+  std::size_t pieceStart = body.find(',');
+  s.address = body.substr(0, pieceStart);
+  ++pieceStart;
+  for (std::size_t i = pieceStart; i < end; ++i) {
     if (body[i] == ',') {
       s.fields.push_back(body.substr(pieceStart, i - pieceStart));
       pieceStart = i + 1;
     }
   }
-  s.fields.push_back(last);
+  s.fields.push_back(body.substr(pieceStart, end - pieceStart));
+}
+
+// Cuts body, the text after the start character, into the address field and the data fields, up
+// to its first '*'. The scan hands over a block's commas at a time; while sixteen slots are left,
+// a block's fields are written without a check each, straight into the list's inline slots.
+BodyScan cutBody(std::string_view body, Sentence& s) {
+  using detail::FieldSlots;
+  std::string_view* const slots = FieldSlots::open(s.fields);
+  std::string_view* const slotsEnd = slots + FieldSlots::kCount;
+  std::string_view* out = nullptr;  // no data field before the address field has ended
+  bool tooMany = false;
+  const char* pieceStart = body.data();
+  auto cutAt = [&](const char* comma) {
+    *out++ = std::string_view(pieceStart, static_cast<std::size_t>(comma - pieceStart));
+    pieceStart = comma + 1;
+  };
+  BodyScan scan = scanBody(body, [&](std::size_t base, std::uint32_t commas) {
+    const char* block = body.data() + base;
+    if (!out) {  // the first comma of all ends the address field
+      const char* comma = block + std::countr_zero(commas);
+      s.address = std::string_view(pieceStart, static_cast<std::size_t>(comma - pieceStart));
+      pieceStart = comma + 1;
+      out = slots;
+      commas &= commas - 1;
+    }
+    if (slotsEnd - out >= 16) [[likely]] {
+      for (; commas; commas &= commas - 1)
+        cutAt(block + static_cast<unsigned>(std::countr_zero(commas)));
+    } else {
+      for (; commas && out != slotsEnd; commas &= commas - 1)
+        cutAt(block + static_cast<unsigned>(std::countr_zero(commas)));
+      tooMany = tooMany || commas;  // more fields than slots: cut again below
+    }
+  });
+  if (scan.backslash) return scan;
+  const char* star = body.data() + scan.star;
+  if (!out) {  // no comma: all of it is the address field
+    s.address = std::string_view(pieceStart, static_cast<std::size_t>(star - pieceStart));
+    return scan;
+  }
+  if (tooMany || out == slotsEnd) [[unlikely]] {
+    cutLongBody(body, scan.star, s);
+    return scan;
+  }
+  cutAt(star);
+  FieldSlots::close(s.fields, static_cast<std::size_t>(out - slots));
   return scan;
 }
 
@@ -118,7 +139,9 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   s.raw = text;
   s.start = text[0];
   std::string_view checksum;
-  if (scan.star < text.size() - 1) checksum = text.substr(scan.star + 2);
+  if (scan.star + 2 < text.size()) {
+    checksum = std::string_view(text.data() + scan.star + 2, text.size() - scan.star - 2);
+  }
   std::uint8_t sum = scan.sum;
 
   if (s.address.empty()) {
@@ -161,7 +184,7 @@ Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
 navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // The sentence is built inside the result that carries it out, so that neither its fields nor
   // its record are copied on the way.
-  navtap::Result<Sentence> result{Sentence{}};
+  navtap::Result<Sentence> result{std::in_place};
   if (auto recognised = recognise(line, added_, *result); !recognised) {
     refuse(result, std::move(recognised));
   }

@@ -23,10 +23,15 @@ using Block = __m128i;
 
 inline Block load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 inline Block zero() { return _mm_setzero_si128(); }
-inline Block ones() { return _mm_set1_epi8(-1); }
 // One bit per lane, lane 0 lowest: set where the lane holds c.
 inline std::uint32_t lanesEqual(Block b, char c) {
   return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(c))));
+}
+// Set where the lane holds a or b.
+inline std::uint32_t lanesEqualEither(Block b, char a, char c) {
+  const __m128i either =
+      _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(a)), _mm_cmpeq_epi8(b, _mm_set1_epi8(c)));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(either));
 }
 inline Block xorBlocks(Block a, Block b) { return _mm_xor_si128(a, b); }
 inline Block andBlocks(Block a, Block b) { return _mm_and_si128(a, b); }
@@ -57,8 +62,8 @@ inline constexpr bool kHaveSse2 = false;
 struct Block {};
 Block load(const char* at);
 Block zero();
-Block ones();
 std::uint32_t lanesEqual(Block b, char c);
+std::uint32_t lanesEqualEither(Block b, char a, char c);
 Block xorBlocks(Block a, Block b);
 Block andBlocks(Block a, Block b);
 Block keepLanesBelow(Block b, unsigned n);

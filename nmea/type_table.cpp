@@ -162,7 +162,12 @@ constexpr auto kSlots = [] {
 
 const TypeEntry* findType(std::string_view type, char start) {
   if (type.empty() || type.size() > 8) return nullptr;
-  std::uint64_t key = keyOf(type);
+  // Most types have three letters: their key without a loop.
+  const auto byte = [&](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(type[i])};
+  };
+  const std::uint64_t key =
+      type.size() == 3 ? byte(0) << 56 | byte(1) << 48 | byte(2) << 40 : keyOf(type);
   std::size_t slot = kSlots[slotOf(key, kHashFactor)];
   if (slot == 0 || kKeys[slot - 1] != key) return nullptr;
   const TypeEntry& e = kTypes[slot - 1];

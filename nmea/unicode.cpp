@@ -41,10 +41,7 @@ std::size_t trailingSpaceLength(std::string_view text) {
   return rune.length == length && isSpace(rune.value) ? length : 0;
 }
 
-std::string_view trimSpace(std::string_view text) {
-  // No ASCII byte above the space is white space: the usual line needs no decoding at all.
-  auto plain = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
-  if (!text.empty() && plain(text.front()) && plain(text.back())) return text;
+std::string_view trimSpaceSlowly(std::string_view text) {
   while (std::size_t n = leadingSpaceLength(text)) text.remove_prefix(n);
   while (std::size_t n = trailingSpaceLength(text)) text.remove_suffix(n);
   return text;

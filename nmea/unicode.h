@@ -16,7 +16,15 @@ std::size_t leadingSpaceLength(std::string_view text);
 // The same for the character that text ends with.
 std::size_t trailingSpaceLength(std::string_view text);
 
-// text without leading and trailing white space.
-std::string_view trimSpace(std::string_view text);
+// trimSpace for a text that starts or ends with a byte that may be white space.
+std::string_view trimSpaceSlowly(std::string_view text);
+
+// text without leading and trailing white space. Inline for the usual line, which starts and ends
+// with a byte that no white space begins or ends with: no ASCII byte above the space is one.
+inline std::string_view trimSpace(std::string_view text) {
+  auto plain = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+  if (!text.empty() && plain(text.front()) && plain(text.back())) return text;
+  return trimSpaceSlowly(text);
+}
 
 }  // namespace navtap::nmea

@@ -29,7 +29,13 @@ Scanned scanned(const std::string& text) {
   std::copy(text.begin(), text.end(), copy.get());
   Scanned out;
   out.scan = navtap::nmea::scanBody<kForm>(std::string_view(copy.get(), text.size()),
-                                           [&](std::size_t at) { out.commas.push_back(at); });
+                                           [&](std::size_t base, std::uint32_t commas) {
+                                             EXPECT_NE(commas, 0u);
+                                             EXPECT_LT(commas, 1u << 16);
+                                             for (std::size_t i = 0; i < 16; ++i) {
+                                               if (commas >> i & 1) out.commas.push_back(base + i);
+                                             }
+                                           });
   return out;
 }
 

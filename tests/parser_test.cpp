@@ -264,8 +264,9 @@ TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
 
 }  // namespace
 
-// The parse gathers the fields of the usual sentence apart and hands them over at once; a
-// sentence with more fields than the list keeps inline is cut again. Both must give every field
+// The parse writes the fields of the usual sentence straight into the list's inline slots, a
+// scanned block's commas at a time; a sentence with more fields than the list keeps inline is cut
+// again. Both must give every field
 // where it stands, at every count around the switch.
 TEST(Parser, EveryFieldCountCutsTheSameFields) {
   const navtap::nmea::Parser parser(

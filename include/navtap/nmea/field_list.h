@@ -10,6 +10,10 @@
 
 namespace navtap::nmea {
 
+namespace detail {
+struct FieldSlots;
+}
+
 class FieldList {
  public:
   static constexpr std::size_t kInline = 32;
@@ -71,6 +75,8 @@ class FieldList {
   const std::string_view* end() const { return begin() + size_; }
 
  private:
+  friend struct detail::FieldSlots;  // the parser's cut fills the inline slots in place
+
   union {
     std::string_view inline_[kInline];
   };
