@@ -62,6 +62,8 @@ BodyScan cutBody(std::string_view body, Sentence& s) {
   using detail::FieldSlots;
   std::string_view* const slots = FieldSlots::open(s.fields);
   std::string_view* const slotsEnd = slots + FieldSlots::kCount;
+  // Up to here, the at most sixteen fields of a block fit without a check.
+  std::string_view* const lastUnchecked = slotsEnd - 16;
   std::string_view* out = nullptr;  // no data field before the address field has ended
   bool tooMany = false;
   const char* pieceStart = body.data();
@@ -78,7 +80,7 @@ BodyScan cutBody(std::string_view body, Sentence& s) {
       out = slots;
       commas &= commas - 1;
     }
-    if (slotsEnd - out >= 16) [[likely]] {
+    if (out <= lastUnchecked) [[likely]] {
       for (; commas; commas &= commas - 1)
         cutAt(block + static_cast<unsigned>(std::countr_zero(commas)));
     } else {
