@@ -1,5 +1,6 @@
 #include "app/reading_loop.h"
 
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -37,7 +38,7 @@ navtap::Result<void> handleLine(std::string_view raw) {
 ProcessParser::ProcessParser() : parser_(navtap::nmea::navtapParser()) {}
 
 navtap::Result<navtap::nmea::Sentence> ProcessParser::parse(std::string_view line) const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard held(lock_);
   return parser_.parse(line);
 }
 

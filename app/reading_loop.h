@@ -2,9 +2,9 @@
 // parser, print its position report.
 #pragma once
 
-#include <mutex>
 #include <string_view>
 
+#include "app/parse_lock.h"
 #include "intake/byte_source.h"
 #include "navtap/nmea/parser.h"
 #include "navtap/result.h"
@@ -23,7 +23,7 @@ class ProcessParser {
 
  private:
   navtap::nmea::Parser parser_;
-  mutable std::mutex mutex_;
+  mutable ParseLock lock_;
 };
 
 // The one instance for the whole process, configured on first use and never changed afterwards.
