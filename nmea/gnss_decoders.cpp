@@ -24,7 +24,7 @@ bool readPlainGsa(const FieldList& fields, Gsa& gsa) {
   if (!plain::field(f[14], gsa.pdop, plain::decimal)) return false;
   if (!plain::field(f[15], gsa.hdop, plain::decimal)) return false;
   if (!plain::field(f[16], gsa.vdop, plain::decimal)) return false;
-  return count < 18 || plain::field(f[17], gsa.systemId, plain::integer);
+  return count < 18 || plain::integerField(f[17], gsa.systemId);
 }
 
 // GSV in its plain forms into a record just made; false as for readPlainGsa.
@@ -32,9 +32,9 @@ bool readPlainGsv(const FieldList& fields, Gsv& gsv) {
   const std::string_view* f = fields.begin();
   const std::size_t count = fields.size();
   if (count < 3) return false;
-  if (!plain::field(f[0], gsv.totalSentences, plain::integer)) return false;
-  if (!plain::field(f[1], gsv.sentenceNumber, plain::integer)) return false;
-  if (!plain::field(f[2], gsv.satellitesInView, plain::integer)) return false;
+  if (!plain::integerField(f[0], gsv.totalSentences)) return false;
+  if (!plain::integerField(f[1], gsv.sentenceNumber)) return false;
+  if (!plain::integerField(f[2], gsv.satellitesInView)) return false;
   while (gsv.blockCount < gsv.blocks.size() && count >= 7 + 4 * gsv.blockCount) {
     if (!layout::readPlain<layout::kGsvBlock>(f, count, gsv.blocks[gsv.blockCount],
                                               3 + 4 * gsv.blockCount)) {
@@ -43,7 +43,7 @@ bool readPlainGsv(const FieldList& fields, Gsv& gsv) {
     ++gsv.blockCount;
   }
   const std::size_t systemIdField = 4 + 4 * gsv.blockCount;
-  return count != systemIdField || plain::field(f[systemIdField - 1], gsv.systemId, plain::integer);
+  return count != systemIdField || plain::integerField(f[systemIdField - 1], gsv.systemId);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 // Rows are read in table order, which is ascending field order; a missing field fails at its
 // turn with "index out of range", and the first error is kept by the FieldReader. Fields that
 // have no row are never read. Repeating groups reuse the same rows with a field offset.
+//
+// decode() reads the rows in their plain forms first (readPlain, nmea/plain_fields.h), straight
+// into the record, and when a field is not plain reads them again through the FieldReader
+// (read), which alone decides the record or the error.
 #pragma once
 
 #include <array>
@@ -229,7 +233,7 @@ bool readPlainRow(const std::string_view* fields, std::size_t count, R& record,
     target.*f.toText = text;
     return true;
   } else if constexpr (f.kind == Kind::kInteger) {
-    return plain::field(text, target.*f.toInteger, plain::integer);
+    return plain::integerField(text, target.*f.toInteger);
   } else if constexpr (f.kind == Kind::kNumber) {
     return plain::field(text, target.*f.toNumber, plain::decimal);
   } else if constexpr (f.kind == Kind::kTime) {

@@ -17,18 +17,22 @@
 // and whole decodes on the corpus and on mutated lines).
 //
 // Why there are two paths. The FieldReader returns each value as a std::optional, checks on every
-// read that no error is kept and that the field exists, and keeps its first error; through it a
-// GGA line cost about 1,450 instructions in its decoder. g++ returns a small optional through the
-// stack with two stores (value and flag) and the caller copies it with one 16-byte load, which
-// cannot be forwarded from the two stores and waits some 20 cycles for them; working around that
-// took inline copies of the conversions in the public header and a store() helper in some
-// decoders. Here a value goes from the field to its record member with no optional, no error
-// state and no call, the field count is checked once per table, and the conversions handle only
-// the forms they name, in few steps. The cost: a second, smaller implementation of each plain
-// form, kept equal to the checked one by the tests above, and a sentence with one non-plain field
-// is read twice. What it buys is in scripts/bench's per-type instruction rows and
-// bench/micro_bench.cpp's parseLine cases (the decoders' share of a line fell from about 800 to
-// the figure in the README's benchmark notes).
+// read that no error is kept and that the field exists, and keeps the first error. g++ returns a
+// small optional through the stack with two stores (value and flag), and the caller copies it
+// with one 16-byte load that cannot be forwarded from them and waits some 20 cycles; keeping the
+// reader fast took inline copies of its conversions in the public header and a store() helper in
+// some decoders. Here a value goes from the field to its record member with no optional in
+// between, no error state and no call (decimal() is always inlined: g++ would otherwise call it
+// where field() takes it as a function, some 30 instructions a GGA line), the field count is
+// checked once per table, and each conversion handles only the form it names. The cost: a second,
+// smaller implementation of each plain form, held to the checked one by the tests above and by
+// fuzz/fuzz_fields.cpp, and a sentence with a field that is not plain is read twice.
+//
+// What it buys, in instructions per line under callgrind (scripts/bench's per-type rows; here
+// the decoder alone, inclusive, Release with g++ 12, over bench/gen_corpus --seed 1): GGA 1214 ->
+// 671, GSA 704 -> 406, GSV 693 -> 462, RMC 1338 -> 676, VTG 532 -> 294, GLL 751 -> 421, ZDA
+// 583 -> 298; the whole parse_file 1703 -> 1364. bench/micro_bench.cpp's parseLine cases time
+// the same lines.
 //
 // No load reads outside the field's view (a field may end at the end of a page).
 #pragma once
@@ -36,12 +40,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "navtap/nmea/values.h"
 
 namespace navtap::nmea::plain {
+
+// Gives member, an empty optional of a record just made, the value v: a new optional made in its
+// place (the old one has no destructor to run), two stores, where an assignment would first test
+// whether the member holds a value.
+template <class T, class V>
+inline void fill(std::optional<T>& member, V v) {
+  static_assert(std::is_trivially_destructible_v<std::optional<T>>);
+  std::construct_at(&member, static_cast<T>(v));
+}
 
 // The value of a decimal digit, or a number above 9 for any other byte.
 inline unsigned digit(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48u; }
@@ -69,7 +84,7 @@ struct LetterSet {
 // Digits with at most one point among them, 1 to 15 digits in all, no sign. The digits as an
 // integer are exact in a double, and so is 10^k for k <= 15, so one correctly rounded division
 // gives the nearest double to the decimal, which is what std::from_chars gives.
-inline bool unsignedDecimal(const char* p, const char* end, double& value) {
+[[gnu::always_inline]] inline bool unsignedDecimal(const char* p, const char* end, double& value) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::size_t digits = static_cast<std::size_t>(end - p);
@@ -97,7 +112,7 @@ inline bool unsignedDecimal(const char* p, const char* end, double& value) {
 }
 
 // A plain decimal with an optional sign: -0.0 gives -0, as the checked read does.
-inline bool decimal(std::string_view text, double& value) {
+[[gnu::always_inline]] inline bool decimal(std::string_view text, double& value) {
   const char* p = text.data();
   const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
@@ -107,33 +122,9 @@ inline bool decimal(std::string_view text, double& value) {
   return true;
 }
 
-// An optional sign and 1 to 18 digits, which cannot overflow 64 bits. One to three digits, the
-// usual count, satellite number, elevation, azimuth or SNR, are read without a loop.
+// An optional sign and 1 to 18 digits, which cannot overflow 64 bits.
 inline bool integer(std::string_view text, std::int64_t& value) {
   const char* p = text.data();
-  switch (text.size()) {
-    case 1: {
-      const unsigned d0 = digit(p[0]);
-      if (d0 > 9) break;
-      value = d0;
-      return true;
-    }
-    case 2: {
-      const unsigned d0 = digit(p[0]), d1 = digit(p[1]);
-      if (d0 > 9 || d1 > 9) break;
-      value = d0 * 10 + d1;
-      return true;
-    }
-    case 3: {
-      const unsigned d0 = digit(p[0]), d1 = digit(p[1]), d2 = digit(p[2]);
-      if (d0 > 9 || d1 > 9 || d2 > 9) break;
-      value = d0 * 100 + d1 * 10 + d2;
-      return true;
-    }
-    default:
-      break;
-  }
-  // A sign, or more digits (or a text that is no integer, which this refuses too).
   const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
   if (p != end && (*p == '-' || *p == '+')) ++p;
@@ -145,6 +136,40 @@ inline bool integer(std::string_view text, std::int64_t& value) {
     v = v * 10 + d;
   }
   value = negative ? -v : v;
+  return true;
+}
+
+// An integer field into member: empty is no value, and one to three digits (the usual count,
+// satellite number, elevation, azimuth or SNR) are read without a loop; other texts go to
+// integer().
+inline bool integerField(std::string_view text, std::optional<std::int64_t>& member) {
+  // Tested by size in the order of how often each occurs, which costs fewer steps than a jump
+  // table.
+  const char* p = text.data();
+  const std::size_t size = text.size();
+  if (size == 2) {
+    const unsigned d0 = digit(p[0]), d1 = digit(p[1]);
+    if (d0 <= 9 && d1 <= 9) {
+      fill(member, d0 * 10 + d1);
+      return true;
+    }
+  } else if (size == 3) {
+    const unsigned d0 = digit(p[0]), d1 = digit(p[1]), d2 = digit(p[2]);
+    if (d0 <= 9 && d1 <= 9 && d2 <= 9) {
+      fill(member, d0 * 100 + d1 * 10 + d2);
+      return true;
+    }
+  } else if (size == 0) {
+    return true;
+  } else if (size == 1) {
+    const unsigned d0 = digit(p[0]);
+    if (d0 > 9) return false;
+    fill(member, d0);
+    return true;
+  }
+  std::int64_t v;
+  if (!integer(text, v)) return false;
+  fill(member, v);
   return true;
 }
 
@@ -254,7 +279,7 @@ inline bool coordinate(std::string_view number, std::string_view hemisphere,
   const double magnitude = degrees + minutes / 60;
   const double signedValue = (letter == 'S' || letter == 'W') ? 0 - magnitude : magnitude;
   if (signedValue < -limit || signedValue > limit) return false;
-  value = signedValue;
+  fill(value, signedValue);
   return true;
 }
 
@@ -262,7 +287,7 @@ inline bool coordinate(std::string_view number, std::string_view hemisphere,
 inline bool letter(std::string_view text, LetterSet set, std::optional<char>& value) {
   if (text.empty()) return true;
   if (text.size() != 1 || !set.has(text[0])) return false;
-  value = text[0];
+  fill(value, text[0]);
   return true;
 }
 
@@ -281,7 +306,7 @@ inline bool field(std::string_view text, std::optional<T>& member, Convert conve
   if (text.empty()) return true;
   T v;
   if (!convert(text, v)) return false;
-  member = v;
+  fill(member, v);
   return true;
 }
 
