@@ -16,21 +16,14 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <variant>
 #include <vector>
 
-#include "navtap/nmea/parser.h"
 #include "nmea/coordinate.h"
-#include "nmea/gnss_decoders.h"
-#include "nmea/gnss_layouts.h"
 #include "nmea/integer.h"
-#include "nmea/layout.h"
 #include "nmea/number.h"
-#include "nmea/position_decoders.h"
-#include "nmea/position_layouts.h"
 #include "nmea/time_date.h"
 #include "support/corpus.h"
+#include "support/plain_decodes.h"
 #include "support/same_double.h"
 
 namespace {
@@ -176,11 +169,11 @@ TEST(PlainInteger, ShortTextsAsTheFullParse) {
 }
 
 TEST(PlainInteger, LongTextsAsTheFullParse) {
-  const char* texts[] = {"999999999999999999", "-999999999999999999", "+000000000000000001",
+  const char* texts[] = {"999999999999999999",  "-999999999999999999",  "+000000000000000001",
                          "9223372036854775807", "-9223372036854775808", "00000000000000000000"};
   for (const char* text : texts) checkInteger(text);
   std::int64_t value;
-  EXPECT_TRUE(plain::integer("999999999999999999", value));  // 18 digits
+  EXPECT_TRUE(plain::integer("999999999999999999", value));    // 18 digits
   EXPECT_FALSE(plain::integer("1000000000000000000", value));  // 19: left to the full parse
   std::mt19937 random(5);
   for (int i = 0; i < 100000; ++i) checkInteger(randomText(random, "0123456789-", 20));
@@ -311,14 +304,30 @@ void checkCoordinate(const std::string& number, const std::string& hemisphere) {
 // The plain form must give exactly what the full parse gives, and leave every other text (and
 // every value out of range) to it.
 TEST(PlainCoordinate, SameAsTheFullParse) {
-  const char* numbers[] = {"4807.038",  "01131.000",        "0",
-                           "0.0",       "-0.0",             "9000.000",
-                           "9000.001",  "18000",            "18000.0001",
-                           "-4916.45",  "+4916.45",         "12345678.9012345",
-                           "1234567890123456", "4916.45 ",  "4916,45",
-                           "1e3",       "-",                "+",
-                           ".",         "",                 "8959.99999999999",
-                           "17959.9999999999", "0000.0000", "9999.99999999999"};
+  const char* numbers[] = {"4807.038",
+                           "01131.000",
+                           "0",
+                           "0.0",
+                           "-0.0",
+                           "9000.000",
+                           "9000.001",
+                           "18000",
+                           "18000.0001",
+                           "-4916.45",
+                           "+4916.45",
+                           "12345678.9012345",
+                           "1234567890123456",
+                           "4916.45 ",
+                           "4916,45",
+                           "1e3",
+                           "-",
+                           "+",
+                           ".",
+                           "",
+                           "8959.99999999999",
+                           "17959.9999999999",
+                           "0000.0000",
+                           "9999.99999999999"};
   const char* hemispheres[] = {"N", "S", "E", "W", "n", "NS", ""};
   for (const char* number : numbers) {
     for (const char* hemisphere : hemispheres) checkCoordinate(number, hemisphere);
@@ -367,8 +376,9 @@ TEST(PlainCoordinate, TruncationIsFloorOverTheQuotients) {
 // --- letters ---
 
 TEST(PlainLetters, EveryByteAgainstTheSet) {
-  for (std::string_view letters : {"AV", "0123456", "NADPRFEMS", "SCUV",
-                                   "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw"}) {
+  for (std::string_view letters :
+       {"AV", "0123456", "NADPRFEMS", "SCUV",
+        "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw"}) {
     const plain::LetterSet set = plain::LetterSet::of(letters);
     for (int c = 0; c < 256; ++c) {
       const char ch = static_cast<char>(c);
@@ -379,131 +389,9 @@ TEST(PlainLetters, EveryByteAgainstTheSet) {
 
 // --- whole decodes ---
 
-// The members of each record, for a comparison member by member.
-auto members(const nmea::Gga& r) {
-  return std::tie(r.time, r.latitude, r.longitude, r.fixQuality, r.satellitesInUse, r.hdop,
-                  r.altitude, r.separation, r.dgpsAge, r.dgpsStationId);
-}
-auto members(const nmea::Gll& r) {
-  return std::tie(r.latitude, r.longitude, r.time, r.validity, r.faaMode);
-}
-auto members(const nmea::Rmc& r) {
-  return std::tie(r.time, r.validity, r.latitude, r.longitude, r.speed, r.course, r.date,
-                  r.variation, r.variationDirection, r.faaMode, r.navigationStatus);
-}
-auto members(const nmea::Gsa& r) {
-  return std::tie(r.selectionMode, r.fixType, r.satelliteIds, r.satelliteIdCount, r.pdop, r.hdop,
-                  r.vdop, r.systemId);
-}
-auto members(const nmea::GsvBlock& r) {
-  return std::tie(r.satelliteId, r.elevation, r.azimuth, r.snr);
-}
-auto members(const nmea::Vtg& r) {
-  return std::tie(r.course, r.magneticCourse, r.speed, r.speedKph, r.faaMode);
-}
-auto members(const nmea::Zda& r) {
-  return std::tie(r.time, r.day, r.month, r.year, r.offsetHours, r.offsetMinutes);
-}
-auto members(const nmea::Gns& r) {
-  return std::tie(r.time, r.latitude, r.longitude, r.mode, r.satellitesInUse, r.hdop, r.altitude,
-                  r.separation, r.dgpsAge, r.dgpsStationId, r.navigationStatus);
-}
-
-// Equal, doubles bit for bit (NaN matching NaN), views by their text and place in the line.
-bool same(const std::optional<double>& a, const std::optional<double>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  return !a || sameDouble(*a, *b);
-}
-bool same(std::string_view a, std::string_view b) { return a.data() == b.data() && a == b; }
-template <class T>
-bool same(const T& a, const T& b) {
-  return a == b;
-}
-template <class... M>
-bool sameMembers(const std::tuple<M...>& a, const std::tuple<M...>& b) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (same(std::get<I>(a), std::get<I>(b)) && ...);
-  }(std::index_sequence_for<M...>{});
-}
-bool sameRecord(const nmea::Gsv& a, const nmea::Gsv& b) {
-  if (!sameMembers(std::tie(a.totalSentences, a.sentenceNumber, a.satellitesInView, a.blockCount,
-                            a.systemId),
-                   std::tie(b.totalSentences, b.sentenceNumber, b.satellitesInView, b.blockCount,
-                            b.systemId))) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.blocks.size(); ++i) {
-    if (!sameMembers(members(a.blocks[i]), members(b.blocks[i]))) return false;
-  }
-  return true;
-}
-template <class R>
-bool sameRecord(const R& a, const R& b) {
-  return sameMembers(members(a), members(b));
-}
-
-using Decoder = void (*)(nmea::FieldReader&, const nmea::Sentence&, nmea::Decoded&);
-
-struct DecoderPair {
-  std::string_view type;
-  Decoder fast;     // the plain forms first
-  Decoder checked;  // the reader alone
-  bool (*sameValue)(const nmea::Decoded&, const nmea::Decoded&);
-};
-
-template <class R>
-bool sameAs(const nmea::Decoded& a, const nmea::Decoded& b) {
-  const R* x = std::get_if<R>(&a);
-  const R* y = std::get_if<R>(&b);
-  return x != nullptr && y != nullptr && sameRecord(*x, *y);
-}
-
-const DecoderPair kDecoders[] = {
-    {"GGA", nmea::layout::decode<nmea::Gga, nmea::layout::kGga>,
-     nmea::layout::decodeChecked<nmea::Gga, nmea::layout::kGga>, sameAs<nmea::Gga>},
-    {"GLL", nmea::layout::decode<nmea::Gll, nmea::layout::kGll>,
-     nmea::layout::decodeChecked<nmea::Gll, nmea::layout::kGll>, sameAs<nmea::Gll>},
-    {"RMC", nmea::decodeRmc, nmea::decodeRmcChecked, sameAs<nmea::Rmc>},
-    {"GSA", nmea::decodeGsa, nmea::decodeGsaChecked, sameAs<nmea::Gsa>},
-    {"GSV", nmea::decodeGsv, nmea::decodeGsvChecked, sameAs<nmea::Gsv>},
-    {"VTG", nmea::layout::decode<nmea::Vtg, nmea::layout::kVtg>,
-     nmea::layout::decodeChecked<nmea::Vtg, nmea::layout::kVtg>, sameAs<nmea::Vtg>},
-    {"ZDA", nmea::layout::decode<nmea::Zda, nmea::layout::kZda>,
-     nmea::layout::decodeChecked<nmea::Zda, nmea::layout::kZda>, sameAs<nmea::Zda>},
-    {"GNS", nmea::layout::decode<nmea::Gns, nmea::layout::kGns>,
-     nmea::layout::decodeChecked<nmea::Gns, nmea::layout::kGns>, sameAs<nmea::Gns>},
-};
-
-const DecoderPair* decoderOf(std::string_view type) {
-  for (const DecoderPair& d : kDecoders) {
-    if (d.type == type) return &d;
-  }
-  return nullptr;
-}
-
-// Decodes the fields both ways and compares the records, or the errors in every part.
-void compareDecodes(const DecoderPair& d, const nmea::Sentence& s) {
-  nmea::FieldReader fastReader(s.talker, s.type, s.fields);
-  nmea::Decoded fastValue;
-  d.fast(fastReader, s, fastValue);
-  nmea::FieldReader checkedReader(s.talker, s.type, s.fields);
-  nmea::Decoded checkedValue;
-  d.checked(checkedReader, s, checkedValue);
-  ASSERT_EQ(fastReader.failed(), checkedReader.failed());
-  if (checkedReader.failed()) {
-    const navtap::Error& a = fastReader.result().error();
-    const navtap::Error& b = checkedReader.result().error();
-    EXPECT_EQ(a.message, b.message);
-    EXPECT_EQ(a.kind, b.kind);
-    EXPECT_EQ(a.details.prefix, b.details.prefix);
-    EXPECT_EQ(a.details.field, b.details.field);
-    EXPECT_EQ(a.details.description, b.details.description);
-    EXPECT_EQ(a.details.reason, b.details.reason);
-    EXPECT_EQ(a.details.text, b.details.text);
-    return;
-  }
-  EXPECT_TRUE(d.sameValue(fastValue, checkedValue));
-}
+using test::plain_decodes::decoderOf;
+using test::plain_decodes::difference;
+using test::plain_decodes::fieldsOf;
 
 // A few lines of each type, as receivers send them, to mutate when the corpus is absent too.
 const char* const kSeedLines[] = {
@@ -545,35 +433,28 @@ std::vector<std::string> linesToTry() {
   return lines;
 }
 
-// The sentence of line's address and fields, cut at every comma up to the '*' (or the end).
+// The type and data fields of a line: "$GPGGA,..." up to the '*' or the end.
 struct Cut {
+  std::string type;
   std::vector<std::string> fields;
-  std::string talker, type;
 };
 Cut cut(std::string_view line) {
-  Cut c;
-  line.remove_prefix(1);  // '$'
   line = line.substr(0, line.find('*'));
-  std::size_t comma = line.find(',');
-  std::string_view address = line.substr(0, comma);
-  c.talker = address.substr(0, 2);
-  c.type = address.substr(2);
-  while (comma != std::string_view::npos) {
-    line.remove_prefix(comma + 1);
-    comma = line.find(',');
-    c.fields.emplace_back(line.substr(0, comma));
+  const std::size_t comma = std::min(line.find(','), line.size());
+  const std::string_view address = line.substr(0, comma);  // $GPGGA
+  Cut c;
+  c.type = address.substr(std::min<std::size_t>(3, address.size()));
+  if (comma < line.size()) {
+    for (std::string_view f : fieldsOf(line.substr(comma + 1))) c.fields.emplace_back(f);
   }
   return c;
 }
 
 void compareCut(const Cut& c) {
-  const DecoderPair* d = decoderOf(c.type);
+  const auto* d = decoderOf(c.type);
   if (d == nullptr) return;
-  nmea::Sentence s;
-  s.talker = c.talker;
-  s.type = c.type;
-  for (const std::string& f : c.fields) s.fields.push_back(f);
-  compareDecodes(*d, s);
+  std::vector<std::string_view> views(c.fields.begin(), c.fields.end());
+  EXPECT_EQ(difference(*d, views), "");
 }
 
 TEST(PlainDecodes, SameAsTheCheckedDecodesOnLinesAndMutations) {
