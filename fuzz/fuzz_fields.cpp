@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -241,6 +241,8 @@ bool readPlainRow(const std::string_view* fields, std::size_t count, R& record,
   } else if constexpr (f.kind == Kind::kDate) {
     return plain::field(text, target.*f.toDate, plain::date);
   } else {
+    // An optional pair whose hemisphere field is missing is the checked read's error.
+    if (f.optional && count <= n) return false;
     return plain::coordinate(text, fields[n], target.*f.toNumber);
   }
 }

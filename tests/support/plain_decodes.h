@@ -66,7 +66,8 @@ inline auto members(const nmea::Gns& r) {
 // Equal: doubles bit for bit (any NaN matching any NaN), views by their text and place, blocks
 // member by member.
 inline bool same(double a, double b) {
-  return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return (std::isnan(a) && std::isnan(b)) ||
+         std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 inline bool same(std::string_view a, std::string_view b) { return a.data() == b.data() && a == b; }
 template <class T>
@@ -75,15 +76,22 @@ template <class... M>
 bool sameMembers(const std::tuple<M...>& a, const std::tuple<M...>& b) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return (same(std::get<I>(a), std::get<I>(b)) && ...);
-  }(std::index_sequence_for<M...>{});
+  }
+  (std::index_sequence_for<M...>{});
 }
 template <class T>
 bool same(const T& a, const T& b) {
   if constexpr (requires { members(a); }) {
     return sameMembers(members(a), members(b));
-  } else if constexpr (requires { a.has_value(); *a; }) {
+  } else if constexpr (requires {
+                         a.has_value();
+                         *a;
+                       }) {
     return a.has_value() == b.has_value() && (!a || same(*a, *b));
-  } else if constexpr (requires { a.size(); a[0]; }) {
+  } else if constexpr (requires {
+                         a.size();
+                         a[0];
+                       }) {
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (!same(a[i], b[i])) return false;
     }
@@ -156,11 +164,10 @@ inline std::string difference(const DecoderPair& d, const std::vector<std::strin
   }
   const navtap::Error& a = fastReader.result().error();
   const navtap::Error& b = checkedReader.result().error();
-  const bool sameError = a.message == b.message && a.kind == b.kind &&
-                         a.details.prefix == b.details.prefix &&
-                         a.details.field == b.details.field &&
-                         a.details.description == b.details.description &&
-                         a.details.reason == b.details.reason && a.details.text == b.details.text;
+  const bool sameError =
+      a.message == b.message && a.kind == b.kind && a.details.prefix == b.details.prefix &&
+      a.details.field == b.details.field && a.details.description == b.details.description &&
+      a.details.reason == b.details.reason && a.details.text == b.details.text;
   return sameError ? "" : "error " + a.message + ", where the checked decode gives " + b.message;
 }
 
