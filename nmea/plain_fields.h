@@ -37,6 +37,7 @@
 // No load reads outside the field's view (a field may end at the end of a page).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +49,9 @@
 #include "navtap/nmea/values.h"
 
 namespace navtap::nmea::plain {
+
+// The word loads below take a field's first byte as a word's lowest.
+static_assert(std::endian::native == std::endian::little, "the plain reads assume little-endian");
 
 // Gives member, an empty optional of a record just made, the value v: a new optional made in its
 // place (the old one has no destructor to run), two stores, where an assignment would first test
@@ -178,7 +182,7 @@ namespace detail {
 // Bytes 0 to 5 of text, which has at least six, as the low six bytes of a word (byte 0 lowest).
 inline std::uint64_t sixBytes(const char* text) {
   std::uint64_t word = 0;
-  std::memcpy(&word, text, 6);  // little-endian on every target navtap builds for
+  std::memcpy(&word, text, 6);
   return word;
 }
 
