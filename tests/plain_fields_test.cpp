@@ -147,6 +147,8 @@ TEST(PlainDecimal, SameAsTheCheckedReadOnGeneratedTexts) {
 
 // --- integers ---
 
+// Both plain integer reads against the full parse: integer() and the field read, whose one to
+// three digits take their own branches (an empty field is no value, and no error, there).
 void checkInteger(const std::string& text) {
   SCOPED_TRACE(text);
   std::int64_t value;
@@ -155,6 +157,10 @@ void checkInteger(const std::string& text) {
   if (taken) {
     ASSERT_TRUE(checked.has_value());
     EXPECT_EQ(value, *checked);
+  }
+  std::optional<std::int64_t> member;
+  if (plain::integerField(text, member)) {
+    EXPECT_EQ(member, text.empty() ? std::nullopt : checked);
   }
 }
 
@@ -165,6 +171,8 @@ TEST(PlainInteger, ShortTextsAsTheFullParse) {
     checkInteger(text);
     std::int64_t value;
     EXPECT_EQ(plain::integer(text, value), nmea::parseInteger(text).has_value()) << text;
+    std::optional<std::int64_t> member;
+    EXPECT_EQ(plain::integerField(text, member), text.empty() || nmea::parseInteger(text)) << text;
   }
 }
 
