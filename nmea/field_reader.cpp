@@ -1,6 +1,7 @@
 #include "navtap/nmea/field_reader.h"
 
 #include "nmea/coordinate.h"
+#include "nmea/integer.h"
 #include "nmea/number.h"
 #include "nmea/refusal.h"
 #include "nmea/time_date.h"
@@ -44,6 +45,10 @@ std::optional<char> FieldReader::enumeration(std::size_t n, std::string_view des
   return (*field)[0];
 }
 
+std::optional<std::int64_t> FieldReader::integer(std::size_t n, std::string_view description) {
+  return convert(n, description, parseInteger);
+}
+
 std::optional<double> FieldReader::number(std::size_t n, std::string_view description) {
   return convert(n, description, parseNumber);
 }
@@ -57,7 +62,25 @@ std::optional<Date> FieldReader::date(std::size_t n, std::string_view descriptio
 }
 
 std::optional<double> FieldReader::coordinate(std::size_t n, std::string_view description) {
-  return readCoordinate(*this, n, description);
+  // Both fields are fetched before anything is converted, so a sentence that ends after the
+  // number field fails under this pair's description, and under its first field's number.
+  std::string_view number = text(n, description);
+  if (failed()) return std::nullopt;  // missing, or an error kept before
+  if (count() <= n) {
+    failField(n, description, navtap::FieldReason::kIndexOutOfRange);
+    return std::nullopt;
+  }
+  std::string_view hemisphere = text(n + 1, description);
+  // Two empty fields are a position the talker does not have. (Either alone is an error, and
+  // white space alone reads as 0 in the degrees-minutes-seconds form: both have text.)
+  if (number.empty() && hemisphere.empty()) return std::nullopt;
+  auto value = parseCoordinate(number, hemisphere);
+  if (!value) {
+    const navtap::ErrorDetails& why = value.error().details;
+    failField(n, description, why.reason, why.text);
+    return std::nullopt;
+  }
+  return *value;
 }
 
 std::string_view FieldReader::characterSet(std::size_t n, std::string_view description,

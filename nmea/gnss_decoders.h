@@ -12,6 +12,10 @@ namespace navtap::nmea {
 void decodeGsa(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Gsv; up to four whole blocks, then the system identifier when exactly one field follows.
 void decodeGsv(FieldReader& fields, const Sentence& sentence, Decoded& out);
+// GSA and GSV read in their plain forms first (nmea/plain_fields.h), and when a field is not
+// plain, again through the reader alone: these, which the tests hold the two above to.
+void decodeGsaChecked(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeGsvChecked(FieldReader& fields, const Sentence& sentence, Decoded& out);
 // Txt; the message is a view of the line from field 4 to the end of the body.
 void decodeTxt(FieldReader& fields, const Sentence& sentence, Decoded& out);
 

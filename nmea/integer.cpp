@@ -1,8 +1,8 @@
-#include "navtap/nmea/detail/integer.h"
+#include "nmea/integer.h"
 
 #include <charconv>
 
-namespace navtap::nmea::detail {
+namespace navtap::nmea {
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {
   std::string_view digits = text;
@@ -19,4 +19,4 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   return value;
 }
 
-}  // namespace navtap::nmea::detail
+}  // namespace navtap::nmea

@@ -13,6 +13,10 @@
 // Rows are read in table order, which is ascending field order; a missing field fails at its
 // turn with "index out of range", and the first error is kept by the FieldReader. Fields that
 // have no row are never read. Repeating groups reuse the same rows with a field offset.
+//
+// decode() reads the rows in their plain forms first (readPlain, nmea/plain_fields.h), straight
+// into the record, and when a field is not plain reads them again through the FieldReader
+// (read), which alone decides the record or the error.
 #pragma once
 
 #include <array>
@@ -27,9 +31,7 @@
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/records.h"
 #include "navtap/nmea/sentence.h"
-#include "nmea/coordinate.h"
-#include "nmea/number.h"
-#include "nmea/store.h"
+#include "nmea/plain_fields.h"
 
 namespace navtap::nmea::layout {
 
@@ -48,6 +50,7 @@ enum class Kind {
 // members of the kinds with a value are std::optional, empty for an empty field.
 template <class R>
 struct Field {
+  using Record = R;
   std::size_t n = 0;
   Kind kind = Kind::kText;
   std::string_view description;
@@ -159,12 +162,6 @@ constexpr std::array<Field<R>, N> fields(const Field<R> (&rows)[N]) {
   return std::to_array(rows);
 }
 
-// FieldReader::number, inline: a plain decimal reaches its record without a call.
-inline std::optional<double> number(FieldReader& reader, std::size_t n,
-                                    std::string_view description) {
-  return reader.convert(n, description, [](std::string_view t) { return parseNumber(t); });
-}
-
 // Reads row f into record at field offset + its number; the row's kind is known at compile
 // time, so only the branch it needs is compiled (no switch, and no member write that g++ would
 // take for out of bounds in a branch never taken).
@@ -176,19 +173,19 @@ void readRow(FieldReader& reader, const Field<Base>& f, R& record, std::size_t o
   if constexpr (kKind == Kind::kText) {
     target.*f.toText = reader.text(n, f.description);
   } else if constexpr (kKind == Kind::kEnumeration) {
-    store(target.*f.toLetter, reader.enumeration(n, f.description, f.allowed));
+    target.*f.toLetter = reader.enumeration(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kCharacterSet) {
     target.*f.toText = reader.characterSet(n, f.description, f.allowed);
   } else if constexpr (kKind == Kind::kInteger) {
-    store(target.*f.toInteger, reader.integer(n, f.description));
+    target.*f.toInteger = reader.integer(n, f.description);
   } else if constexpr (kKind == Kind::kNumber) {
-    store(target.*f.toNumber, number(reader, n, f.description));
+    target.*f.toNumber = reader.number(n, f.description);
   } else if constexpr (kKind == Kind::kTime) {
-    store(target.*f.toTime, reader.time(n, f.description));
+    target.*f.toTime = reader.time(n, f.description);
   } else if constexpr (kKind == Kind::kDate) {
-    store(target.*f.toDate, reader.date(n, f.description));
+    target.*f.toDate = reader.date(n, f.description);
   } else {
-    store(target.*f.toNumber, readCoordinate(reader, n, f.description));
+    target.*f.toNumber = reader.coordinate(n, f.description);
   }
 }
 
@@ -198,6 +195,67 @@ template <const auto& kRows, class R>
 void read(FieldReader& reader, R& record, std::size_t offset = 0) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     ((reader.failed() ? void() : readRow<kRows[I].kind>(reader, kRows[I], record, offset)), ...);
+  }
+  (std::make_index_sequence<kRows.size()>{});
+}
+
+// The last field that the rows need: the highest of the rows that are not optional, a
+// coordinate's hemisphere field included.
+template <class R, std::size_t N>
+constexpr std::size_t lastRequired(const std::array<Field<R>, N>& rows) {
+  std::size_t last = 0;
+  for (const Field<R>& f : rows) {
+    if (!f.optional) last = f.n + (f.kind == Kind::kCoordinate ? 1 : 0);
+  }
+  return last;
+}
+
+// Row I of kRows in its plain form (nmea/plain_fields.h), at field offset + its number, into
+// record; false when the field is not of that form.
+template <const auto& kRows, std::size_t I, class R>
+bool readPlainRow(const std::string_view* fields, std::size_t count, R& record,
+                  std::size_t offset) {
+  static constexpr const auto& f = kRows[I];
+  static constexpr plain::LetterSet kAllowed = plain::LetterSet::of(f.allowed);
+  auto& target = static_cast<typename std::remove_cvref_t<decltype(f)>::Record&>(record);
+  const std::size_t n = offset + f.n;
+  if constexpr (f.optional) {
+    if (count < n) return true;
+  }
+  const std::string_view text = fields[n - 1];
+  if constexpr (f.kind == Kind::kText) {
+    target.*f.toText = text;
+    return true;
+  } else if constexpr (f.kind == Kind::kEnumeration) {
+    return plain::letter(text, kAllowed, target.*f.toLetter);
+  } else if constexpr (f.kind == Kind::kCharacterSet) {
+    if (!plain::characterSet(text, kAllowed)) return false;
+    target.*f.toText = text;
+    return true;
+  } else if constexpr (f.kind == Kind::kInteger) {
+    return plain::integerField(text, target.*f.toInteger);
+  } else if constexpr (f.kind == Kind::kNumber) {
+    return plain::field(text, target.*f.toNumber, plain::decimal);
+  } else if constexpr (f.kind == Kind::kTime) {
+    return plain::field(text, target.*f.toTime, plain::time);
+  } else if constexpr (f.kind == Kind::kDate) {
+    return plain::field(text, target.*f.toDate, plain::date);
+  } else {
+    // An optional pair whose hemisphere field is missing is the checked read's error.
+    if (f.optional && count <= n) return false;
+    return plain::coordinate(text, fields[n], target.*f.toNumber);
+  }
+}
+
+// The rows of kRows in their plain forms, each at field offset + its number, into a record just
+// made; false at the first field that is not plain or is missing, with the record partly
+// written, for the caller to reset and read again with read().
+template <const auto& kRows, class R>
+bool readPlain(const std::string_view* fields, std::size_t count, R& record,
+               std::size_t offset = 0) {
+  if (count < offset + lastRequired(kRows)) return false;
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (readPlainRow<kRows, I>(fields, count, record, offset) && ...);
   }
   (std::make_index_sequence<kRows.size()>{});
 }
@@ -220,9 +278,19 @@ void readGroups(FieldReader& reader, std::size_t first, std::size_t size, std::v
 }
 
 // The decoder of a record R that is read entirely by its table (R may add nothing to the
-// record type the table names, as Bwc does to BearingDistance). The record is built in place.
+// record type the table names, as Bwc does to BearingDistance). The record is built in place,
+// read in its plain forms first and, when a field is not plain, again through the reader.
 template <class R, const auto& kRows>
-void decode(FieldReader& reader, const Sentence&, Decoded& out) {
+void decode(FieldReader& reader, const Sentence& sentence, Decoded& out) {
+  R& record = out.emplace<R>();
+  if (readPlain<kRows>(sentence.fields.begin(), sentence.fields.size(), record)) return;
+  record = R{};
+  read<kRows>(reader, record);
+}
+
+// The same decode through the reader alone, which the tests hold decode to.
+template <class R, const auto& kRows>
+void decodeChecked(FieldReader& reader, const Sentence&, Decoded& out) {
   read<kRows>(reader, out.emplace<R>());
 }
 

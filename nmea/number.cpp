@@ -9,6 +9,7 @@
 
 #include "base/ascii.h"
 #include "base/hex.h"
+#include "nmea/plain_fields.h"
 
 namespace navtap::nmea {
 
@@ -126,7 +127,10 @@ std::optional<double> convert(std::string_view body, bool hex, bool negative) {
 
 }  // namespace
 
-std::optional<double> detail::parseOtherNumber(std::string_view text) {
+std::optional<double> parseNumber(std::string_view text) {
+  // Most fields hold a plain decimal, which needs neither the grammar below nor from_chars.
+  if (double value; plain::decimal(text, value)) return value;
+
   bool negative = false;
   std::string_view body = text;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {

@@ -4,16 +4,32 @@
 #include "nmea/position_layouts.h"
 
 namespace navtap::nmea {
+namespace {
+
+// West variation is negative: 0 minus the value, so a variation of 0 W stays +0.
+void signVariation(Rmc& r) {
+  if (r.variation && r.variationDirection == 'W') r.variation = 0 - *r.variation;
+}
+
+}  // namespace
 
 // The one instantiation of GGA's and GLL's decoders (position_layouts.h says why here).
 template void layout::decode<Gga, layout::kGga>(FieldReader&, const Sentence&, Decoded&);
 template void layout::decode<Gll, layout::kGll>(FieldReader&, const Sentence&, Decoded&);
 
-void decodeRmc(FieldReader& f, const Sentence&, Decoded& out) {
+void decodeRmc(FieldReader& f, const Sentence& s, Decoded& out) {
+  Rmc& r = out.emplace<Rmc>();
+  if (!layout::readPlain<layout::kRmc>(s.fields.begin(), s.fields.size(), r)) {
+    r = Rmc{};
+    layout::read<layout::kRmc>(f, r);
+  }
+  signVariation(r);
+}
+
+void decodeRmcChecked(FieldReader& f, const Sentence&, Decoded& out) {
   Rmc& r = out.emplace<Rmc>();
   layout::read<layout::kRmc>(f, r);
-  // West variation is negative: 0 minus the value, so a variation of 0 W stays +0.
-  if (r.variation && r.variationDirection == 'W') r.variation = 0 - *r.variation;
+  signVariation(r);
 }
 
 }  // namespace navtap::nmea

@@ -7,6 +7,9 @@
 
 namespace navtap::nmea {
 
+// Reads the fields in their plain forms first (nmea/plain_fields.h), and when a field is not
+// plain, again through the reader alone, as decodeRmcChecked does, which the tests hold it to.
 void decodeRmc(FieldReader& fields, const Sentence& sentence, Decoded& out);
+void decodeRmcChecked(FieldReader& fields, const Sentence& sentence, Decoded& out);
 
 }  // namespace navtap::nmea

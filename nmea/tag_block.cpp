@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "navtap/nmea/detail/integer.h"
 #include "nmea/checksum.h"
+#include "nmea/integer.h"
 #include "nmea/refusal.h"
 
 namespace navtap::nmea {
@@ -63,7 +63,7 @@ navtap::Result<void> parseTagBlock(std::string_view text, TagBlock& tagBlock) {
           break;  // other codes are not ours to read
       }
       if (integer) {
-        auto parsed = detail::parseInteger(value);
+        auto parsed = parseInteger(value);
         if (!parsed) {
           return tagBlockRefusal(ErrorKind::kTagBlockBadInteger,
                                  "nmea: tagblock unable to parse uint64", value);

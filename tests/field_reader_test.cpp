@@ -86,26 +86,6 @@ TEST(FieldReader, Integers) {
   }
 }
 
-// The inline integer read takes short digit runs without its loop: every text of up to four
-// characters over digits, signs and a few others must read as the full parse reads it.
-TEST(FieldReader, ShortIntegersAsTheFullParse) {
-  const std::string alphabet = "0123459+- x/:";
-  std::vector<std::string> texts = {""};
-  for (std::size_t length = 1; length <= 4; ++length) {
-    std::vector<std::string> longer;
-    for (const std::string& t : texts) {
-      if (t.size() != length - 1) continue;
-      for (char c : alphabet) longer.push_back(t + c);
-    }
-    texts.insert(texts.end(), longer.begin(), longer.end());
-  }
-  for (const std::string& text : texts) {
-    SCOPED_TRACE(text);
-    EXPECT_EQ(navtap::nmea::detail::parseShortInteger(text),
-              navtap::nmea::detail::parseInteger(text));
-  }
-}
-
 TEST(FieldReader, Enumerations) {
   struct Case {
     std::string_view text;

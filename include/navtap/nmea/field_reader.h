@@ -19,7 +19,6 @@
 #include <string>
 #include <string_view>
 
-#include "navtap/nmea/detail/integer.h"
 #include "navtap/nmea/field_list.h"
 #include "navtap/nmea/prefix.h"
 #include "navtap/nmea/values.h"
@@ -50,13 +49,7 @@ class FieldReader {
   std::optional<char> enumeration(std::size_t n, std::string_view description,
                                   std::string_view letters);
   // Optional sign and decimal digits within 64 bits.
-  std::optional<std::int64_t> integer(std::size_t n, std::string_view description) {
-    auto field = fetch(n, description);
-    if (!field || field->empty()) return std::nullopt;
-    if (auto value = detail::parseShortInteger(*field)) return *value;  // as in convert()
-    failField(n, description, *field);
-    return std::nullopt;
-  }
+  std::optional<std::int64_t> integer(std::size_t n, std::string_view description);
   // Decimal, hexadecimal with binary exponent, NaN, Inf.
   std::optional<double> number(std::size_t n, std::string_view description);
   // hhmmss with an optional fraction of a second.
@@ -71,16 +64,14 @@ class FieldReader {
                                 std::string_view allowed);
   // Field n through parse, a function of the field's text that gives an optional value (an added
   // type's own kind of field, say): an empty field gives nothing; a text that parse refuses is
-  // the error. Inline, so that the value can reach its record without a call in between.
+  // the error.
   template <class Parse>
   auto convert(std::size_t n, std::string_view description, Parse parse) -> decltype(parse({})) {
     auto field = fetch(n, description);
     if (!field || field->empty()) return std::nullopt;
-    // The value is returned as a new optional, not as the one parsed: g++ copies the latter
-    // through the stack with one 16-byte load over two smaller stores, which stalls.
-    if (auto value = parse(*field)) return *value;
-    failField(n, description, *field);
-    return std::nullopt;
+    auto value = parse(*field);
+    if (!value) failField(n, description, *field);
+    return value;
   }
 
   // Records error as it is, its message whole and its kind the caller's (the conversion forms of
