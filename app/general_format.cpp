@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -75,6 +76,48 @@ bool roundFast(std::uint64_t bits, Rounded& r) {
   return true;
 }
 
+// The same 10^scale as doubles, every one exact: 5^22 is below 2^53.
+constexpr auto kDoublePowersOfTen = [] {
+  std::array<double, kMaxScale + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// The digits of roundFast from one double multiplication, wherever that gives the same: the
+// product value * 10^scale is correctly rounded, and rounding is monotonic, so it lies on the
+// same side of every integer and every half-integer as the exact product (all of them are
+// doubles at this size, below 2^27), or on it. On a half-integer it may have been rounded there
+// from either side: that product, and one that rounding has pushed across a power of ten, give
+// false for the exact path to decide. Nearly every report value takes this way: one product in
+// place of a 128-bit one and its shifts.
+static_assert(FLT_EVAL_METHOD == 0, "the product must be rounded to double, not held wider");
+bool roundByProduct(double value, std::uint64_t bits, Rounded& r) {
+  const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
+  if (binaryExponent < -49 || binaryExponent > 26) return false;
+  // floor(binaryExponent * log10(2)) is the decimal exponent or one below it, so the product is
+  // from 10^7 to below 2 * 10^9 at first, and one step down brings it below 10^8.
+  int scale = 7 - ((binaryExponent * 78913) >> 18);
+  double product = value * kDoublePowersOfTen[static_cast<std::size_t>(scale)];
+  if (product >= 1e8) {
+    if (--scale < 0) return false;
+    product = value * kDoublePowersOfTen[static_cast<std::size_t>(scale)];
+  }
+  // Below 10^7: a product of 99999999.99... that rounding took up to 10^8 before the step down.
+  if (product < 1e7 || product > 1e8) return false;
+  std::uint64_t whole = static_cast<std::uint64_t>(product);
+  const double fraction = product - static_cast<double>(whole);  // exact: whole > product / 2
+  if (fraction == 0.5) return false;  // an exact tie, or a rounded near one
+  if (fraction > 0.5) ++whole;
+  int exponent = 7 - scale;
+  if (whole == kAbove8) {  // 99999999.5 and above round to 1e+08
+    whole = kLowest8;
+    ++exponent;
+  }
+  r = Rounded{static_cast<std::uint32_t>(whole), exponent};
+  return true;
+}
+
 // The text of r: fixed form for exponents from -4 to 7, exponent form otherwise, as %g. Runs of
 // digits are copied 8 bytes at a time, and the pointer then set to the end of what counts; the
 // bytes past it are scratch, within kGeneral8Room.
@@ -141,7 +184,9 @@ char* writeGeneral8(char* out, double value) {
     *start = '0';
     return start + 1;
   }
-  if (Rounded r; roundFast(magnitude, r)) return writeRounded(start, r);
+  if (Rounded r; roundByProduct(std::fabs(value), magnitude, r) || roundFast(magnitude, r)) {
+    return writeRounded(start, r);
+  }
 
   // Elsewhere (tiny, huge and subnormal values): to_chars with a precision is the correctly
   // rounded %.8g, with at least two exponent digits; it writes the sign itself.

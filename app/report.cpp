@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <variant>
 
 #include "app/general_format.h"
 
@@ -64,31 +63,30 @@ static_assert(std::string_view("--> GGA Coordinates: (, ) ").size() + 2 * kMaxGe
 
 }  // namespace
 
-std::string_view positionReport(const navtap::nmea::Sentence& sentence,
-                                std::span<char, kMaxReport> buffer) {
-  ReportWriter w(buffer.data());
-  if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence.value)) {
-    return w.coordinates("GGA", gga->latitude, gga->longitude)
-        .text(" ")
-        .count(gga->satellitesInUse)
-        .text(" satellites, ")
-        .number(gga->hdop)
-        .text(" HDOP")
-        .line();
-  }
-  if (auto* gll = std::get_if<navtap::nmea::Gll>(&sentence.value)) {
-    return w.coordinates("GLL", gll->latitude, gll->longitude).line();
-  }
-  if (auto* rmc = std::get_if<navtap::nmea::Rmc>(&sentence.value)) {
-    return w.coordinates("RMC", rmc->latitude, rmc->longitude)
-        .text(" ")
-        .number(rmc->speed)
-        .text(" knots, ")
-        .number(rmc->course)
-        .text(" bearing")
-        .line();
-  }
-  return {};
+std::string_view ggaReport(const navtap::nmea::Gga& gga, std::span<char, kMaxReport> buffer) {
+  return ReportWriter(buffer.data())
+      .coordinates("GGA", gga.latitude, gga.longitude)
+      .text(" ")
+      .count(gga.satellitesInUse)
+      .text(" satellites, ")
+      .number(gga.hdop)
+      .text(" HDOP")
+      .line();
+}
+
+std::string_view gllReport(const navtap::nmea::Gll& gll, std::span<char, kMaxReport> buffer) {
+  return ReportWriter(buffer.data()).coordinates("GLL", gll.latitude, gll.longitude).line();
+}
+
+std::string_view rmcReport(const navtap::nmea::Rmc& rmc, std::span<char, kMaxReport> buffer) {
+  return ReportWriter(buffer.data())
+      .coordinates("RMC", rmc.latitude, rmc.longitude)
+      .text(" ")
+      .number(rmc.speed)
+      .text(" knots, ")
+      .number(rmc.course)
+      .text(" bearing")
+      .line();
 }
 
 bool positionReport(const navtap::nmea::Sentence& sentence, std::string& out) {

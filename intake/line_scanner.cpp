@@ -12,19 +12,13 @@ static_assert(kMaxBuffer == navtap::nmea::kMaxLine + 1);
 LineScanner::LineScanner(ByteSource& source, std::size_t maxBuffer)
     : source_(source), maxBuffer_(maxBuffer), buffer_(maxBuffer + 1), line_(buffer_.data(), 0) {}
 
-std::optional<std::string_view> LineScanner::next() {
+std::optional<std::string_view> LineScanner::readOn(std::size_t searchFrom) {
   // Bytes before searchFrom are known to hold no LF, so a long line that trickles in over many
   // reads is searched once, not once per read.
-  std::size_t searchFrom = start_;
   while (true) {
     const char* base = buffer_.data();
     std::size_t lf = navtap::nmea::findLineEnd({base + searchFrom, end_ - searchFrom});
-    if (lf != std::string_view::npos) {
-      std::size_t at = searchFrom + lf;
-      line_ = navtap::nmea::lineOf({base + start_, at - start_});
-      start_ = at + 1;
-      return line_;
-    }
+    if (lf != std::string_view::npos) return take(searchFrom + lf);
     if (end_ - start_ >= maxBuffer_) {
       // A full buffer and no LF: the bytes held are dropped, never delivered, even when a read
       // error came with the last of them.
@@ -71,11 +65,6 @@ std::size_t LineScanner::fill() {
       return searched;
     }
   }
-}
-
-std::span<char> LineScanner::lineWithSpareByte() {
-  // line_ is a read-only view into buffer_; the same bytes, writable.
-  return {buffer_.data() + (line_.data() - buffer_.data()), line_.size() + 1};
 }
 
 void LineScanner::record(navtap::Error error) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "intake/byte_source.h"
+#include "navtap/nmea/line.h"
 #include "navtap/result.h"
 
 namespace navtap::intake {
@@ -24,19 +25,36 @@ class LineScanner {
   explicit LineScanner(ByteSource& source, std::size_t maxBuffer = kMaxBuffer);
 
   // The next line, valid until the next call; nothing once intake has ended.
-  std::optional<std::string_view> next();
+  std::optional<std::string_view> next() {
+    // Inline for the usual case, a whole line already held: each read brings dozens of them.
+    const std::size_t lf = navtap::nmea::findLineEnd({buffer_.data() + start_, end_ - start_});
+    if (lf != std::string_view::npos) return take(start_ + lf);
+    return readOn(end_);
+  }
 
   // The line that next() gave last, in place, together with the byte right after it, which the
   // caller may overwrite: that byte held the line's CR or LF, consumed and never read again, or it
   // is the byte kept free past the read room for a final line. So a caller can put one byte after
   // the line and pass both on in one piece without a copy; the line's own bytes must stay as they
   // are. Valid as long as the line is.
-  std::span<char> lineWithSpareByte();
+  std::span<char> lineWithSpareByte() {
+    // line_ is a read-only view into buffer_; the same bytes, writable.
+    return {buffer_.data() + (line_.data() - buffer_.data()), line_.size() + 1};
+  }
 
   // After next() gave nothing: the error that ended intake, or none when the stream ended.
   const std::optional<navtap::Error>& error() const { return error_; }
 
  private:
+  // The line from start_ to the LF at offset at, which is consumed with it.
+  std::string_view take(std::size_t at) {
+    line_ = navtap::nmea::lineOf({buffer_.data() + start_, at - start_});
+    start_ = at + 1;
+    return line_;
+  }
+  // next() when the bytes held before offset searchFrom have no LF: reads until a line is
+  // complete or intake ends.
+  std::optional<std::string_view> readOn(std::size_t searchFrom);
   // Reads until bytes arrive or intake ends, after moving the bytes held to the front; gives the
   // offset up to which the bytes held are known to have no LF.
   std::size_t fill();

@@ -215,6 +215,24 @@ TEST(FormatGeneral8, AgreesWithToCharsOnTies) {
   }
 }
 
+TEST(FormatGeneral8, AgreesWithToCharsWithinAThousandStepsOfTies) {
+  // Most values are rounded from one double product, which lands on a tie only when the exact
+  // product is on one or within half a step of it; a product rounded wrongly near a tie would
+  // show within a few hundred steps of the double on either side. So every double up to 1100
+  // steps from sampled ties, for each count of decimals j.
+  std::mt19937_64 random(5);
+  Comparison c;
+  std::uint64_t five = 1;
+  for (int j = 0; j <= 11; ++j, five *= 5) {
+    const std::uint64_t lowest = (20'000'001 + five - 1) / five;
+    const std::uint64_t count = 199'999'999 / five - lowest + 1;
+    for (int i = 0; i < 40; ++i) {
+      const std::uint64_t q = (lowest + random() % count) | 1;
+      c.checkAround(std::ldexp(static_cast<double>(q), -(j + 1)), 1100);
+    }
+  }
+}
+
 TEST(FormatGeneral8, AgreesWithToCharsAtExponentBoundaries) {
   // Around every power of ten a double reaches, and around 99999999.5 * 10^p, where rounding
   // carries into the next power: a few hundred doubles on either side of each.
