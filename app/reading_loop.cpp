@@ -1,6 +1,5 @@
 #include "app/reading_loop.h"
 
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,11 +35,6 @@ navtap::Result<void> handleLine(std::string_view raw) {
 }  // namespace
 
 ProcessParser::ProcessParser() : parser_(navtap::nmea::navtapParser()) {}
-
-navtap::Result<navtap::nmea::Sentence> ProcessParser::parse(std::string_view line) const {
-  std::lock_guard held(lock_);
-  return parser_.parse(line);
-}
 
 const ProcessParser& processParser() {
   static const ProcessParser parser;

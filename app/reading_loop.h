@@ -2,6 +2,7 @@
 // parser, print its position report.
 #pragma once
 
+#include <mutex>
 #include <string_view>
 
 #include "app/parse_lock.h"
@@ -18,8 +19,12 @@ class ProcessParser {
   ProcessParser();
 
   // The library's parse under the lock, released on every way out. The reading loop is the only
-  // caller, so the lock is never contended; it keeps the one instance safe for any other.
-  navtap::Result<navtap::nmea::Sentence> parse(std::string_view line) const;
+  // caller, so the lock is never contended; it keeps the one instance safe for any other. Inline,
+  // so that the lock costs its caller no call of its own.
+  navtap::Result<navtap::nmea::Sentence> parse(std::string_view line) const {
+    std::lock_guard held(lock_);
+    return parser_.parse(line);
+  }
 
  private:
   navtap::nmea::Parser parser_;
