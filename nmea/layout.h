@@ -280,12 +280,18 @@ void readGroups(FieldReader& reader, std::size_t first, std::size_t size, std::v
 // The decoder of a record R that is read entirely by its table (R may add nothing to the
 // record type the table names, as Bwc does to BearingDistance). The record is built in place,
 // read in its plain forms first and, when a field is not plain, again through the reader.
+// decodeRecord gives the record, for a decoder that does more with it (RMC signs its variation).
 template <class R, const auto& kRows>
-void decode(FieldReader& reader, const Sentence& sentence, Decoded& out) {
+R& decodeRecord(FieldReader& reader, const Sentence& sentence, Decoded& out) {
   R& record = out.emplace<R>();
-  if (readPlain<kRows>(sentence.fields.begin(), sentence.fields.size(), record)) return;
+  if (readPlain<kRows>(sentence.fields.begin(), sentence.fields.size(), record)) return record;
   record = R{};
   read<kRows>(reader, record);
+  return record;
+}
+template <class R, const auto& kRows>
+void decode(FieldReader& reader, const Sentence& sentence, Decoded& out) {
+  decodeRecord<R, kRows>(reader, sentence, out);
 }
 
 // The same decode through the reader alone, which the tests hold decode to.

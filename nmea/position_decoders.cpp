@@ -18,12 +18,7 @@ template void layout::decode<Gga, layout::kGga>(FieldReader&, const Sentence&, D
 template void layout::decode<Gll, layout::kGll>(FieldReader&, const Sentence&, Decoded&);
 
 void decodeRmc(FieldReader& f, const Sentence& s, Decoded& out) {
-  Rmc& r = out.emplace<Rmc>();
-  if (!layout::readPlain<layout::kRmc>(s.fields.begin(), s.fields.size(), r)) {
-    r = Rmc{};
-    layout::read<layout::kRmc>(f, r);
-  }
-  signVariation(r);
+  signVariation(layout::decodeRecord<Rmc, layout::kRmc>(f, s, out));
 }
 
 void decodeRmcChecked(FieldReader& f, const Sentence&, Decoded& out) {
