@@ -1,29 +1,41 @@
 // The lock that each parse of the process parser holds. The reading loop is navtap's only
-// parser, so the lock is never contended there, and taking it should cost next to nothing: an
-// exchange to take it, a store and a look for sleepers to give it back. A second thread that
-// finds it held sleeps until it is given back (std::atomic's wait and notify), as it would on a
-// mutex, rather than spinning.
+// parser, so the lock is never contended there, and taking it should cost next to nothing: one
+// atomic compare-and-swap to take it and one exchange to give it back. A thread that finds it held
+// sleeps on a condition variable until it is given back, as it would on a mutex, rather than
+// spinning.
+//
+// The sleep is a mutex and a condition variable, not std::atomic's wait: the libstdc++ of this
+// toolchain implements that wait, where it has no futex (Windows), by testing the value before it
+// takes its own mutex, so a wake-up given in between is lost and the waiter sleeps for ever.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace navtap::app {
 
 class ParseLock {
  public:
   void lock() noexcept {
-    while (held_.exchange(1, std::memory_order_acquire) != 0) {
-      held_.wait(1, std::memory_order_relaxed);
-    }
+    int free = kFree;
+    if (!state_.compare_exchange_strong(free, kHeld, std::memory_order_acquire)) lockSlowly();
   }
   void unlock() noexcept {
-    held_.store(0, std::memory_order_release);
-    held_.notify_one();
+    if (state_.exchange(kFree, std::memory_order_release) == kHeldWithSleepers) wakeOne();
   }
 
  private:
-  // An int, which the wait sleeps on directly (a futex on Linux), with no proxy in between.
-  std::atomic<int> held_{0};
+  static constexpr int kFree = 0, kHeld = 1, kHeldWithSleepers = 2;
+
+  void lockSlowly() noexcept;
+  void wakeOne() noexcept;
+
+  std::atomic<int> state_{kFree};
+  // A sleeper marks the state while it holds sleep_, and sleeps in the same step as it lets it
+  // go; so a holder that sees the mark and then takes sleep_ wakes it, and no wake-up is lost.
+  std::mutex sleep_;
+  std::condition_variable woken_;
 };
 
 }  // namespace navtap::app
