@@ -51,7 +51,15 @@ windows_tests() (
     return 1
   fi
   # Every test has its own time-out as well (tests/CMakeLists.txt, tests/wine/CMakeLists.txt).
-  ctest --test-dir "$build" --output-on-failure --timeout 300 -j2
+  # A run that Wine failed to start is tried once more (cmake/wine-run.sh), and listed here.
+  export NAVTAP_WINE_RETRIES="$PWD/$build/wine/retries.log"
+  local status=0
+  ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 || status=$?
+  if [ -s "$NAVTAP_WINE_RETRIES" ]; then
+    echo "windows: runs that Wine failed to start, tried once more:" >&2
+    cat "$NAVTAP_WINE_RETRIES" >&2
+  fi
+  return "$status"
 )
 
 # Stops the server of this stage's prefix, and with it every Wine process left in it.
