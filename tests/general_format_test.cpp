@@ -183,26 +183,35 @@ TEST(FormatGeneral8, AgreesWithToCharsOnReportValues) {
   EXPECT_EQ(c.checked(), 3 * n);
 }
 
+// The exact ties between two 8-digit decimals with j decimals: (2R + 1) / (2 * 10^j) for an
+// 8-digit R is a double when 2R + 1 = q * 5^j for an odd q, and it is then q / 2^(j + 1). The q
+// for j, given 5^j, run from lowest for count numbers (the even ones among them give no tie).
+struct TieNumerators {
+  std::uint64_t lowest;
+  std::uint64_t count;
+};
+TieNumerators tieNumerators(std::uint64_t fiveToJ) {
+  const std::uint64_t lowest = (20'000'001 + fiveToJ - 1) / fiveToJ;
+  const std::uint64_t highest = 199'999'999 / fiveToJ;
+  return {lowest, highest >= lowest ? highest - lowest + 1 : 0};
+}
+double tieAt(std::uint64_t q, int j) { return std::ldexp(static_cast<double>(q), -(j + 1)); }
+
 TEST(FormatGeneral8, AgreesWithToCharsOnTies) {
-  // The exact ties between two 8-digit decimals: (2R + 1) / (2 * 10^j) for an 8-digit R is a
-  // double when 2R + 1 = q * 5^j for an odd q, and it is then q / 2^(j + 1). Each one is checked
-  // with its neighbours, which must round away from the tie. For j up to 3 a sample of the q,
-  // from 4 on all of them (j goes to 11, beyond which no 8-digit tie exists below 10^8), and
-  // the integer ties above 10^8 as well.
+  // Each tie (tieNumerators) is checked with its neighbours, which must round away from it. For j
+  // up to 3 a sample of the q, from 4 on all of them (j goes to 11, beyond which no 8-digit tie
+  // exists below 10^8), and the integer ties above 10^8 as well.
   std::mt19937_64 random(4);
   Comparison c;
   std::uint64_t five = 1;
   for (int j = 0; j <= 11; ++j, five *= 5) {
-    const std::uint64_t lowest = (20'000'001 + five - 1) / five;
-    const std::uint64_t highest = 199'999'999 / five;
-    const std::uint64_t count = highest >= lowest ? highest - lowest + 1 : 0;
+    const auto [lowest, count] = tieNumerators(five);
     const bool all = j >= 4;
     const std::uint64_t picks = all ? count : std::min<std::uint64_t>(count, valuesPerGroup() / 4);
     for (std::uint64_t i = 0; i < picks; ++i) {
       std::uint64_t q = lowest + (all ? i : random() % count);
       if (q % 2 == 0) continue;
-      double tie = std::ldexp(static_cast<double>(q), -(j + 1));
-      c.checkAround(tie, 1);
+      c.checkAround(tieAt(q, j), 1);
     }
   }
   for (std::size_t i = 0, n = valuesPerGroup() / 4; i < n; ++i) {
@@ -224,11 +233,10 @@ TEST(FormatGeneral8, AgreesWithToCharsWithinAThousandStepsOfTies) {
   Comparison c;
   std::uint64_t five = 1;
   for (int j = 0; j <= 11; ++j, five *= 5) {
-    const std::uint64_t lowest = (20'000'001 + five - 1) / five;
-    const std::uint64_t count = 199'999'999 / five - lowest + 1;
+    const auto [lowest, count] = tieNumerators(five);
     for (int i = 0; i < 40; ++i) {
       const std::uint64_t q = (lowest + random() % count) | 1;
-      c.checkAround(std::ldexp(static_cast<double>(q), -(j + 1)), 1100);
+      c.checkAround(tieAt(q, j), 1100);
     }
   }
 }
