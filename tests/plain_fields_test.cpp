@@ -234,27 +234,38 @@ TEST(PlainTime, Cases) {
   }
 }
 
-// The six digits are checked all at once: every byte value in every position, and every pair
-// of byte values in neighbouring positions (where a carry would show), must be told from a
-// digit exactly as the checked read tells it.
-TEST(PlainTime, EveryByteInTheSixDigits) {
+// Calls check on base with every byte value in each of its first six positions, and every pair
+// of byte values in two neighbouring ones among them (where a carry between digits would show),
+// as check(text, at, a, b): the position and the two byte values, for a failure's message.
+template <class Check>
+void forEachByteInSixDigits(const std::string& base, Check check) {
   for (std::size_t at = 0; at < 6; ++at) {
     for (int a = 0; a < 256; ++a) {
       for (int b = 0; b < 256; ++b) {
-        std::string text = "123519.25";
+        std::string text = base;
         text[at] = static_cast<char>(a);
         if (at + 1 < 6) text[at + 1] = static_cast<char>(b);
-        nmea::Time value;
-        const bool taken = plain::time(text, value);
-        auto checked = nmea::parseTime(text);
-        ASSERT_EQ(taken, checked.has_value()) << at << " " << a << " " << b;
-        if (taken) {
-          ASSERT_EQ(value, *checked);
-        }
+        check(text, at, a, b);
+        if (testing::Test::HasFatalFailure()) return;
         if (at + 1 == 6) break;
       }
     }
   }
+}
+
+// The six digits are checked all at once: every byte value in every position, and every pair
+// of byte values in neighbouring positions (where a carry would show), must be told from a
+// digit exactly as the checked read tells it.
+TEST(PlainTime, EveryByteInTheSixDigits) {
+  forEachByteInSixDigits("123519.25", [](const std::string& text, std::size_t at, int a, int b) {
+    nmea::Time value;
+    const bool taken = plain::time(text, value);
+    auto checked = nmea::parseTime(text);
+    ASSERT_EQ(taken, checked.has_value()) << at << " " << a << " " << b;
+    if (taken) {
+      ASSERT_EQ(value, *checked);
+    }
+  });
 }
 
 TEST(PlainTime, SameAsTheCheckedReadOnGeneratedTexts) {
@@ -269,22 +280,14 @@ TEST(PlainTime, SameAsTheCheckedReadOnGeneratedTexts) {
 }
 
 TEST(PlainDate, EveryByteInTheSixDigits) {
-  for (std::size_t at = 0; at < 6; ++at) {
-    for (int a = 0; a < 256; ++a) {
-      for (int b = 0; b < 256; ++b) {
-        std::string text = "150324";
-        text[at] = static_cast<char>(a);
-        if (at + 1 < 6) text[at + 1] = static_cast<char>(b);
-        nmea::Date value;
-        if (plain::date(text, value)) {
-          auto checked = nmea::parseDate(text);
-          ASSERT_TRUE(checked.has_value()) << at << " " << a << " " << b;
-          ASSERT_EQ(value, *checked);
-        }
-        if (at + 1 == 6) break;
-      }
+  forEachByteInSixDigits("150324", [](const std::string& text, std::size_t at, int a, int b) {
+    nmea::Date value;
+    if (plain::date(text, value)) {
+      auto checked = nmea::parseDate(text);
+      ASSERT_TRUE(checked.has_value()) << at << " " << a << " " << b;
+      ASSERT_EQ(value, *checked);
     }
-  }
+  });
   nmea::Date value;
   EXPECT_TRUE(plain::date("150324", value));
   EXPECT_EQ(value, (nmea::Date{15, 3, 24}));
