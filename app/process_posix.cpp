@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 
@@ -7,7 +9,20 @@
 
 namespace navtap::app {
 
-void prepareProcess() { std::signal(SIGPIPE, SIG_IGN); }
+void openMissingStandardStreams() {
+  // open gives the lowest free number, so going up from 0 fills exactly the missing ones. If
+  // /dev/null cannot be opened the number stays free: there is nowhere yet to say so.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) ::close(opened);  // not where it was meant to go
+  }
+}
+
+void prepareProcess() {
+  openMissingStandardStreams();
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 LocalTime localTimeNow() {
   std::time_t now = std::time(nullptr);

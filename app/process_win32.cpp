@@ -4,6 +4,9 @@
 
 namespace navtap::app {
 
+// A standard handle that is missing is NULL, and no handle the program opens takes its place.
+void openMissingStandardStreams() {}
+
 // A write to a closed pipe fails with an error code on Windows and raises nothing, and no
 // handler for Ctrl+C or Ctrl+Break is installed: there is nothing to prepare.
 void prepareProcess() {}

@@ -181,9 +181,12 @@ struct Port::Device {
 };
 
 navtap::Result<Port> Port::open(const Settings& settings) {
-  // O_NONBLOCK: the open must not wait for carrier detect. Never O_CREAT.
+  // Read-only: navtap never writes to the device, and a descriptor that cannot write makes sure
+  // of it. Every setting below still takes on it: the terminal ioctls (TCGETS2/TCSETS2,
+  // TIOCMBIS/TIOCMBIC, TIOCEXCL/TIOCNXCL) act on the terminal and look at no access mode, and flock
+  // takes any descriptor. O_NONBLOCK: the open must not wait for carrier detect. Never O_CREAT.
   int fd = NAVTAP_SYSTEM(
-      open(devicePath(settings.deviceName).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+      open(devicePath(settings.deviceName).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (fd < 0) return errorFor(errno);
   // Another holder's lock or exclusive mode is not this program's to undo.
   if (int e = takeExclusive(fd)) {

@@ -1,5 +1,6 @@
 // The whole program on a pseudo-terminal: echoes, position reports and the fatal report, for
 // hand-made streams and for real receivers' captures.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::echoesAndReports;
 using test::sealed;
@@ -108,6 +110,44 @@ TEST(Program, ReceiverStreamPassesWithOnlyPositionReports) {
   for (std::size_t at = 0; (at = result.out.find("\n--> ", at)) != std::string::npos; ++at)
     ++reportLines;
   EXPECT_EQ(reportLines, 3u);
+}
+
+// Started without standard output or standard error (as a service manager or a script may start
+// it), navtap must not let the port take the stream's number: the echoes, the reports and the
+// fatal report would go to the receiver.
+TEST(Program, NeverWritesToTheDeviceWhateverStreamIsClosed) {
+  const std::string good = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
+  for (int closed : {1, 2}) {
+    SCOPED_TRACE("descriptor " + std::to_string(closed) + " closed");
+    test::Pty pty = test::Pty::open();
+    test::NavtapProcess navtap =
+        test::NavtapProcess::start({pty.slavePath()}, {}, closed == 1 ? test::kClosedStream : -1,
+                                   closed == 2 ? test::kClosedStream : -1);
+    ASSERT_TRUE(pty.waitForExclusive(10s)) << "navtap did not open " << pty.slavePath();
+    // Each guard alone would keep the device clean: the stream is the null device, and the port
+    // is open for reading only.
+    const std::string fds = "/proc/" + std::to_string(navtap.pid()) + "/fd/";
+    EXPECT_EQ(fs::read_symlink(fds + std::to_string(closed)), "/dev/null");
+    for (const auto& entry : fs::directory_iterator(fds)) {
+      if (fs::read_symlink(entry.path()) != pty.slavePath()) continue;
+      std::string info = test::readFile("/proc/" + std::to_string(navtap.pid()) + "/fdinfo/" +
+                                        entry.path().filename().string());
+      std::size_t at = info.find("flags:");
+      ASSERT_NE(at, std::string::npos) << info;
+      EXPECT_EQ(std::stoul(info.substr(at + 6), nullptr, 8) & O_ACCMODE, unsigned{O_RDONLY});
+    }
+    pty.write(good + "\r\nbad\r\n");  // the second line ends the run with a fatal report
+    test::RunResult result = navtap.wait(20s);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(pty.written(), "");
+    if (closed == 1) {
+      EXPECT_EQ(test::fatalMessage(result.err), "nmea: sentence does not start with a '$' or '!'");
+    } else {
+      EXPECT_EQ(result.out, test::openingLine(pty.slavePath()) + good + "\n" +
+                                "--> GGA Coordinates: (48.1173, 11.516667) 8 satellites, 0.9 "
+                                "HDOP\nbad\n");
+    }
+  }
 }
 
 // Where each real capture stops: its first rejected line (1-based) and the message; 0 for a

@@ -58,14 +58,16 @@ std::string readFile(const std::string& path) {
 }
 
 NavtapProcess NavtapProcess::start(const std::vector<std::string>& args,
-                                   const std::vector<std::string>& extraEnv, int stdoutFd) {
+                                   const std::vector<std::string>& extraEnv, int stdoutFd,
+                                   int stderrFd) {
   std::vector<std::string> command = navtapCommand();
   command.insert(command.end(), args.begin(), args.end());
-  return startProgram(command, extraEnv, stdoutFd);
+  return startProgram(command, extraEnv, stdoutFd, stderrFd);
 }
 
 NavtapProcess NavtapProcess::startProgram(const std::vector<std::string>& command,
-                                          const std::vector<std::string>& extraEnv, int stdoutFd) {
+                                          const std::vector<std::string>& extraEnv, int stdoutFd,
+                                          int stderrFd) {
   NavtapProcess p;
   p.outPath_ = makeTempFile("out");
   p.errPath_ = makeTempFile("err");
@@ -78,12 +80,17 @@ NavtapProcess NavtapProcess::startProgram(const std::vector<std::string>& comman
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  if (stdoutFd >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, 1, p.outPath_.c_str(), O_WRONLY | O_TRUNC, 0);
-  }
-  posix_spawn_file_actions_addopen(&actions, 2, p.errPath_.c_str(), O_WRONLY | O_TRUNC, 0);
+  auto output = [&actions](int fd, int given, const std::string& file) {
+    if (given == kClosedStream) {
+      posix_spawn_file_actions_addclose(&actions, fd);
+    } else if (given >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, given, fd);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, fd, file.c_str(), O_WRONLY | O_TRUNC, 0);
+    }
+  };
+  output(1, stdoutFd, p.outPath_);
+  output(2, stderrFd, p.errPath_);
   // The child gets default signal handling even where the test runner ignores SIGPIPE.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);

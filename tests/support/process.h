@@ -17,19 +17,23 @@ struct RunResult {
   std::string err;
 };
 
+// For stdoutFd and stderrFd below: the child starts with that stream closed.
+inline constexpr int kClosedStream = -2;
+
 class NavtapProcess {
  public:
   // Starts build/navtap (or navtap.exe under Wine, support/wine.h) with args (not counting the
   // program's name). extraEnv holds NAME=value entries added to (or replacing in) the test's own
   // environment. Standard input is /dev/null. Standard output goes to stdoutFd when one is given
-  // (a pipe, say), else to a file.
+  // (a pipe, say), else to a file; standard error likewise to stderrFd.
   static NavtapProcess start(const std::vector<std::string>& args,
-                             const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1);
+                             const std::vector<std::string>& extraEnv = {}, int stdoutFd = -1,
+                             int stderrFd = -1);
   // The same for any program: command holds its name (looked for in PATH unless it has a
   // slash) and its arguments.
   static NavtapProcess startProgram(const std::vector<std::string>& command,
                                     const std::vector<std::string>& extraEnv = {},
-                                    int stdoutFd = -1);
+                                    int stdoutFd = -1, int stderrFd = -1);
   NavtapProcess(NavtapProcess&& other) noexcept;
   NavtapProcess& operator=(NavtapProcess&&) = delete;
   ~NavtapProcess();

@@ -85,6 +85,18 @@ void Pty::write(std::string_view bytes) const {
   }
 }
 
+std::string Pty::written() const {
+  std::string bytes;
+  char buffer[4096];
+  pollfd p{master_, POLLIN, 0};
+  while (::poll(&p, 1, 0) == 1 && (p.revents & POLLIN)) {
+    ssize_t n = ::read(master_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
 void Pty::closeMaster() {
   if (master_ >= 0) ::close(master_);
   master_ = -1;

@@ -33,6 +33,8 @@ class Pty {
   // Writes all of bytes to the master (blocking while the slave's queue is full). Throws on
   // failure.
   void write(std::string_view bytes) const;
+  // What has been written to the slave (by anyone) and not yet taken here, without waiting.
+  std::string written() const;
   // Closes the master: every reader of the slave sees a hang-up.
   void closeMaster();
   // The slave's settings, read through the test's own slave descriptor.
