@@ -8,10 +8,13 @@
 // quality 0, FAA mode N) is left out with its altitude. Numbers are written in their shortest
 // form that reads back to the same double; NaN and infinities, which JSON cannot hold, are left
 // out. Lines the parser refuses are skipped; their count, and that of the sentences the assembler
-// dropped as strays, go to standard error.
+// dropped as strays, go to standard error. Output that cannot be written (a full disk, a closed
+// pipe) stops it with a message and exit status 1.
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "capture_lines.h"
@@ -113,8 +116,13 @@ int main(int argc, char** argv) {
   }
   navtap::nmea::Parser parser;
   navtap::nmea::EpochAssembler assembler;
-  auto print = [&assembler] {
-    while (const Epoch* e = assembler.next()) std::printf("%s\n", epochJson(*e).c_str());
+  // Standard output is buffered: a failed write shows in a later call, or only in the last
+  // flush. After the first, nothing more is printed, and the run fails with its reason.
+  int writeError = 0;
+  auto print = [&] {
+    while (const Epoch* e = assembler.next()) {
+      if (writeError == 0 && std::printf("%s\n", epochJson(*e).c_str()) < 0) writeError = errno;
+    }
   };
   auto counts = navtap::examples::forEachSentence(argv[1], parser, [&](const auto& sentence) {
     assembler.add(sentence);
@@ -126,9 +134,13 @@ int main(int argc, char** argv) {
   }
   assembler.finish();
   print();
+  if (writeError == 0 && std::fflush(stdout) != 0) writeError = errno;
+  if (writeError != 0) {
+    std::fprintf(stderr, "epochs: write error: %s\n", std::strerror(writeError));
+    return 1;
+  }
   std::string summary = "epochs: " + std::to_string(counts->lines) + " lines, " +
                         std::to_string(counts->refused) + " refused, " +
                         std::to_string(assembler.strays()) + " strays\n";
-  std::fputs(summary.c_str(), stderr);
-  return 0;
+  return std::fputs(summary.c_str(), stderr) < 0 ? 1 : 0;
 }

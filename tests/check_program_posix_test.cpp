@@ -1,8 +1,11 @@
 // navtap-check run as a child process on real files and on standard input: what it writes to
 // standard output and standard error, byte for byte, and its exit status.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +216,110 @@ TEST_F(CheckProgram, CommandLine) {
     }
     EXPECT_EQ(r.err, c.err);
   }
+}
+
+// navtap-check started with standard output (and standard error) given as descriptors, under a
+// shell that ignores SIGPIPE when ignorePipe is set.
+test::RunResult checkWith(const std::vector<std::string>& args, int stdoutFd, int stderrFd = -1,
+                          bool ignorePipe = false) {
+  std::vector<std::string> command;
+  if (ignorePipe) command = {"sh", "-c", "trap '' PIPE && exec \"$@\"", "sh"};
+  for (const std::string& word : checkCommand()) command.push_back(word);
+  command.insert(command.end(), args.begin(), args.end());
+  return test::NavtapProcess::startProgram(command, {}, stdoutFd, stderrFd).wait();
+}
+
+// A descriptor that the test closes when it goes.
+struct Fd {
+  int fd;
+  explicit Fd(int opened) : fd(opened) { EXPECT_GE(fd, 0); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { ::close(fd); }
+};
+
+// A pipe whose read end is already closed: its write end.
+Fd pipeWithoutReader() {
+  int ends[2] = {-1, -1};
+  EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  ::close(ends[0]);
+  return Fd(ends[1]);
+}
+
+// The system's text for a write that failed so, natively or under Wine.
+std::string writeErrorText(const char* posix, unsigned long windowsCode) {
+  return "navtap-check: write error: " +
+         (underWine() ? test::windowsErrorText(windowsCode) : std::string(posix)) + "\n";
+}
+
+TEST_F(CheckProgram, OutputThatCannotBeWrittenIsAnError) {
+  constexpr unsigned long kErrorAccessDenied = 5, kErrorDiskFull = 112, kErrorNoData = 232;
+  const std::string bad = file("bad.nmea", "bad\n" + kGga + "\n");
+  const std::string good = file("good.nmea", kGga + "\n");
+  const std::string noSpace = writeErrorText("No space left on device", kErrorDiskFull);
+  Fd full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+  Fd readOnly(::open(good.c_str(), O_RDONLY | O_CLOEXEC));
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int out, err;  // descriptors for the streams (-1: a file the test reads)
+    std::string wantErr;
+  };
+  const Case cases[] = {
+      {"a report to a full device", {bad}, full.fd, -1, noSpace},
+      {"the help", {"--help"}, full.fd, -1, noSpace},
+      {"the version", {"--version"}, full.fd, -1, noSpace},
+      {"a report to a file open for reading only",
+       {bad},
+       readOnly.fd,
+       -1,
+       writeErrorText("Bad file descriptor", kErrorAccessDenied)},
+      {"the summary on a full standard error", {"-s", good}, -1, full.fd, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::RunResult r = checkWith(c.args, c.out, c.err);
+    EXPECT_EQ(r.status, 2);
+    if (c.err < 0) {
+      EXPECT_EQ(r.err, c.wantErr);
+    }
+  }
+
+  // A pipe without a reader: SIGPIPE ends navtap-check as it ends cat, unless whoever started it
+  // ignores the signal. Wine's own process ignores it, so there the write fails.
+  Fd pipe = pipeWithoutReader();
+  test::RunResult r = checkWith({bad}, pipe.fd);
+  EXPECT_EQ(r.status, underWine() ? 2 : 128 + SIGPIPE);
+  EXPECT_EQ(r.err, underWine() ? writeErrorText("", kErrorNoData) : "");
+  r = checkWith({bad}, pipe.fd, -1, true);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, writeErrorText("Broken pipe", kErrorNoData));
+
+  if (!underWine()) {  // under Wine the loader's own files take a closed descriptor's number
+    r = checkWith({bad}, test::kClosedStream);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "navtap-check: write error: Bad file descriptor\n");
+  }
+}
+
+TEST_F(CheckProgram, AReportGoesOutAsSoonAsItsLineIsRead) {
+  // A FIFO that stays open, like a receiver's log being written: the bad line's report must come
+  // before the end of the input.
+  const std::string fifo = (dir_ / "live.nmea").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::string> command = checkCommand();
+  command.push_back(fifo);
+  test::NavtapProcess check = test::NavtapProcess::startProgram(command);
+  Fd writer(::open(fifo.c_str(), O_WRONLY | O_CLOEXEC));  // waits for navtap-check's open
+  const std::string lines = kGga + "\nbad\n" + kGga + "\n";
+  ASSERT_EQ(::write(writer.fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  const std::string report = fifo + ":2: " + kNotStart + "\n";
+  EXPECT_TRUE(check.waitForOut(report, std::chrono::seconds(20))) << check.outSoFar();
+  ::close(writer.fd);
+  writer.fd = -1;
+  test::RunResult r = check.wait();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, report);
 }
 
 TEST_F(CheckProgram, AfterTwoDashesADashedNameIsAFile) {

@@ -2,13 +2,27 @@
 # and built once more as a user would, against the library installed from that build
 # (component Development, into build-epochs/prefix; examples/ configured on its own with
 # find_package(navtap) and -Werror). Each run must succeed, every line must be one JSON object,
-# and both builds must print the same bytes. Needs cmake, ninja-build, g++ and python3. The
+# and both builds must print the same bytes; a run whose output is lost must fail and say so. Needs cmake, ninja-build, g++ and python3. The
 # captures are in $NAVTAP_CORPUS or ../shared/corpus/real; without them the runs are skipped.
 
 # epochs_fail MESSAGE...: says what is wrong, and fails.
 epochs_fail() {
   echo "epochs check: $*" >&2
   return 1
+}
+
+# epochs_lost_output EPOCHS CAPTURE: EPOCHS on CAPTURE must fail with status 1 and say so when
+# its standard output is a full device, and when it is closed.
+epochs_lost_output() {
+  local err status
+  status=0
+  err=$("$1" "$2" 2>&1 >/dev/full) || status=$?
+  [ "$status" = 1 ] && [[ $err == "epochs: write error: No space left on device" ]] ||
+    epochs_fail "on /dev/full, $1 $2 gave status $status and: $err"
+  status=0
+  err=$("$1" "$2" 2>&1 >&-) || status=$?
+  [ "$status" = 1 ] && [[ $err == "epochs: write error: Bad file descriptor" ]] ||
+    epochs_fail "with standard output closed, $1 $2 gave status $status and: $err"
 }
 
 # epochs_checks BUILD: the checks above, for the test build in BUILD.
@@ -24,7 +38,14 @@ epochs_checks() {
     epochs_fail "examples/ against the installed library failed to build (log: $work/examples.log)"
   fi
 
+  # One epoch, which the last flush writes, and (below) a capture's worth, where a print fails.
+  printf '%s\r\n' '$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47' \
+    >"$work/one-epoch.nmea"
+  epochs_lost_output "$build/epochs" "$work/one-epoch.nmea"
+
   local corpus=${NAVTAP_CORPUS:-../shared/corpus/real}
+  [ -f "$corpus/ublox-zed-f9p-nmea.nmea" ] &&
+    epochs_lost_output "$build/epochs" "$corpus/ublox-zed-f9p-nmea.nmea"
   if [ ! -d "$corpus" ]; then
     echo "epochs check: no captures in $corpus, runs skipped" >&2
     return 0

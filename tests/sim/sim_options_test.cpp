@@ -1,6 +1,8 @@
 // navtap-sim's command line: what each option takes, the errors for what it does not, and the
 // program's own answers to them (its streams and exit statuses).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -142,6 +144,21 @@ TEST(SimOptions, TheProgramAnswers) {
       EXPECT_EQ(r.out, "");
     }
   }
+}
+
+TEST(SimOptions, OutputThatCannotBeWrittenEndsWithStatus2) {
+  // The help on a full device, and the device's path, without which no reader would come.
+  int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  test::RunResult help =
+      test::NavtapProcess::startProgram(test::simCommand({"--help"}), {}, full).wait(10s);
+  EXPECT_EQ(help.status, 2);
+  EXPECT_EQ(help.err, "navtap-sim: write error: No space left on device\n");
+  test::RunResult path =
+      test::NavtapProcess::startProgram(test::simCommand({}), {}, -1, full).wait(10s);
+  EXPECT_EQ(path.status, 2);
+  EXPECT_FALSE(path.timedOut);
+  ::close(full);
 }
 
 TEST(SimOptions, AFaultThatCannotBeMadeEndsWithStatus1) {

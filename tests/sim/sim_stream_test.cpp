@@ -12,6 +12,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sim_support.h"
@@ -57,6 +58,34 @@ std::vector<std::string> options(std::int64_t baud, std::uint64_t seed, std::int
   return {"--baud",       std::to_string(baud),   "--seed",  std::to_string(seed),
           "--epochs",     std::to_string(epochs), "--speed", std::to_string(speed),
           "--start-time", test::kStartTime};
+}
+
+// The pseudo-terminal that the process holds open (its slave, /dev/pts/N), once it has one.
+std::string heldTerminal(pid_t pid) {
+  namespace fs = std::filesystem;
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+  auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(fds, ignored)) {
+      std::string target = fs::read_symlink(entry.path(), ignored).string();
+      if (target.starts_with("/dev/pts/")) return target;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  ADD_FAILURE() << "no pseudo-terminal held by " << pid;
+  return "";
+}
+
+TEST(SimStream, WithStandardErrorClosedOnlyTheStreamGoesDownTheLine) {
+  // The path line goes to the null device, not to the pseudo-terminal that would otherwise have
+  // taken descriptor 2: the device carries exactly the receiver's bytes.
+  test::NavtapProcess sim = test::NavtapProcess::startProgram(
+      test::simCommand(options(1000000, 3, 2, 50)), {}, -1, test::kClosedStream);
+  std::string device = heldTerminal(sim.pid());
+  ASSERT_FALSE(device.empty());
+  EXPECT_EQ(readUntilClosed(device), joined(test::simulatedLines(1000000, 3, 2)));
+  EXPECT_EQ(sim.wait(10s).status, 0);
 }
 
 struct Report {

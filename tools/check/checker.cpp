@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/console.h"
 #include "tools/check/input.h"
+#include "tools/output/output.h"
 
 namespace navtap::check {
 namespace {
@@ -14,38 +14,39 @@ constexpr std::size_t kBlock = 1 << 16;  // bytes per read
 
 }  // namespace
 
-void Checker::check(const std::string& name) {
-  auto unreadable = [&](const navtap::Error& error) {
-    ++totals_.unreadable;
-    out_.flush();  // the lines before the failure come first
-    navtap::app::writeErr("navtap-check: " + name + ": " + error.message + "\n");
-  };
+navtap::Result<void> Checker::check(const std::string& name) {
   navtap::Result<Input> input = Input::open(name);
-  if (!input) {
-    unreadable(input.error());
-    return;
-  }
+  if (!input) return unreadable(name, input.error());
   navtap::nmea::Reader reader(parser_);
   std::vector<char> block(kBlock);
   navtap::Result<std::size_t> n = std::size_t{0};
   while ((n = input->read(block)) && *n > 0) {
     reader.feed(std::string_view(block.data(), *n));
-    while (const auto* item = reader.next()) {
-      if (!item->sentence) report(name, *item);
-    }
+    if (auto drained = drain(name, reader); !drained) return drained;
   }
   // After a failed read, the bytes held still make their lines, the last without LF, as navtap
   // gives them after a failed read of its port.
   reader.finish();
-  while (const auto* item = reader.next()) {
-    if (!item->sentence) report(name, *item);
-  }
+  if (auto drained = drain(name, reader); !drained) return drained;
   add(reader.counts());
-  if (!n) unreadable(n.error());
+  if (!n) return unreadable(name, n.error());
+  return {};
 }
 
-void Checker::report(const std::string& name, const navtap::nmea::Reader::Item& item) {
-  out_.add(name, item.number, item.sentence.error().message);
+navtap::Result<void> Checker::drain(const std::string& name, navtap::nmea::Reader& reader) {
+  while (const auto* item = reader.next()) {
+    if (item->sentence) continue;
+    if (auto added = out_.add(name, item->number, item->sentence.error().message); !added) {
+      return added;
+    }
+  }
+  return out_.flush();
+}
+
+navtap::Result<void> Checker::unreadable(const std::string& name, const navtap::Error& error) {
+  ++totals_.unreadable;
+  return navtap::tools::write(navtap::tools::Stream::kErr,
+                              "navtap-check: " + name + ": " + error.message + "\n");
 }
 
 void Checker::add(const navtap::nmea::ReaderCounts& counts) {

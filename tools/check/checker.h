@@ -27,18 +27,18 @@ class Checker {
  public:
   explicit Checker(navtap::nmea::Parser parser) : parser_(std::move(parser)) {}
 
-  // Checks the input of that name ("-": standard input): refused lines go to standard output.
-  // An input that cannot be opened or read is reported on standard error as
-  // "navtap-check: NAME: TEXT", after every line read from it up to there.
-  void check(const std::string& name);
-
-  // Writes what is held for standard output.
-  void flush() { out_.flush(); }
+  // Checks the input of that name ("-": standard input): refused lines go to standard output,
+  // those of each read as soon as it has been checked. An input that cannot be opened or read is
+  // reported on standard error as "navtap-check: NAME: TEXT", after every line read from it up to
+  // there, and counted. The error is a failed write, which ends the check at once.
+  navtap::Result<void> check(const std::string& name);
 
   const Totals& totals() const { return totals_; }
 
  private:
-  void report(const std::string& name, const navtap::nmea::Reader::Item& item);
+  // Reports the refused lines among the items the reader has, then writes them out.
+  navtap::Result<void> drain(const std::string& name, navtap::nmea::Reader& reader);
+  navtap::Result<void> unreadable(const std::string& name, const navtap::Error& error);
   void add(const navtap::nmea::ReaderCounts& counts);
 
   navtap::nmea::Parser parser_;

@@ -4,41 +4,55 @@
 //
 // Reads each file (standard input when none is given, or for -) with navtap's own sentence
 // parser and prints FILE:LINE: MESSAGE for each line navtap would stop at, then goes on. Exit
-// status 0 when every line was accepted, 1 when any was refused, 2 for a command-line error or an
-// input that could not be read.
+// status 0 when every line was accepted, 1 when any was refused, 2 for a command-line error, an
+// input that could not be read, or output that could not be written.
 #include <string>
 #include <vector>
 
 #include "app/arguments.h"
-#include "app/console.h"
 #include "navtap/nmea/parser.h"
 #include "navtap/version.h"
 #include "tools/check/checker.h"
 #include "tools/check/options.h"
+#include "tools/output/output.h"
+
+namespace {
+
+using navtap::tools::Stream;
+
+// The status to end with once text has gone to the stream: status, or 2 when the write failed.
+int after(const navtap::Result<void>& written, int status) {
+  if (written) return status;
+  navtap::tools::reportWriteError("navtap-check", written.error());
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using navtap::check::Options;
   const Options options = navtap::check::readOptions(navtap::app::commandLineArguments(argc, argv));
   switch (options.outcome) {
     case Options::Outcome::kHelp:
-      navtap::app::writeOut(navtap::check::helpText());
-      return 0;
+      return after(navtap::tools::write(Stream::kOut, navtap::check::helpText()), 0);
     case Options::Outcome::kVersion:
-      navtap::app::writeOut("navtap-check " + std::string(navtap::kVersion) + "\n");
-      return 0;
+      return after(navtap::tools::write(Stream::kOut,
+                                        "navtap-check " + std::string(navtap::kVersion) + "\n"),
+                   0);
     case Options::Outcome::kError:
-      navtap::app::writeErr(options.error);
-      return 2;
+      return after(navtap::tools::write(Stream::kErr, options.error), 2);
     case Options::Outcome::kRun:
       break;
   }
 
   // Exactly navtap's configuration: the built-in types and MediaTek's PMTK001.
   navtap::check::Checker checker(navtap::nmea::navtapParser());
-  for (const std::string& file : options.files) checker.check(file);
-  checker.flush();
+  for (const std::string& file : options.files) {
+    if (auto checked = checker.check(file); !checked) return after(checked, 2);
+  }
   const navtap::check::Totals& totals = checker.totals();
-  if (options.summary) navtap::app::writeErr(navtap::check::summaryText(totals));
-  if (totals.unreadable > 0) return 2;
-  return totals.refused > 0 ? 1 : 0;
+  int status = totals.refused > 0 ? 1 : 0;
+  if (totals.unreadable > 0) status = 2;
+  if (!options.summary) return status;
+  return after(navtap::tools::write(Stream::kErr, navtap::check::summaryText(totals)), status);
 }

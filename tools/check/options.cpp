@@ -40,7 +40,8 @@ std::string_view helpText() {
          "  --             end of the options: every later argument is a FILE\n"
          "\n"
          "Exit status: 0 when every line was accepted, 1 when a line was refused, 2 for a\n"
-         "command-line error or a file that could not be read.\n";
+         "command-line error, a file that could not be read or output that could not be\n"
+         "written.\n";
 }
 
 }  // namespace navtap::check

@@ -2,11 +2,12 @@
 
 #include <charconv>
 
-#include "app/console.h"
+#include "tools/output/output.h"
 
 namespace navtap::check {
 
-void ReportBuffer::add(std::string_view file, std::uint64_t line, std::string_view message) {
+navtap::Result<void> ReportBuffer::add(std::string_view file, std::uint64_t line,
+                                       std::string_view message) {
   char digits[24];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, line);
   (void)ec;  // 24 digits hold any 64-bit number
@@ -16,13 +17,15 @@ void ReportBuffer::add(std::string_view file, std::uint64_t line, std::string_vi
       .append(": ")
       .append(message)
       .append(1, '\n');
-  if (text_.size() >= kFlushAt) flush();
+  if (text_.size() >= kFlushAt) return flush();
+  return {};
 }
 
-void ReportBuffer::flush() {
-  if (text_.empty()) return;
-  navtap::app::writeOut(text_);
+navtap::Result<void> ReportBuffer::flush() {
+  if (text_.empty()) return {};
+  navtap::Result<void> written = navtap::tools::write(navtap::tools::Stream::kOut, text_);
   text_.clear();
+  return written;
 }
 
 }  // namespace navtap::check

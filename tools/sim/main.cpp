@@ -2,9 +2,8 @@
 //
 // Reads and checks the options, creates the pseudo-terminal and prints its path, waits for a
 // reader, makes the source (receiver or replay) and plays it, then waits until the reader has
-// every byte and closes the line.
+// every byte and closes the line. Output that cannot be written ends it with status 2.
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -12,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/process.h"
+#include "tools/output/output.h"
 #include "tools/sim/options.h"
 #include "tools/sim/pacer.h"
 #include "tools/sim/player.h"
@@ -23,9 +24,19 @@
 
 namespace {
 
+using navtap::tools::Stream;
+
+// An error line on standard error. Each one comes before a non-zero status, so one that cannot
+// be written needs no status of its own.
 void error(const std::string& message) {
-  std::string line = "navtap-sim: " + message + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  (void)navtap::tools::write(Stream::kErr, "navtap-sim: " + message + "\n");
+}
+
+// The status to end with once text has gone to the stream: status, or 2 when the write failed.
+int after(const navtap::Result<void>& written, int status) {
+  if (written) return status;
+  navtap::tools::reportWriteError("navtap-sim", written.error());
+  return 2;
 }
 
 int optionError(const std::string& message) {
@@ -49,14 +60,12 @@ std::string checkPlace(const navtap::sim::Fault& f, const navtap::sim::SentenceS
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the pseudo-terminal exists: it must not take the number of a stream that is closed.
+  navtap::app::openMissingStandardStreams();
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   auto options = navtap::sim::parseOptions(args);
   if (!options) return optionError(options.error().message);
-  if (options->help) {
-    std::string help = navtap::sim::helpText();
-    std::fwrite(help.data(), 1, help.size(), stdout);
-    return 0;
-  }
+  if (options->help) return after(navtap::tools::write(Stream::kOut, navtap::sim::helpText()), 0);
 
   // Everything that can be wrong with the options is found before the device exists; the source
   // itself is made once a reader is there, so that "now" is when the receiver starts talking.
@@ -97,9 +106,11 @@ int main(int argc, char** argv) {
     error(device.error().message);
     return 1;
   }
-  // The path alone on its line, so that a script can take it as it is.
-  std::string path = device->path() + "\n";
-  std::fwrite(path.data(), 1, path.size(), stderr);
+  // The path alone on its line, so that a script can take it as it is. Without it no reader
+  // would ever come.
+  if (auto written = navtap::tools::write(Stream::kErr, device->path() + "\n"); !written) {
+    return after(written, 2);
+  }
 
   if (auto reader = device->waitForReader(std::nullopt); !reader) {
     error(reader.error().message);
