@@ -20,11 +20,8 @@ namespace {
 
 using navtap::tools::Stream;
 
-// The status to end with once text has gone to the stream: status, or 2 when the write failed.
 int after(const navtap::Result<void>& written, int status) {
-  if (written) return status;
-  navtap::tools::reportWriteError("navtap-check", written.error());
-  return 2;
+  return navtap::tools::statusAfter("navtap-check", written, status);
 }
 
 }  // namespace

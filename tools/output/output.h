@@ -17,7 +17,8 @@ enum class Stream { kOut, kErr };
 // pipe without a reader ends the process, as it ends cat.
 navtap::Result<void> write(Stream stream, std::string_view text);
 
-// "PROGRAM: write error: TEXT" on standard error, as far as that can still be written.
-void reportWriteError(std::string_view program, const navtap::Error& error);
+// The exit status once a program's output has been written: status if it was, else 2, after
+// "PROGRAM: write error: TEXT" on standard error (as far as that can still be written).
+int statusAfter(std::string_view program, const navtap::Result<void>& written, int status);
 
 }  // namespace navtap::tools

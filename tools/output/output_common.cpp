@@ -4,10 +4,12 @@
 
 namespace navtap::tools {
 
-void reportWriteError(std::string_view program, const navtap::Error& error) {
+int statusAfter(std::string_view program, const navtap::Result<void>& written, int status) {
+  if (written) return status;
   std::string line(program);
-  line.append(": write error: ").append(error.message).append("\n");
+  line.append(": write error: ").append(written.error().message).append("\n");
   (void)write(Stream::kErr, line);  // nowhere left to say that this failed too
+  return 2;
 }
 
 }  // namespace navtap::tools

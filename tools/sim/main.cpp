@@ -32,11 +32,8 @@ void error(const std::string& message) {
   (void)navtap::tools::write(Stream::kErr, "navtap-sim: " + message + "\n");
 }
 
-// The status to end with once text has gone to the stream: status, or 2 when the write failed.
 int after(const navtap::Result<void>& written, int status) {
-  if (written) return status;
-  navtap::tools::reportWriteError("navtap-sim", written.error());
-  return 2;
+  return navtap::tools::statusAfter("navtap-sim", written, status);
 }
 
 int optionError(const std::string& message) {
