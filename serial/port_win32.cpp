@@ -3,7 +3,8 @@
 // The open is one fixed sequence: CreateFileW, SetCommState, SetupComm, SetCommTimeouts,
 // SetCommMask, then two events. The first step that fails ends it with the system's text for its
 // error, and every step after the first closes what was made before it returns. A read is
-// overlapped and waited for at once; it never returns while the system still owns its buffer.
+// overlapped and waited for at once, with a limit of navtap's own beyond the driver's time-out;
+// what the system is lent for it belongs to the port, never to the caller.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "serial/port.h"
 #include "serial/system_call.h"
@@ -99,18 +101,45 @@ constexpr DWORD kQueueBytes = 64;
 // A manual-reset event, not signalled, for the overlapped reads or writes.
 HANDLE newEvent() { return NAVTAP_SYSTEM(CreateEventW(nullptr, TRUE, FALSE, nullptr)); }
 
+// The longest a read is waited for beyond the read time-out. The driver ends each read by
+// COMMTIMEOUTS; a driver that never does (some USB adapters, once unplugged) must not hang navtap,
+// so past this margin the read is cancelled and counts as an empty one.
+constexpr DWORD kReadMarginMs = 10000;
+
+// How long one read is waited for: the read time-out and the margin, or no limit with none.
+DWORD readLimitMs(std::optional<std::chrono::nanoseconds> timeout) {
+  if (!timeout) return INFINITE;
+  const DWORD ms = readTimeoutMs(timeout);
+  return ms > INFINITE - 1 - kReadMarginMs ? INFINITE - 1 : ms + kReadMarginMs;
+}
+
 }  // namespace
 
 // The device and the events of its overlapped reads and writes; the write event is made with the
 // read event, as the open's sequence has it, though navtap never writes.
 struct Port::Device {
+  // What an overlapped read lends the system: the OVERLAPPED and the bytes it reads into. They
+  // live with the port, not on a read's stack or in the caller's buffer, so that a read the
+  // system still owns after every wait has failed never writes into memory that has gone; the
+  // bytes are copied out once the read has ended.
+  struct Read {
+    OVERLAPPED overlapped{};
+    std::vector<char> bytes;
+    bool lent = false;  // the read may still be the system's: every wait for its end failed
+  };
+
   HANDLE handle;
   HANDLE readEvent;
   HANDLE writeEvent;
+  DWORD readLimitMs;
+  std::unique_ptr<Read> read = std::make_unique<Read>();
   ~Device() {
     NAVTAP_SYSTEM(CloseHandle(writeEvent));
     NAVTAP_SYSTEM(CloseHandle(readEvent));
     NAVTAP_SYSTEM(CloseHandle(handle));
+    // Closing the device cancels a read still lent out, but the system may complete it later:
+    // its memory stays to the end of the process.
+    if (read->lent && !HasOverlappedIoCompleted(&read->overlapped)) (void)read.release();
   }
 };
 
@@ -144,7 +173,8 @@ navtap::Result<Port> Port::open(const Settings& settings) {
     NAVTAP_SYSTEM(CloseHandle(readEvent));
     return fail(code);
   }
-  return Port(std::unique_ptr<Device>(new Device{handle, readEvent, writeEvent}));
+  return Port(std::unique_ptr<Device>(
+      new Device{handle, readEvent, writeEvent, readLimitMs(settings.readTimeout)}));
 }
 
 Port::Port(std::unique_ptr<Device> device) : device_(std::move(device)) {}
@@ -153,34 +183,59 @@ Port& Port::operator=(Port&& other) noexcept = default;
 Port::~Port() = default;
 
 // The time-outs make the system do the waiting: the read completes with the first bytes, or
-// with none after the read time-out. The thread waits for it in GetOverlappedResult.
+// with none after the read time-out. The thread waits on the read's event, for at most the read
+// time-out and a margin (readLimitMs): a read that the driver has not ended by then is cancelled
+// and waited out, and unless it had bytes by then it is an empty read.
 ReadResult Port::read(std::span<char> buffer) {
-  const Device& d = *device_;
-  OVERLAPPED overlapped{};
-  overlapped.hEvent = d.readEvent;
+  Device& d = *device_;
+  Device::Read& r = *d.read;
+  // A read that every wait failed to see end may still be the system's, with this state.
+  if (r.lent && !HasOverlappedIoCompleted(&r.overlapped)) return {0, errorFor(ERROR_IO_PENDING)};
+  r.lent = false;
+  if (r.bytes.size() < buffer.size()) r.bytes.resize(buffer.size());
+  r.overlapped = OVERLAPPED{};
+  r.overlapped.hEvent = d.readEvent;
   if (!NAVTAP_SYSTEM(ResetEvent(d.readEvent))) return {0, lastError()};
 
   // No byte count for ReadFile: with an OVERLAPPED the count it would write is not to be relied
   // on, so it is taken from GetOverlappedResult, whether the read completed at once or is
   // pending. A failure other than "pending" started nothing, and nothing was read.
   const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
-  if (!NAVTAP_SYSTEM(ReadFile(d.handle, buffer.data(), size, nullptr, &overlapped))) {
+  if (!NAVTAP_SYSTEM(ReadFile(d.handle, r.bytes.data(), size, nullptr, &r.overlapped))) {
     const DWORD code = ::GetLastError();
     if (code != ERROR_IO_PENDING) return {0, errorFor(code)};
   }
+  auto delivered = [&](DWORD count, std::optional<navtap::Error> error) -> ReadResult {
+    std::copy_n(r.bytes.data(), std::min<std::size_t>(count, size), buffer.data());
+    return {std::min<std::size_t>(count, size), std::move(error)};
+  };
+
   DWORD count = 0;
-  if (NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE))) {
-    return {count, std::nullopt};
+  std::optional<navtap::Error> error;  // of a wait that failed with the read under way
+  const DWORD waited = NAVTAP_SYSTEM(WaitForSingleObject(d.readEvent, d.readLimitMs));
+  if (waited == WAIT_OBJECT_0) {
+    if (NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &r.overlapped, &count, FALSE))) {
+      return delivered(count, std::nullopt);
+    }
+    error = lastError();
+    if (HasOverlappedIoCompleted(&r.overlapped)) return delivered(count, std::move(error));
+  } else if (waited != WAIT_TIMEOUT) {
+    error = lastError();
+  }
+  // The read is still under way, past its limit or after a wait that failed: the system owns
+  // its state. Cancel it and wait until it has ended; it may have completed meanwhile, and its
+  // bytes are the stream's. A read that the cancel ended is an empty read.
+  NAVTAP_SYSTEM(CancelIoEx(d.handle, &r.overlapped));
+  if (NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &r.overlapped, &count, TRUE))) {
+    return delivered(count, std::move(error));
   }
   const DWORD code = ::GetLastError();
-  // The wait failed and the read is still under way: the system still owns the OVERLAPPED on
-  // this stack and the caller's buffer. Cancel it and wait once for the cancelled read to end
-  // before either goes out of scope; its count holds what reached the buffer before it ended.
-  if (!HasOverlappedIoCompleted(&overlapped)) {
-    NAVTAP_SYSTEM(CancelIoEx(d.handle, &overlapped));
-    NAVTAP_SYSTEM(GetOverlappedResult(d.handle, &overlapped, &count, TRUE));
+  if (!HasOverlappedIoCompleted(&r.overlapped)) {
+    r.lent = true;  // never ended in sight: the state stays lent, and no read starts on it
+    return {0, error ? std::move(error) : errorFor(code)};
   }
-  return {count, errorFor(code)};
+  if (error || code == ERROR_OPERATION_ABORTED) return delivered(count, std::move(error));
+  return delivered(count, errorFor(code));
 }
 
 std::string systemErrorText(long code) {

@@ -279,60 +279,137 @@ TEST(PortSeam, OverlappedRead) {
     std::vector<std::string> wantCalls;
     std::size_t wantCount;
     DWORD wantError;  // 0: none
+    bool lent;        // the read is still the system's when read() returns
   };
   const Outcome pending = Outcome::failure(ERROR_IO_PENDING);
-  const std::vector<std::string> waited = {"ResetEvent", "ReadFile", "GetOverlappedResult"};
-  const std::vector<std::string> cancelled = {"ResetEvent", "ReadFile", "GetOverlappedResult",
-                                              "CancelIoEx", "GetOverlappedResult"};
+  const std::vector<std::string> waited = {"ResetEvent", "ReadFile", "WaitForSingleObject",
+                                           "GetOverlappedResult"};
+  const std::vector<std::string> cancelled = {"ResetEvent",          "ReadFile",
+                                              "WaitForSingleObject", "GetOverlappedResult",
+                                              "CancelIoEx",          "GetOverlappedResult"};
+  const std::vector<std::string> cancelledAfterWait = {
+      "ResetEvent", "ReadFile", "WaitForSingleObject", "CancelIoEx", "GetOverlappedResult"};
+  const Outcome waitFails = Outcome::failure(ERROR_INVALID_HANDLE);
   const ReadCase cases[] = {
       {"bytes were waiting: the count still comes from GetOverlappedResult",
        {{"ReadFile", Outcome::success(5)}},
        waited,
        5,
-       0},
+       0,
+       false},
       {"pending, then the first bytes",
-       {{"ReadFile", pending}, {"GetOverlappedResult", Outcome::success(7)}},
+       {{"ReadFile", pending}, {"WaitForSingleObject", Outcome::signalled(7)}},
        waited,
        7,
-       0},
-      {"pending, then the time-out: an empty read", {{"ReadFile", pending}}, waited, 0, 0},
+       0,
+       false},
+      {"pending, then the driver's time-out: an empty read",
+       {{"ReadFile", pending}},
+       waited,
+       0,
+       0,
+       false},
       {"read fails at once: nothing started, nothing to wait for",
        {{"ReadFile", Outcome::failure(ERROR_BROKEN_PIPE, 9)}},
        {"ResetEvent", "ReadFile"},
        0,
-       ERROR_BROKEN_PIPE},
+       ERROR_BROKEN_PIPE,
+       false},
       {"the read ends in a failure that kept bytes: nothing to cancel",
        {{"ReadFile", pending},
         {"GetOverlappedResult", Outcome::failure(ERROR_OPERATION_ABORTED, 3)}},
        waited,
        3,
-       ERROR_OPERATION_ABORTED},
-      {"the wait fails with the read under way: cancelled, waited for, the first error",
+       ERROR_OPERATION_ABORTED,
+       false},
+      {"the event is set with the read under way: cancelled, waited for, the error",
        {{"ReadFile", pending},
-        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_INVALID_HANDLE)}},
+        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_IO_INCOMPLETE)}},
        cancelled,
        0,
-       ERROR_INVALID_HANDLE},
+       ERROR_IO_INCOMPLETE,
+       false},
+      {"the wait fails with the read under way: cancelled, waited for, the first error",
+       {{"ReadFile", pending}, {"WaitForSingleObject", waitFails}},
+       cancelledAfterWait,
+       0,
+       ERROR_INVALID_HANDLE,
+       false},
       {"the cancelled read had placed bytes: they are kept",
        {{"ReadFile", pending},
-        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_INVALID_HANDLE)},
+        {"WaitForSingleObject", waitFails},
         {"GetOverlappedResult", Outcome::failure(ERROR_OPERATION_ABORTED, 4)}},
-       cancelled,
+       cancelledAfterWait,
        4,
-       ERROR_INVALID_HANDLE},
+       ERROR_INVALID_HANDLE,
+       false},
       {"the read ends before the cancel reaches it",
        {{"ReadFile", pending},
-        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_INVALID_HANDLE)},
+        {"WaitForSingleObject", waitFails},
         {"CancelIoEx", Outcome::failure(ERROR_NOT_FOUND)},
         {"GetOverlappedResult", Outcome::success(6)}},
-       cancelled,
+       cancelledAfterWait,
        6,
-       ERROR_INVALID_HANDLE},
+       ERROR_INVALID_HANDLE,
+       false},
+      {"the driver never ends the read: past the limit it is cancelled, an empty read",
+       {{"ReadFile", pending}, {"WaitForSingleObject", Outcome::timedOut()}},
+       cancelledAfterWait,
+       0,
+       0,
+       false},
+      {"the read completes with bytes as the limit passes: they are delivered",
+       {{"ReadFile", pending},
+        {"WaitForSingleObject", Outcome::timedOut()},
+        {"CancelIoEx", Outcome::failure(ERROR_NOT_FOUND)},
+        {"GetOverlappedResult", Outcome::success(5)}},
+       cancelledAfterWait,
+       5,
+       0,
+       false},
+      {"the read cancelled past the limit had placed bytes: they are delivered",
+       {{"ReadFile", pending},
+        {"WaitForSingleObject", Outcome::timedOut()},
+        {"GetOverlappedResult", Outcome::failure(ERROR_OPERATION_ABORTED, 2)}},
+       cancelledAfterWait,
+       2,
+       0,
+       false},
+      {"past the limit the read ends in a failure of its own",
+       {{"ReadFile", pending},
+        {"WaitForSingleObject", Outcome::timedOut()},
+        {"GetOverlappedResult", Outcome::failure(ERROR_GEN_FAILURE)}},
+       cancelledAfterWait,
+       0,
+       ERROR_GEN_FAILURE,
+       false},
+      {"the wait fails twice: the first error, the read left to the port's own state",
+       {{"ReadFile", pending},
+        {"WaitForSingleObject", waitFails},
+        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_GEN_FAILURE)}},
+       cancelledAfterWait,
+       0,
+       ERROR_INVALID_HANDLE,
+       true},
+      {"past the limit the wait for the cancelled read fails",
+       {{"ReadFile", pending},
+        {"WaitForSingleObject", Outcome::timedOut()},
+        {"GetOverlappedResult", Outcome::failureWhileUnderWay(ERROR_GEN_FAILURE)}},
+       cancelledAfterWait,
+       0,
+       ERROR_GEN_FAILURE,
+       true},
       {"the event cannot be reset",
        {{"ResetEvent", Outcome::failure(ERROR_INVALID_HANDLE)}},
        {"ResetEvent"},
        0,
-       ERROR_INVALID_HANDLE},
+       ERROR_INVALID_HANDLE,
+       false},
+  };
+  auto madeCalls = [] {
+    std::vector<std::string> made = fake::calls().made;
+    made.erase(std::remove(made.begin(), made.end(), "FormatMessageW"), made.end());
+    return made;
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -350,33 +427,102 @@ TEST(PortSeam, OverlappedRead) {
       }
       return std::nullopt;
     });
-    char buffer[300];
+    char buffer[300] = {};
     navtap::serial::ReadResult r = port->read(buffer);
     fake::calls().standIn = nullptr;
     const fake::Calls& calls = fake::calls();
-    std::vector<std::string> made = calls.made;
-    made.erase(std::remove(made.begin(), made.end(), "FormatMessageW"), made.end());
-    EXPECT_EQ(made, c.wantCalls);
+    EXPECT_EQ(madeCalls(), c.wantCalls);
     EXPECT_EQ(r.count, c.wantCount);
+    for (std::size_t i = 0; i < r.count; ++i) {
+      ASSERT_EQ(static_cast<unsigned char>(buffer[i]), i) << "the read's bytes, at " << i;
+    }
     EXPECT_EQ(r.error ? r.error->message : "",
               c.wantError ? navtap::serial::systemErrorText(c.wantError) : "");
-    EXPECT_FALSE(calls.underWay) << "the system still owns the OVERLAPPED and the buffer";
+    EXPECT_EQ(calls.underWay, c.lent);
     EXPECT_EQ(calls.reset, std::vector<HANDLE>{readEvent});
     if (c.wantCalls.size() >= 2) {
       EXPECT_EQ(calls.readHandle, device);
       EXPECT_EQ(calls.readEvent, readEvent) << "the read's own event, reset first";
       EXPECT_EQ(calls.readSize, sizeof buffer);
       EXPECT_FALSE(calls.readCount) << "no byte count with an OVERLAPPED";
+      const auto* lent = static_cast<const char*>(calls.readBuffer);
+      EXPECT_TRUE(lent + calls.readSize <= buffer || lent >= buffer + sizeof buffer)
+          << "the system is never lent the caller's buffer";
     }
-    for (const fake::Calls::Wait& w : calls.waits) {
-      EXPECT_EQ(w.handle, device);
-      EXPECT_EQ(w.overlapped, calls.readOverlapped) << "the read's own OVERLAPPED";
-      EXPECT_TRUE(w.wait) << "GetOverlappedResult waits";
+    for (const fake::Calls::EventWait& w : calls.eventWaits) {
+      EXPECT_EQ(w.handle, readEvent);
+      EXPECT_EQ(w.ms, 310000u) << "the read time-out and 10 s";
+    }
+    // GetOverlappedResult looks once the event is set, and waits only for a cancelled read.
+    std::size_t wait = 0;
+    bool afterCancel = false;
+    for (const std::string& name : madeCalls()) {
+      afterCancel |= name == "CancelIoEx";
+      if (name != "GetOverlappedResult") continue;
+      ASSERT_LT(wait, calls.waits.size());
+      EXPECT_EQ(calls.waits[wait].handle, device);
+      EXPECT_EQ(calls.waits[wait].overlapped, calls.readOverlapped) << "the read's own OVERLAPPED";
+      EXPECT_EQ(calls.waits[wait].wait, afterCancel ? TRUE : FALSE);
+      ++wait;
     }
     for (const fake::Calls::Cancel& k : calls.cancels) {
       EXPECT_EQ(k.handle, device);
       EXPECT_EQ(k.overlapped, calls.readOverlapped) << "only this read is cancelled";
     }
+    if (c.lent) {
+      // What the system still holds is not reused: the next read fails without starting one.
+      record();
+      r = port->read(buffer);
+      EXPECT_EQ(madeCalls(), std::vector<std::string>{});
+      EXPECT_EQ(r.count, 0u);
+      EXPECT_EQ(r.error ? r.error->message : "", navtap::serial::systemErrorText(ERROR_IO_PENDING));
+    }
+  }
+}
+
+// Reads from two depths of the stack: a read's OVERLAPPED and buffer are the port's, the same
+// for both, not on the stack of read() or in the caller's buffer.
+[[gnu::noinline]] navtap::serial::ReadResult readDeeper(navtap::serial::Port& port, int depth) {
+  char pad[512];
+  std::memset(pad, depth, sizeof pad);
+  if (depth > 0) return readDeeper(port, depth - 1);
+  return port.read(std::span<char>(pad, 100));
+}
+
+TEST(PortSeam, WhatAReadLendsTheSystemIsThePorts) {
+  record();
+  auto port = navtap::serial::Port::open(settingsFor("COM3"));
+  ASSERT_TRUE(port.has_value());
+  char buffer[100];
+  (void)port->read(buffer);
+  const OVERLAPPED* overlapped = fake::calls().readOverlapped;
+  const void* bytes = fake::calls().readBuffer;
+  (void)readDeeper(*port, 8);
+  EXPECT_EQ(fake::calls().readOverlapped, overlapped);
+  EXPECT_EQ(fake::calls().readBuffer, bytes);
+}
+
+TEST(PortSeam, ReadLimit) {
+  struct Case {
+    std::optional<std::chrono::nanoseconds> timeout;
+    DWORD wantMs;
+  };
+  const Case cases[] = {
+      {std::chrono::seconds(5), 15000},
+      {std::chrono::nanoseconds(1), 10001},
+      {navtap::serial::kNoReadLimit, INFINITE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wantMs);
+    record();
+    navtap::serial::Settings s = settingsFor("COM3");
+    s.readTimeout = c.timeout;
+    auto port = navtap::serial::Port::open(s);
+    ASSERT_TRUE(port.has_value());
+    char buffer[10];
+    (void)port->read(buffer);
+    ASSERT_EQ(fake::calls().eventWaits.size(), 1u);
+    EXPECT_EQ(fake::calls().eventWaits[0].ms, c.wantMs);
   }
 }
 

@@ -19,11 +19,12 @@ namespace fake {
 
 // What a call gives instead of its default.
 struct Outcome {
-  bool ok = false;        // the call's success
-  DWORD error = 0;        // the last error when it fails
-  DWORD count = 0;        // ReadFile, GetOverlappedResult: the bytes read
-  bool underWay = false;  // GetOverlappedResult: it fails while the read goes on
-  std::wstring text;      // FormatMessageW: the message, when ok
+  bool ok = false;               // the call's success
+  DWORD error = 0;               // the last error when it fails
+  DWORD count = 0;               // ReadFile, GetOverlappedResult: the bytes read
+  bool underWay = false;         // GetOverlappedResult: it fails while the read goes on
+  DWORD waited = WAIT_OBJECT_0;  // WaitForSingleObject's result, when ok
+  std::wstring text;             // FormatMessageW: the message, when ok
 
   static Outcome success(DWORD count = 0) {
     Outcome o;
@@ -41,6 +42,14 @@ struct Outcome {
   static Outcome failureWhileUnderWay(DWORD error) {
     Outcome o = failure(error);
     o.underWay = true;
+    return o;
+  }
+  // WaitForSingleObject: the read's event is signalled, the read having ended with count bytes.
+  static Outcome signalled(DWORD count) { return success(count); }
+  // WaitForSingleObject: the limit passes with the read still under way.
+  static Outcome timedOut() {
+    Outcome o = success();
+    o.waited = WAIT_TIMEOUT;
     return o;
   }
   static Outcome message(std::wstring text) {
@@ -76,9 +85,15 @@ struct Calls {
   std::vector<HANDLE> closed;
   std::vector<HANDLE> reset;
   HANDLE readHandle = nullptr, readEvent = nullptr;
+  void* readBuffer = nullptr;
   DWORD readSize = 0;
   bool readCount = false;  // ReadFile was given a byte-count pointer
-  const OVERLAPPED* readOverlapped = nullptr;
+  OVERLAPPED* readOverlapped = nullptr;
+  struct EventWait {
+    HANDLE handle;
+    DWORD ms;
+  };
+  std::vector<EventWait> eventWaits;  // WaitForSingleObject's, in order
   struct Wait {
     HANDLE handle;
     const OVERLAPPED* overlapped;
@@ -187,17 +202,23 @@ inline BOOL ResetEvent(HANDLE h) {
 constexpr ULONG_PTR kStatusUnsuccessful = 0xC0000001;
 constexpr ULONG_PTR kStatusCancelled = 0xC0000120;
 
+// The bytes a read places: byte i of the buffer is i & 0xFF, so that a test sees what reached it.
 inline void settle(LPOVERLAPPED overlapped, ULONG_PTR status, DWORD count) {
   overlapped->Internal = status;
   overlapped->InternalHigh = count;
   calls().underWay = status == STATUS_PENDING;
+  auto* bytes = static_cast<unsigned char*>(calls().readBuffer);
+  for (DWORD i = 0; bytes != nullptr && i < count && i < calls().readSize; ++i) {
+    bytes[i] = static_cast<unsigned char>(i);
+  }
 }
 
 // By default a read is pending and then completes with nothing: the time-out. A read that
 // succeeds at once is complete with its count, to be taken from GetOverlappedResult.
-inline BOOL ReadFile(HANDLE h, LPVOID, DWORD size, LPDWORD count, LPOVERLAPPED overlapped) {
+inline BOOL ReadFile(HANDLE h, LPVOID buffer, DWORD size, LPDWORD count, LPOVERLAPPED overlapped) {
   Calls& c = calls();
   c.readHandle = h;
+  c.readBuffer = buffer;
   c.readSize = size;
   c.readCount = count != nullptr;
   c.readOverlapped = overlapped;
@@ -212,6 +233,21 @@ inline BOOL ReadFile(HANDLE h, LPVOID, DWORD size, LPDWORD count, LPOVERLAPPED o
   }
   if (!o->ok) ::SetLastError(o->error);
   return o->ok ? TRUE : FALSE;
+}
+
+// By default the read's event is signalled: a read under way completes with nothing (the driver's
+// time-out). A stand-in's signalled(count) ends it with count bytes, timedOut() leaves it under
+// way, and a failure is WAIT_FAILED with the read under way.
+inline DWORD WaitForSingleObject(HANDLE h, DWORD ms) {
+  Calls& c = calls();
+  c.eventWaits.push_back({h, ms});
+  std::optional<Outcome> o = outcomeOf("WaitForSingleObject");
+  if (o && !o->ok) return WAIT_FAILED;
+  if (o && o->waited != WAIT_OBJECT_0) return o->waited;
+  if (c.readOverlapped != nullptr && c.readOverlapped->Internal == STATUS_PENDING) {
+    settle(c.readOverlapped, 0, o ? o->count : 0);
+  }
+  return WAIT_OBJECT_0;
 }
 
 // By default what the read's state says: a read under way completes with nothing (the time-out),
