@@ -1,4 +1,4 @@
-#include <windows.h>
+#include "serial/win32/windows_api.h"
 
 // After windows.h, which it needs: CommandLineToArgvW, from shell32, one of the system's DLLs.
 #include <shellapi.h>

@@ -1,13 +1,12 @@
 // Standard output and error on Windows. A console shows wide characters, so the UTF-8 bytes of a
 // write are converted and written with WriteConsoleW; a file or pipe gets the bytes unchanged with
 // WriteFile. Either way one call per write, never one per byte.
-#include <windows.h>
-
 #include <algorithm>
 #include <string>
 
 #include "app/console.h"
 #include "serial/win32/utf16.h"
+#include "serial/win32/windows_api.h"
 
 namespace navtap::app {
 namespace {

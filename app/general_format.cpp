@@ -9,14 +9,28 @@
 #include <cstring>
 #include <system_error>
 
+// The exact path needs 128-bit integers, which g++ and clang have on 64-bit targets and MSVC
+// has not. Without them (or with NAVTAP_GENERAL8_PORTABLE, which the tests use to run that build
+// on Linux too) the values it would decide go to std::to_chars, with the same text.
+#if defined(__SIZEOF_INT128__) && !defined(NAVTAP_GENERAL8_PORTABLE)
+#define NAVTAP_GENERAL8_WIDE 1
+#endif
+
 namespace navtap::app {
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;  // 128 bits: exact products of 53 and 73 bits
 
 constexpr std::uint64_t kLowest8 = 10'000'000;  // the smallest 8-digit number
 constexpr std::uint64_t kAbove8 = 100'000'000;  // one past the largest
 constexpr int kMaxScale = 22;                   // 10^22 times a 53-bit mantissa stays below 2^128
+
+// The 8 significant digits of a magnitude and the decimal exponent of the first one.
+struct Rounded {
+  std::uint32_t digits;  // from kLowest8 to below kAbove8
+  int exponent;
+};
+
+#ifdef NAVTAP_GENERAL8_WIDE
+__extension__ typedef unsigned __int128 Wide;  // 128 bits: exact products of 53 and 73 bits
 
 constexpr auto kPowersOfTen = [] {
   std::array<Wide, kMaxScale + 1> powers{};
@@ -24,17 +38,6 @@ constexpr auto kPowersOfTen = [] {
   for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
   return powers;
 }();
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The 8 significant digits of a magnitude and the decimal exponent of the first one.
-struct Rounded {
-  std::uint32_t digits;  // from kLowest8 to below kAbove8
-  int exponent;
-};
 
 // The correctly rounded 8 digits of a positive normal double from 2^-49 (about 1.8e-15) to
 // below 10^8, the range of every value a report carries, in exact integer arithmetic: the
@@ -75,6 +78,14 @@ bool roundFast(std::uint64_t bits, Rounded& r) {
   r = Rounded{static_cast<std::uint32_t>(whole), exponent};
   return true;
 }
+#else
+bool roundFast(std::uint64_t, Rounded&) { return false; }
+#endif
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // The same 10^scale as doubles, every one exact: 5^22 is below 2^53.
 constexpr auto kDoublePowersOfTen = [] {
@@ -188,8 +199,9 @@ char* writeGeneral8(char* out, double value) {
     return writeRounded(start, r);
   }
 
-  // Elsewhere (tiny, huge and subnormal values): to_chars with a precision is the correctly
-  // rounded %.8g, with at least two exponent digits; it writes the sign itself.
+  // Elsewhere (tiny, huge and subnormal values, and without 128-bit integers the values that
+  // roundByProduct leaves): to_chars with a precision is the correctly rounded %.8g, with at
+  // least two exponent digits; it writes the sign itself.
   char buffer[32];
   const auto [end, ec] =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8);

@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include "app/process.h"
+#include "serial/win32/windows_api.h"
 
 namespace navtap::app {
 

@@ -5,8 +5,6 @@
 // error, and every step after the first closes what was made before it returns. A read is
 // overlapped and waited for at once, with a limit of navtap's own beyond the driver's time-out;
 // what the system is lent for it belongs to the port, never to the caller.
-#include <windows.h>
-
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "serial/port.h"
 #include "serial/system_call.h"
 #include "serial/win32/utf16.h"
+#include "serial/win32/windows_api.h"
 
 namespace navtap::serial {
 namespace {

@@ -56,15 +56,13 @@ std::vector<std::string> checkCommand() {
   return {std::getenv("NAVTAP_WINE"), std::getenv("NAVTAP_CHECK_EXE")};
 }
 
-// The system's text for a file that does not exist, and for a folder opened as a file.
+// The system's text for a file that does not exist, and what a folder opened as a file gives
+// (the same words on both systems).
 std::string noSuchFile() {
   return underWine() ? test::windowsErrorText(test::kErrorFileNotFound)
                      : "No such file or directory";
 }
-std::string aFolder() {
-  constexpr unsigned long kErrorAccessDenied = 5;  // CreateFileW on a folder
-  return underWine() ? test::windowsErrorText(kErrorAccessDenied) : "Is a directory";
-}
+std::string aFolder() { return "Is a directory"; }
 
 test::RunResult check(std::vector<std::string> args) {
   std::vector<std::string> command = checkCommand();
@@ -323,6 +321,42 @@ TEST_F(CheckProgram, AReportGoesOutAsSoonAsItsLineIsRead) {
   test::RunResult r = check.wait();
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, report);
+}
+
+TEST_F(CheckProgram, WildcardsAreExpandedOnWindowsAsByAPosixShell) {
+  // A POSIX shell expands *.nmea before the program starts; on Windows navtap-check does it
+  // itself: the files that match, sorted regardless of case, no folders. Natively the name
+  // arrives as it is, and is no file.
+  const std::string b = file("b.nmea", "bad\n");
+  const std::string a = file("A.nmea", "bad\n");
+  file("c.txt", "bad\n");
+  fs::create_directories(dir_ / "folder.nmea");
+  const std::string pattern = dir_.string() + "/*.nmea";
+  const std::string none = dir_.string() + "/none*.nmea";
+  test::RunResult r = check({pattern, none});
+  EXPECT_EQ(r.status, 2);
+  constexpr unsigned long kErrorInvalidName = 123;  // a name with * opened as a file
+  if (underWine()) {
+    EXPECT_EQ(r.out, a + ":1: " + kNotStart + "\n" + b + ":1: " + kNotStart + "\n");
+    EXPECT_EQ(r.err,
+              "navtap-check: " + none + ": " + test::windowsErrorText(kErrorInvalidName) + "\n");
+  } else {
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "navtap-check: " + pattern + ": " + noSuchFile() + "\n" +
+                         "navtap-check: " + none + ": " + noSuchFile() + "\n");
+  }
+}
+
+TEST_F(CheckProgram, APathLongerThan260CharactersOpens) {
+  fs::path deep = dir_;
+  for (int i = 0; i < 3; ++i) deep /= std::string(100, static_cast<char>('a' + i));
+  fs::create_directories(deep);
+  std::string path = (deep / "long.nmea").string();
+  std::ofstream(path, std::ios::binary) << "bad\n";
+  ASSERT_GT(path.size(), 300u);
+  test::RunResult r = check({path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, path + ":1: " + kNotStart + "\n");
 }
 
 TEST_F(CheckProgram, AfterTwoDashesADashedNameIsAFile) {

@@ -3,11 +3,11 @@
 // stream is looked at on its own, once, at its first write; so this one test sets both before
 // anything is written.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 
 #include "app/console.h"
+#include "serial/win32/windows_api.h"
 
 namespace {
 

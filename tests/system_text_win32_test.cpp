@@ -1,11 +1,11 @@
 // The system error text against the system itself: what FormatMessageW gives for a code, in US
 // English, its line end trimmed, and the fallback for a code the system has no text for.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 
 #include "serial/port.h"
+#include "serial/win32/windows_api.h"
 
 namespace {
 

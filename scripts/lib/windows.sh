@@ -1,5 +1,6 @@
 # The Windows stage of scripts/test: navtap.exe and the unit tests cross-built with mingw-w64 in
-# build-win, then every Windows test run under Wine by ctest. That is the platform-independent
+# build-win, with the min and max macros that MSVC's <windows.h> defines (NAVTAP_WINDOWS_MINMAX_CHECK),
+# then every Windows test run under Wine by ctest. That is the platform-independent
 # unit tests as .exe files, the serial backend against stand-ins for its system calls, the console
 # and error texts against the system, and, from the Linux build's test programs, the command-line
 # table and the serial cases against navtap.exe on pseudo-terminals mapped as COM ports.
@@ -24,7 +25,8 @@ windows_tests() (
 
   mkdir -p "$build"
   if ! cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_HOST_BUILD="$host" >"$build/configure.log" 2>&1; then
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_HOST_BUILD="$host" \
+      -DNAVTAP_WINDOWS_MINMAX_CHECK=ON >"$build/configure.log" 2>&1; then
     cat "$build/configure.log" >&2
     echo "windows: configuring the cross build failed (log: $build/configure.log)" >&2
     return 1

@@ -7,13 +7,13 @@
 // reads.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "serial/win32/windows_api.h"
 
 namespace fake {
 

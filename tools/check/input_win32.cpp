@@ -1,10 +1,10 @@
-#include <windows.h>
-
 #include <string>
 
 #include "serial/port.h"
 #include "serial/win32/utf16.h"
+#include "serial/win32/windows_api.h"
 #include "tools/check/input.h"
+#include "tools/check/names.h"
 
 namespace navtap::check {
 namespace {
@@ -24,10 +24,21 @@ navtap::Result<Input> Input::open(const std::string& name) {
   }
   std::wstring wide;
   navtap::serial::appendUtf16(name, wide);
+  const std::wstring path = extendedPath(wide);  // any length
   HANDLE h = ::CreateFileW(
-      wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return lastError();
+  if (h == INVALID_HANDLE_VALUE) {
+    // A folder cannot be opened as a file ("Access is denied."): say what it is, in the words
+    // navtap-check uses on Linux, where the system says so itself.
+    const DWORD code = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (code == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return navtap::Error{"Is a directory"};
+    }
+    return navtap::Error{navtap::serial::systemErrorText(static_cast<long>(code))};
+  }
   return Input(reinterpret_cast<std::intptr_t>(h), true);
 }
 

@@ -13,6 +13,7 @@
 #include "navtap/nmea/parser.h"
 #include "navtap/version.h"
 #include "tools/check/checker.h"
+#include "tools/check/names.h"
 #include "tools/check/options.h"
 #include "tools/output/output.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
 
   // Exactly navtap's configuration: the built-in types and MediaTek's PMTK001.
   navtap::check::Checker checker(navtap::nmea::navtapParser());
-  for (const std::string& file : options.files) {
+  for (const std::string& file : navtap::check::expandWildcards(options.files)) {
     if (auto checked = checker.check(file); !checked) return after(checked, 2);
   }
   const navtap::check::Totals& totals = checker.totals();

@@ -1,10 +1,9 @@
-#include <windows.h>
-
 #include <algorithm>
 #include <string>
 
 #include "serial/port.h"
 #include "serial/win32/utf16.h"
+#include "serial/win32/windows_api.h"
 #include "tools/output/output.h"
 
 namespace navtap::tools {
