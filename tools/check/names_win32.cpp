@@ -11,7 +11,9 @@ bool hasPrefix(std::wstring_view text, std::wstring_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-bool verbatim(std::wstring_view name) { return hasPrefix(name, L"\\\\?\\") || hasPrefix(name, L"\\\\.\\"); }
+bool verbatim(std::wstring_view name) {
+  return hasPrefix(name, L"\\\\?\\") || hasPrefix(name, L"\\\\.\\");
+}
 
 bool sameLetter(wchar_t a, wchar_t b) {
   return a == b || ::CompareStringOrdinal(&a, 1, &b, 1, TRUE) == CSTR_EQUAL;
@@ -32,8 +34,8 @@ std::vector<std::wstring> matches(std::wstring_view name) {
   if (pattern.find_first_of(L"*?") == std::wstring_view::npos) return {};
   const std::wstring query = extendedPath(name);
   WIN32_FIND_DATAW found;
-  HANDLE search = ::FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
-                                     FindExSearchNameMatch, nullptr, 0);
+  HANDLE search =
+      ::FindFirstFileExW(query.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return {};
   std::vector<std::wstring> names;
   do {
@@ -57,8 +59,8 @@ bool wildcardMatch(std::wstring_view pattern, std::wstring_view name) {
   // rest fails.
   std::size_t p = 0, n = 0, star = std::wstring_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == L'?' || (pattern[p] != L'*' &&
-                                                      sameLetter(pattern[p], name[n])))) {
+    if (p < pattern.size() &&
+        (pattern[p] == L'?' || (pattern[p] != L'*' && sameLetter(pattern[p], name[n])))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == L'*') {
@@ -80,8 +82,8 @@ std::wstring extendedPath(std::wstring_view name) {
   const std::wstring given(name);
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD n = ::GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()),
-                                       full.data(), nullptr);
+    const DWORD n =
+        ::GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (n == 0) return given;  // the open will say what is wrong with it
     if (n < full.size()) {
       full.resize(n);
