@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "app/console.h"
+#include "platform/console.h"
 
 namespace navtap::app {
 
-std::string fatalLine(const LocalTime& t, std::string_view message) {
+std::string fatalLine(const navtap::platform::LocalTime& t, std::string_view message) {
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%04d/%02d/%02d %02d:%02d:%02d ", t.year, t.month, t.day,
                 t.hour, t.minute, t.second);
@@ -17,8 +17,8 @@ std::string fatalLine(const LocalTime& t, std::string_view message) {
 }
 
 void fatal(std::string_view message) {
-  writeErr(fatalLine(localTimeNow(), message));
-  exitNow(1);
+  navtap::platform::writeErr(fatalLine(navtap::platform::localTimeNow(), message));
+  navtap::platform::exitNow(1);
 }
 
 }  // namespace navtap::app

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/process.h"
+#include "platform/process.h"
 
 namespace navtap::app {
 
 // "2024/03/05 09:07:02 " and the message, with a line break unless it ends with one.
-std::string fatalLine(const LocalTime& when, std::string_view message);
+std::string fatalLine(const navtap::platform::LocalTime& when, std::string_view message);
 
 // Writes the fatal line for the current local time to standard error in one write, then ends
 // the process at once with status 1, closing and flushing nothing.

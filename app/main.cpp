@@ -6,28 +6,28 @@
 #include <string_view>
 #include <vector>
 
-#include "app/arguments.h"
-#include "app/console.h"
 #include "app/fatal.h"
 #include "app/options.h"
 #include "app/port_source.h"
-#include "app/process.h"
 #include "app/reading_loop.h"
+#include "platform/arguments.h"
+#include "platform/console.h"
+#include "platform/process.h"
 #include "serial/port.h"
 
 namespace {
 
 void writeUsage() {
-  navtap::app::writeOut(navtap::app::kUsageLine);
-  navtap::app::writeErr(navtap::app::optionListing());
+  navtap::platform::writeOut(navtap::app::kUsageLine);
+  navtap::platform::writeErr(navtap::app::optionListing());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  navtap::app::prepareProcess();
+  navtap::platform::prepareProcess();
 
-  const std::vector<std::string> arguments = navtap::app::commandLineArguments(argc, argv);
+  const std::vector<std::string> arguments = navtap::platform::commandLineArguments(argc, argv);
   const std::vector<std::string_view> args(arguments.begin(), arguments.end());
   navtap::app::CommandLine commandLine = navtap::app::readCommandLine(args);
   switch (commandLine.outcome) {
@@ -35,11 +35,11 @@ int main(int argc, char** argv) {
       writeUsage();
       return 0;
     case navtap::app::CommandLine::Outcome::kOptionError:
-      navtap::app::writeErr(commandLine.errorLine);
+      navtap::platform::writeErr(commandLine.errorLine);
       writeUsage();
       return 2;
     case navtap::app::CommandLine::Outcome::kMissingPort:
-      navtap::app::writeOut(navtap::app::kMissingPortLine);
+      navtap::platform::writeOut(navtap::app::kMissingPortLine);
       return 1;
     case navtap::app::CommandLine::Outcome::kRun:
       break;
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   settings.deviceName = commandLine.port;
   settings.baudRate = commandLine.baudRate;
 
-  navtap::app::writeOut("opening port " + settings.deviceName + ", baud " +
-                        std::to_string(settings.baudRate) + "\n");
+  navtap::platform::writeOut("opening port " + settings.deviceName + ", baud " +
+                             std::to_string(settings.baudRate) + "\n");
   auto port = navtap::serial::Port::open(settings);
   if (!port) navtap::app::fatal(port.error().message);
 

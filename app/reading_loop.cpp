@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/console.h"
 #include "app/report.h"
 #include "intake/line_scanner.h"
+#include "platform/console.h"
 
 namespace navtap::app {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 void echo(intake::LineScanner& scanner) {
   std::span<char> line = scanner.lineWithSpareByte();
   line.back() = '\n';
-  writeOut(std::string_view(line.data(), line.size()));
+  navtap::platform::writeOut(std::string_view(line.data(), line.size()));
 }
 
 // Parses raw and writes its position report, if its type has one.
@@ -27,7 +27,7 @@ navtap::Result<void> handleLine(std::string_view raw) {
   if (!sentence) return std::move(sentence).error();
   char buffer[kMaxReport];  // on the stack, so a report costs no allocation
   if (std::string_view report = positionReport(*sentence, buffer); !report.empty()) {
-    writeOut(report);
+    navtap::platform::writeOut(report);
   }
   return {};
 }

@@ -2,7 +2,7 @@
 # Shows that the Windows build's min/max check works: SOURCE (tests/windows_minmax_check.cpp)
 # must compile with NOMINMAX and fail without it, on the min and max macros.
 set(flags -std=c++20 -fsyntax-only -I${ROOT} -DWIN32_LEAN_AND_MEAN
-          -include ${ROOT}/serial/win32/minmax_check.h)
+          -include ${ROOT}/platform/win32/minmax_check.h)
 execute_process(COMMAND ${COMPILER} ${flags} -DNOMINMAX ${SOURCE}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)

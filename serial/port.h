@@ -65,7 +65,4 @@ class Port {
   std::unique_ptr<Device> device_;
 };
 
-// The operating system's own message for an error code (errno or GetLastError value).
-std::string systemErrorText(long code);
-
 }  // namespace navtap::serial

@@ -17,13 +17,14 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/system_call.h"
+#include "platform/system_error.h"
 #include "serial/port.h"
-#include "serial/system_call.h"
 
 namespace navtap::serial {
 namespace {
 
-navtap::Error errorFor(int code) { return navtap::Error{systemErrorText(code)}; }
+navtap::Error errorFor(int code) { return navtap::Error{navtap::platform::systemErrorText(code)}; }
 
 // ttyUSB0 means /dev/ttyUSB0; a name with a slash in it is a path already.
 std::string devicePath(const std::string& name) {
@@ -245,24 +246,6 @@ ReadResult Port::read(std::span<char> buffer) {
     }
     return {0, errorFor(errno)};
   }
-}
-
-namespace {
-
-// strerror_r comes in two forms: GNU's returns the text, the XSI one fills the buffer and returns
-// a status. These overloads take whichever the C library declares.
-[[maybe_unused]] const char* pickText(const char* text, const char*) { return text; }
-[[maybe_unused]] const char* pickText(int status, const char* buffer) {
-  return status == 0 ? buffer : nullptr;
-}
-
-}  // namespace
-
-std::string systemErrorText(long code) {
-  char buffer[256] = {};
-  const char* text = pickText(::strerror_r(static_cast<int>(code), buffer, sizeof buffer), buffer);
-  if (text == nullptr || *text == '\0') return "system error #" + std::to_string(code);
-  return text;
 }
 
 }  // namespace navtap::serial

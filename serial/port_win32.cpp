@@ -12,16 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system_call.h"
+#include "platform/system_error.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/windows_api.h"
 #include "serial/port.h"
-#include "serial/system_call.h"
-#include "serial/win32/utf16.h"
-#include "serial/win32/windows_api.h"
 
 namespace navtap::serial {
 namespace {
 
 navtap::Error errorFor(DWORD code) {
-  return navtap::Error{systemErrorText(static_cast<long>(code))};
+  return navtap::Error{navtap::platform::systemErrorText(static_cast<long>(code))};
 }
 navtap::Error lastError() { return errorFor(::GetLastError()); }
 
@@ -146,7 +147,7 @@ navtap::Result<Port> Port::open(const Settings& settings) {
   // Share mode 0: no other program can hold the device while this one does. OPEN_EXISTING:
   // nothing is ever created.
   std::wstring path;
-  appendUtf16(devicePath(settings.deviceName), path);
+  navtap::platform::appendUtf16(devicePath(settings.deviceName), path);
   HANDLE handle = NAVTAP_SYSTEM(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                             OPEN_EXISTING,
                                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr));
@@ -235,24 +236,6 @@ ReadResult Port::read(std::span<char> buffer) {
   }
   if (error || code == ERROR_OPERATION_ABORTED) return delivered(count, std::move(error));
   return delivered(count, errorFor(code));
-}
-
-std::string systemErrorText(long code) {
-  // US English where the system has the text, else its default language. The buffer is as large
-  // as FormatMessageW allows (64 KiB), so no message is too long for it.
-  constexpr DWORD kFlags =
-      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ARGUMENT_ARRAY | FORMAT_MESSAGE_IGNORE_INSERTS;
-  constexpr DWORD kLanguages[] = {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), 0};
-  constexpr DWORD kRoom = 0x7FFF;  // characters
-  std::wstring text(kRoom, L'\0');
-  for (DWORD language : kLanguages) {
-    DWORD n = NAVTAP_SYSTEM(FormatMessageW(kFlags, nullptr, static_cast<DWORD>(code), language,
-                                           text.data(), kRoom, nullptr));
-    if (n == 0) continue;
-    while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n')) --n;
-    return utf8(std::wstring_view(text.data(), n));
-  }
-  return "winapi error #" + std::to_string(static_cast<DWORD>(code));
 }
 
 }  // namespace navtap::serial

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "serial/win32/windows_api.h"
+#include "platform/win32/windows_api.h"
 #include "tools/check/names.h"
 
 namespace {

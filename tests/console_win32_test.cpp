@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/console.h"
-#include "serial/win32/windows_api.h"
+#include "platform/console.h"
+#include "platform/win32/windows_api.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ TEST(Console, RedirectedStreamsGetTheBytesUnchanged) {
   ASSERT_TRUE(::SetStdHandle(STD_OUTPUT_HANDLE, file));
   ASSERT_TRUE(::SetStdHandle(STD_ERROR_HANDLE, pipeWrite));
 
-  navtap::app::writeOut(line);
-  navtap::app::writeOut("");
-  navtap::app::writeOut("opening port COM3, baud 4800\n");
-  navtap::app::writeErr(report);
+  navtap::platform::writeOut(line);
+  navtap::platform::writeOut("");
+  navtap::platform::writeOut("opening port COM3, baud 4800\n");
+  navtap::platform::writeErr(report);
 
   ::SetStdHandle(STD_OUTPUT_HANDLE, oldOut);
   ::SetStdHandle(STD_ERROR_HANDLE, oldErr);

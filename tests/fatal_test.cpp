@@ -8,7 +8,7 @@
 namespace {
 
 struct FatalLineCase {
-  navtap::app::LocalTime when;
+  navtap::platform::LocalTime when;
   std::string_view message;
   std::string_view want;
 };

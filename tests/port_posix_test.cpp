@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/system_error.h"
 #include "serial/port.h"
 #include "support/pty.h"
 
@@ -246,9 +247,9 @@ TEST(Port, FailureAfterTheOpenReleasesTheDevice) {
 }
 
 TEST(Port, SystemErrorText) {
-  EXPECT_EQ(navtap::serial::systemErrorText(EIO), "Input/output error");
-  EXPECT_EQ(navtap::serial::systemErrorText(EBUSY), "Device or resource busy");
-  EXPECT_EQ(navtap::serial::systemErrorText(123456), "Unknown error 123456");
+  EXPECT_EQ(navtap::platform::systemErrorText(EIO), "Input/output error");
+  EXPECT_EQ(navtap::platform::systemErrorText(EBUSY), "Device or resource busy");
+  EXPECT_EQ(navtap::platform::systemErrorText(123456), "Unknown error 123456");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "serial/port.h"
-#include "serial/win32/windows_api.h"
+#include "platform/system_error.h"
+#include "platform/win32/windows_api.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(SystemErrorText, IsTheSystemsOwnMessage) {
     SCOPED_TRACE(code);
     const std::string want = systemsText(code);
     ASSERT_FALSE(want.empty()) << "the system has a text for it";
-    const std::string text = navtap::serial::systemErrorText(static_cast<long>(code));
+    const std::string text = navtap::platform::systemErrorText(static_cast<long>(code));
     EXPECT_EQ(text, want);
     EXPECT_NE(text.back(), '\n');
     EXPECT_NE(text.back(), '\r');
@@ -43,7 +43,7 @@ TEST(SystemErrorText, CodeWithoutTextIsShownAsANumber) {
   for (DWORD code : {0xDEADu, 0x20000001u}) {
     SCOPED_TRACE(code);
     ASSERT_EQ(systemsText(code), "") << "the system has a text after all";
-    EXPECT_EQ(navtap::serial::systemErrorText(static_cast<long>(code)),
+    EXPECT_EQ(navtap::platform::systemErrorText(static_cast<long>(code)),
               "winapi error #" + std::to_string(code));
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "serial/win32/utf16.h"
+#include "platform/win32/utf16.h"
 
 namespace {
 
@@ -46,15 +46,15 @@ TEST(Utf16, FromUtf8WithOneReplacementPerBadByte) {
   for (const Utf16Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
     std::wstring out;
-    navtap::serial::appendUtf16(c.text, out);
+    navtap::platform::appendUtf16(c.text, out);
     EXPECT_EQ(out, c.want);
   }
 }
 
 TEST(Utf16, AppendsToWhatIsThere) {
   std::wstring out = L"x";
-  navtap::serial::appendUtf16("\xc3\xa9", out);
-  navtap::serial::appendUtf16("\xff", out);
+  navtap::platform::appendUtf16("\xc3\xa9", out);
+  navtap::platform::appendUtf16("\xff", out);
   EXPECT_EQ(out, L"x\u00e9\ufffd");
 }
 
@@ -87,7 +87,7 @@ TEST(Utf16, ToUtf8WithOneReplacementPerLoneSurrogate) {
   };
   for (const Utf8Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(navtap::serial::utf8(c.wide), c.want);
+    EXPECT_EQ(navtap::platform::utf8(c.wide), c.want);
   }
 }
 

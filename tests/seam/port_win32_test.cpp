@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "serial/port_win32.cpp"
+// Its error texts, with FormatMessageW routed to the stand-ins too.
+#include "platform/system_error_win32.cpp"
 
 namespace {
 
@@ -209,7 +211,7 @@ TEST(PortSeam, EachFailingStepClosesWhatWasMade) {
     auto port = navtap::serial::Port::open(settingsFor("COM3"));
     fake::calls().standIn = nullptr;
     ASSERT_FALSE(port.has_value());
-    EXPECT_EQ(port.error().message, navtap::serial::systemErrorText(ERROR_GEN_FAILURE));
+    EXPECT_EQ(port.error().message, navtap::platform::systemErrorText(ERROR_GEN_FAILURE));
 
     const fake::Calls& c = fake::calls();
     std::vector<std::string> steps = c.made;
@@ -248,7 +250,7 @@ TEST(PortSeam, SettingsTheDcbCannotHoldCloseTheDevice) {
     record();
     auto port = navtap::serial::Port::open(s);
     ASSERT_FALSE(port.has_value());
-    EXPECT_EQ(port.error().message, navtap::serial::systemErrorText(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(port.error().message, navtap::platform::systemErrorText(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(fake::calls().made.front(), "CreateFileW");
     EXPECT_EQ(fake::calls().made.at(1), "CloseHandle");
     EXPECT_EQ(fake::calls().closed, fake::calls().created);
@@ -437,7 +439,7 @@ TEST(PortSeam, OverlappedRead) {
       ASSERT_EQ(static_cast<unsigned char>(buffer[i]), i) << "the read's bytes, at " << i;
     }
     EXPECT_EQ(r.error ? r.error->message : "",
-              c.wantError ? navtap::serial::systemErrorText(c.wantError) : "");
+              c.wantError ? navtap::platform::systemErrorText(c.wantError) : "");
     EXPECT_EQ(calls.underWay, c.lent);
     EXPECT_EQ(calls.reset, std::vector<HANDLE>{readEvent});
     if (c.wantCalls.size() >= 2) {
@@ -475,7 +477,8 @@ TEST(PortSeam, OverlappedRead) {
       r = port->read(buffer);
       EXPECT_EQ(madeCalls(), std::vector<std::string>{});
       EXPECT_EQ(r.count, 0u);
-      EXPECT_EQ(r.error ? r.error->message : "", navtap::serial::systemErrorText(ERROR_IO_PENDING));
+      EXPECT_EQ(r.error ? r.error->message : "",
+                navtap::platform::systemErrorText(ERROR_IO_PENDING));
     }
   }
 }
@@ -560,7 +563,7 @@ TEST(PortSeam, SystemErrorText) {
       if (!text) return fake::Outcome::failure(ERROR_RESOURCE_LANG_NOT_FOUND);
       return fake::Outcome::message(*text);
     });
-    EXPECT_EQ(navtap::serial::systemErrorText(57005), c.want);
+    EXPECT_EQ(navtap::platform::systemErrorText(57005), c.want);
     fake::calls().standIn = nullptr;
     EXPECT_EQ(fake::calls().languages, c.wantLanguages);
     EXPECT_EQ(fake::calls().formatFlags,
@@ -571,7 +574,7 @@ TEST(PortSeam, SystemErrorText) {
 
 TEST(PortSeam, CodeWithoutTextIsShownUnsigned) {
   record(failing("FormatMessageW", ERROR_MR_MID_NOT_FOUND));
-  EXPECT_EQ(navtap::serial::systemErrorText(static_cast<long>(0x80070005u)),
+  EXPECT_EQ(navtap::platform::systemErrorText(static_cast<long>(0x80070005u)),
             "winapi error #2147942405");
   fake::calls().standIn = nullptr;
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/win32/windows_api.h"
+#include "platform/win32/windows_api.h"
 
 namespace fake {
 

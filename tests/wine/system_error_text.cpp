@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/console.h"
-#include "serial/port.h"
+#include "platform/console.h"
+#include "platform/system_error.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     }
     // navtap's own writer: the bytes unchanged into a pipe, where the C runtime's text mode
     // would turn each LF into CR LF.
-    navtap::app::writeOut(navtap::serial::systemErrorText(static_cast<long>(code)) + "\n");
+    navtap::platform::writeOut(navtap::platform::systemErrorText(static_cast<long>(code)) + "\n");
   }
   return 0;
 }

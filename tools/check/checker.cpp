@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/output.h"
 #include "tools/check/input.h"
-#include "tools/output/output.h"
 
 namespace navtap::check {
 namespace {
@@ -45,8 +45,8 @@ navtap::Result<void> Checker::drain(const std::string& name, navtap::nmea::Reade
 
 navtap::Result<void> Checker::unreadable(const std::string& name, const navtap::Error& error) {
   ++totals_.unreadable;
-  return navtap::tools::write(navtap::tools::Stream::kErr,
-                              "navtap-check: " + name + ": " + error.message + "\n");
+  return navtap::platform::write(navtap::platform::Stream::kErr,
+                                 "navtap-check: " + name + ": " + error.message + "\n");
 }
 
 void Checker::add(const navtap::nmea::ReaderCounts& counts) {

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "serial/port.h"
+#include "platform/system_error.h"
 #include "tools/check/input.h"
 
 namespace navtap::check {
@@ -14,7 +14,7 @@ navtap::Result<Input> Input::open(const std::string& name) {
   do {
     fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return navtap::Error{navtap::serial::systemErrorText(errno)};
+  if (fd < 0) return navtap::Error{navtap::platform::systemErrorText(errno)};
   return Input(fd, true);
 }
 
@@ -31,7 +31,7 @@ navtap::Result<std::size_t> Input::read(std::span<char> buffer) {
     ssize_t n = ::read(static_cast<int>(handle_), buffer.data(), buffer.size());
     if (n >= 0) return static_cast<std::size_t>(n);
     // A directory opens, and fails here: EISDIR is its "Is a directory".
-    if (errno != EINTR) return navtap::Error{navtap::serial::systemErrorText(errno)};
+    if (errno != EINTR) return navtap::Error{navtap::platform::systemErrorText(errno)};
   }
 }
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "serial/port.h"
-#include "serial/win32/utf16.h"
-#include "serial/win32/windows_api.h"
+#include "platform/system_error.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/windows_api.h"
 #include "tools/check/input.h"
 #include "tools/check/names.h"
 
@@ -10,7 +10,7 @@ namespace navtap::check {
 namespace {
 
 navtap::Error lastError() {
-  return navtap::Error{navtap::serial::systemErrorText(static_cast<long>(::GetLastError()))};
+  return navtap::Error{navtap::platform::systemErrorText(static_cast<long>(::GetLastError()))};
 }
 
 HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -23,7 +23,7 @@ navtap::Result<Input> Input::open(const std::string& name) {
     return Input(reinterpret_cast<std::intptr_t>(::GetStdHandle(STD_INPUT_HANDLE)), false);
   }
   std::wstring wide;
-  navtap::serial::appendUtf16(name, wide);
+  navtap::platform::appendUtf16(name, wide);
   const std::wstring path = extendedPath(wide);  // any length
   HANDLE h = ::CreateFileW(
       path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -37,7 +37,7 @@ navtap::Result<Input> Input::open(const std::string& name) {
         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       return navtap::Error{"Is a directory"};
     }
-    return navtap::Error{navtap::serial::systemErrorText(static_cast<long>(code))};
+    return navtap::Error{navtap::platform::systemErrorText(static_cast<long>(code))};
   }
   return Input(reinterpret_cast<std::intptr_t>(h), true);
 }

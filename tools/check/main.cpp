@@ -9,36 +9,37 @@
 #include <string>
 #include <vector>
 
-#include "app/arguments.h"
 #include "navtap/nmea/parser.h"
 #include "navtap/version.h"
+#include "platform/arguments.h"
+#include "platform/output.h"
 #include "tools/check/checker.h"
 #include "tools/check/names.h"
 #include "tools/check/options.h"
-#include "tools/output/output.h"
 
 namespace {
 
-using navtap::tools::Stream;
+using navtap::platform::Stream;
 
 int after(const navtap::Result<void>& written, int status) {
-  return navtap::tools::statusAfter("navtap-check", written, status);
+  return navtap::platform::statusAfter("navtap-check", written, status);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using navtap::check::Options;
-  const Options options = navtap::check::readOptions(navtap::app::commandLineArguments(argc, argv));
+  const Options options =
+      navtap::check::readOptions(navtap::platform::commandLineArguments(argc, argv));
   switch (options.outcome) {
     case Options::Outcome::kHelp:
-      return after(navtap::tools::write(Stream::kOut, navtap::check::helpText()), 0);
+      return after(navtap::platform::write(Stream::kOut, navtap::check::helpText()), 0);
     case Options::Outcome::kVersion:
-      return after(navtap::tools::write(Stream::kOut,
-                                        "navtap-check " + std::string(navtap::kVersion) + "\n"),
+      return after(navtap::platform::write(Stream::kOut,
+                                           "navtap-check " + std::string(navtap::kVersion) + "\n"),
                    0);
     case Options::Outcome::kError:
-      return after(navtap::tools::write(Stream::kErr, options.error), 2);
+      return after(navtap::platform::write(Stream::kErr, options.error), 2);
     case Options::Outcome::kRun:
       break;
   }
@@ -52,5 +53,5 @@ int main(int argc, char** argv) {
   int status = totals.refused > 0 ? 1 : 0;
   if (totals.unreadable > 0) status = 2;
   if (!options.summary) return status;
-  return after(navtap::tools::write(Stream::kErr, navtap::check::summaryText(totals)), status);
+  return after(navtap::platform::write(Stream::kErr, navtap::check::summaryText(totals)), status);
 }

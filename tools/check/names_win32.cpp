@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "serial/win32/utf16.h"
-#include "serial/win32/windows_api.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/windows_api.h"
 #include "tools/check/names.h"
 
 namespace navtap::check {
@@ -100,13 +100,13 @@ std::vector<std::string> expandWildcards(const std::vector<std::string>& names) 
   std::vector<std::string> files;
   for (const std::string& name : names) {
     std::wstring wide;
-    navtap::serial::appendUtf16(name, wide);
+    navtap::platform::appendUtf16(name, wide);
     std::vector<std::wstring> found = matches(wide);
     if (found.empty()) {
       files.push_back(name);
       continue;
     }
-    for (const std::wstring& file : found) files.push_back(navtap::serial::utf8(file));
+    for (const std::wstring& file : found) files.push_back(navtap::platform::utf8(file));
   }
   return files;
 }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "tools/output/output.h"
+#include "platform/output.h"
 
 namespace navtap::check {
 
@@ -23,7 +23,7 @@ navtap::Result<void> ReportBuffer::add(std::string_view file, std::uint64_t line
 
 navtap::Result<void> ReportBuffer::flush() {
   if (text_.empty()) return {};
-  navtap::Result<void> written = navtap::tools::write(navtap::tools::Stream::kOut, text_);
+  navtap::Result<void> written = navtap::platform::write(navtap::platform::Stream::kOut, text_);
   text_.clear();
   return written;
 }

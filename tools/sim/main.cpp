@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/process.h"
-#include "tools/output/output.h"
+#include "platform/output.h"
+#include "platform/process.h"
 #include "tools/sim/options.h"
 #include "tools/sim/pacer.h"
 #include "tools/sim/player.h"
@@ -24,16 +24,16 @@
 
 namespace {
 
-using navtap::tools::Stream;
+using navtap::platform::Stream;
 
 // An error line on standard error. Each one comes before a non-zero status, so one that cannot
 // be written needs no status of its own.
 void error(const std::string& message) {
-  (void)navtap::tools::write(Stream::kErr, "navtap-sim: " + message + "\n");
+  (void)navtap::platform::write(Stream::kErr, "navtap-sim: " + message + "\n");
 }
 
 int after(const navtap::Result<void>& written, int status) {
-  return navtap::tools::statusAfter("navtap-sim", written, status);
+  return navtap::platform::statusAfter("navtap-sim", written, status);
 }
 
 int optionError(const std::string& message) {
@@ -58,11 +58,12 @@ std::string checkPlace(const navtap::sim::Fault& f, const navtap::sim::SentenceS
 
 int main(int argc, char** argv) {
   // Before the pseudo-terminal exists: it must not take the number of a stream that is closed.
-  navtap::app::openMissingStandardStreams();
+  navtap::platform::openMissingStandardStreams();
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   auto options = navtap::sim::parseOptions(args);
   if (!options) return optionError(options.error().message);
-  if (options->help) return after(navtap::tools::write(Stream::kOut, navtap::sim::helpText()), 0);
+  if (options->help)
+    return after(navtap::platform::write(Stream::kOut, navtap::sim::helpText()), 0);
 
   // Everything that can be wrong with the options is found before the device exists; the source
   // itself is made once a reader is there, so that "now" is when the receiver starts talking.
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   }
   // The path alone on its line, so that a script can take it as it is. Without it no reader
   // would ever come.
-  if (auto written = navtap::tools::write(Stream::kErr, device->path() + "\n"); !written) {
+  if (auto written = navtap::platform::write(Stream::kErr, device->path() + "\n"); !written) {
     return after(written, 2);
   }
 

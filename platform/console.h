@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace navtap::app {
+namespace navtap::platform {
 
 void writeOut(std::string_view text);
 void writeErr(std::string_view text);
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "tools/output/output.h"
+#include "platform/output.h"
 
-namespace navtap::tools {
+namespace navtap::platform {
 
 int statusAfter(std::string_view program, const navtap::Result<void>& written, int status) {
   if (written) return status;
@@ -12,4 +12,4 @@ int statusAfter(std::string_view program, const navtap::Result<void>& written, i
   return 2;
 }
 
-}  // namespace navtap::tools
+}  // namespace navtap::platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace navtap::app {
+namespace navtap::platform {
 
 // On POSIX systems these are argv's own bytes. On Windows they come from the wide command line,
 // split by the system's usual rules (CommandLineToArgvW) and converted to UTF-8, so that a port
@@ -12,4 +12,4 @@ namespace navtap::app {
 // them in the ANSI code page, are used only if the system cannot split the line.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

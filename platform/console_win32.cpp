@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/console.h"
-#include "serial/win32/utf16.h"
-#include "serial/win32/windows_api.h"
+#include "platform/console.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/windows_api.h"
 
-namespace navtap::app {
+namespace navtap::platform {
 namespace {
 
 class Stream {
@@ -29,7 +29,7 @@ class Stream {
       return;
     }
     wide_.clear();
-    navtap::serial::appendUtf16(text, wide_);
+    navtap::platform::appendUtf16(text, wide_);
     ::WriteConsoleW(handle_, wide_.data(), length(wide_.size()), &written, nullptr);
   }
 
@@ -59,4 +59,4 @@ Stream& err() {
 void writeOut(std::string_view text) { out().write(text); }
 void writeErr(std::string_view text) { err().write(text); }
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

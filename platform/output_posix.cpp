@@ -2,10 +2,10 @@
 
 #include <cerrno>
 
-#include "serial/port.h"
-#include "tools/output/output.h"
+#include "platform/output.h"
+#include "platform/system_error.h"
 
-namespace navtap::tools {
+namespace navtap::platform {
 
 navtap::Result<void> write(Stream stream, std::string_view text) {
   const int fd = stream == Stream::kOut ? STDOUT_FILENO : STDERR_FILENO;
@@ -17,9 +17,9 @@ navtap::Result<void> write(Stream stream, std::string_view text) {
     }
     if (n < 0 && errno == EINTR) continue;
     // A write that takes nothing and names no error has found no room: a full device.
-    return navtap::Error{navtap::serial::systemErrorText(n == 0 ? ENOSPC : errno)};
+    return navtap::Error{navtap::platform::systemErrorText(n == 0 ? ENOSPC : errno)};
   }
   return {};
 }
 
-}  // namespace navtap::tools
+}  // namespace navtap::platform

@@ -1,7 +1,7 @@
-#include "app/process.h"
-#include "serial/win32/windows_api.h"
+#include "platform/process.h"
+#include "platform/win32/windows_api.h"
 
-namespace navtap::app {
+namespace navtap::platform {
 
 // A standard handle that is missing is NULL, and no handle the program opens takes its place.
 void openMissingStandardStreams() {}
@@ -25,4 +25,4 @@ void exitNow(int status) {
   ::ExitProcess(static_cast<UINT>(status));  // not reached: a process does not outlive that call
 }
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

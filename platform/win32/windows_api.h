@@ -4,7 +4,7 @@
 // numeric_limits<...>::max() and nanoseconds::min() in every file that includes it first.
 //
 // mingw-w64's header defines neither macro in C++, and libstdc++ defines NOMINMAX itself, so its
-// build cannot show such a break. The Windows stage builds with serial/win32/minmax_check.h
+// build cannot show such a break. The Windows stage builds with platform/win32/minmax_check.h
 // before every file, and then this header defines them as MSVC's does unless the build defines
 // NOMINMAX: a file that MSVC would break on fails there too.
 #pragma once

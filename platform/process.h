@@ -1,7 +1,7 @@
 // The process around the program: its standard streams, signals, the clock and the way out.
 #pragma once
 
-namespace navtap::app {
+namespace navtap::platform {
 
 struct LocalTime {
   int year, month, day, hour, minute, second;
@@ -25,4 +25,4 @@ LocalTime localTimeNow();
 // Ends the process at once with the status, without running destructors or flushing anything.
 [[noreturn]] void exitNow(int status);
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

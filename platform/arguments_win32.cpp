@@ -1,12 +1,12 @@
-#include "serial/win32/windows_api.h"
+#include "platform/win32/windows_api.h"
 
 // After windows.h, which it needs: CommandLineToArgvW, from shell32, one of the system's DLLs.
 #include <shellapi.h>
 
-#include "app/arguments.h"
-#include "serial/win32/utf16.h"
+#include "platform/arguments.h"
+#include "platform/win32/utf16.h"
 
-namespace navtap::app {
+namespace navtap::platform {
 namespace {
 
 std::vector<std::string> fromArgv(int argc, char** argv) {
@@ -21,9 +21,9 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
   wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   if (wide == nullptr) return fromArgv(argc, argv);  // out of memory, in practice
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(navtap::serial::utf8(wide[i]));
+  for (int i = 1; i < count; ++i) arguments.push_back(navtap::platform::utf8(wide[i]));
   ::LocalFree(wide);
   return arguments;
 }
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

@@ -8,7 +8,7 @@
 
 #include "navtap/result.h"
 
-namespace navtap::tools {
+namespace navtap::platform {
 
 enum class Stream { kOut, kErr };
 
@@ -21,4 +21,4 @@ navtap::Result<void> write(Stream stream, std::string_view text);
 // "PROGRAM: write error: TEXT" on standard error (as far as that can still be written).
 int statusAfter(std::string_view program, const navtap::Result<void>& written, int status);
 
-}  // namespace navtap::tools
+}  // namespace navtap::platform

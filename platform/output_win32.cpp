@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <string>
 
-#include "serial/port.h"
-#include "serial/win32/utf16.h"
-#include "serial/win32/windows_api.h"
-#include "tools/output/output.h"
+#include "platform/output.h"
+#include "platform/system_error.h"
+#include "platform/win32/utf16.h"
+#include "platform/win32/windows_api.h"
 
-namespace navtap::tools {
+namespace navtap::platform {
 namespace {
 
 navtap::Error errorFor(DWORD code) {
-  return navtap::Error{navtap::serial::systemErrorText(static_cast<long>(code))};
+  return navtap::Error{navtap::platform::systemErrorText(static_cast<long>(code))};
 }
 
 // Writes all of text with put(data, count, &written), a call of WriteFile's shape, in pieces
@@ -40,10 +40,10 @@ navtap::Result<void> write(Stream stream, std::string_view text) {
     });
   }
   std::wstring wide;
-  navtap::serial::appendUtf16(text, wide);
+  navtap::platform::appendUtf16(text, wide);
   return writeAll(std::wstring_view(wide), [h](const wchar_t* data, DWORD count, DWORD* written) {
     return ::WriteConsoleW(h, data, count, written, nullptr) != 0;
   });
 }
 
-}  // namespace navtap::tools
+}  // namespace navtap::platform

@@ -1,8 +1,8 @@
 #include <unistd.h>
 
-#include "app/console.h"
+#include "platform/console.h"
 
-namespace navtap::app {
+namespace navtap::platform {
 namespace {
 
 void writeAll(int fd, std::string_view text) {
@@ -20,4 +20,4 @@ void writeAll(int fd, std::string_view text) {
 void writeOut(std::string_view text) { writeAll(STDOUT_FILENO, text); }
 void writeErr(std::string_view text) { writeAll(STDERR_FILENO, text); }
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

@@ -5,9 +5,9 @@
 #include <csignal>
 #include <ctime>
 
-#include "app/process.h"
+#include "platform/process.h"
 
-namespace navtap::app {
+namespace navtap::platform {
 
 void openMissingStandardStreams() {
   // open gives the lowest free number, so going up from 0 fills exactly the missing ones. If
@@ -33,4 +33,4 @@ LocalTime localTimeNow() {
 
 void exitNow(int status) { ::_exit(status); }
 
-}  // namespace navtap::app
+}  // namespace navtap::platform

@@ -1,15 +1,15 @@
 // UTF-16, the text of the Windows API, to and from navtap's UTF-8: the one conversion of the
-// Windows side. The serial backend names devices and reads the system's error texts through it,
-// and the program's console writer and command line use it too.
+// Windows side. The serial backend names devices through it, the system's error texts, the
+// console writers and the command line use it too.
 //
-// Windows only: it is built into the serial library of the Windows build alone, and nothing that
-// is installed carries it. It lives here, below the program, so that both can use it.
+// Windows only: the platform library of the Windows build alone carries it, and nothing that is
+// installed does.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace navtap::serial {
+namespace navtap::platform {
 
 static_assert(sizeof(wchar_t) == 2, "the Windows API's wide characters are UTF-16 code units");
 
@@ -22,4 +22,4 @@ void appendUtf16(std::string_view text, std::wstring& out);
 // becomes one U+FFFD.
 std::string utf8(std::wstring_view text);
 
-}  // namespace navtap::serial
+}  // namespace navtap::platform

@@ -1,8 +1,8 @@
-#include "serial/win32/utf16.h"
+#include "platform/win32/utf16.h"
 
 #include "base/utf8.h"
 
-namespace navtap::serial {
+namespace navtap::platform {
 namespace {
 
 constexpr bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -43,4 +43,4 @@ std::string utf8(std::wstring_view text) {
   return out;
 }
 
-}  // namespace navtap::serial
+}  // namespace navtap::platform
