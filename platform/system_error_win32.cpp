@@ -2,10 +2,10 @@
 // NAVTAP_SYSTEM, so that the serial seam tests can stand in for it.
 #include <string>
 
+#include "platform/system_call.h"
 #include "platform/system_error.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/windows_api.h"
-#include "platform/system_call.h"
 
 namespace navtap::platform {
 
