@@ -21,7 +21,7 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
   wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   if (wide == nullptr) return fromArgv(argc, argv);  // out of memory, in practice
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(navtap::platform::utf8(wide[i]));
+  for (int i = 1; i < count; ++i) arguments.push_back(utf8(wide[i]));
   ::LocalFree(wide);
   return arguments;
 }

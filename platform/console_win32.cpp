@@ -29,7 +29,7 @@ class Stream {
       return;
     }
     wide_.clear();
-    navtap::platform::appendUtf16(text, wide_);
+    appendUtf16(text, wide_);
     ::WriteConsoleW(handle_, wide_.data(), length(wide_.size()), &written, nullptr);
   }
 

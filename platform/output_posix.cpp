@@ -17,7 +17,7 @@ navtap::Result<void> write(Stream stream, std::string_view text) {
     }
     if (n < 0 && errno == EINTR) continue;
     // A write that takes nothing and names no error has found no room: a full device.
-    return navtap::Error{navtap::platform::systemErrorText(n == 0 ? ENOSPC : errno)};
+    return navtap::Error{systemErrorText(n == 0 ? ENOSPC : errno)};
   }
   return {};
 }

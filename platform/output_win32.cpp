@@ -10,7 +10,7 @@ namespace navtap::platform {
 namespace {
 
 navtap::Error errorFor(DWORD code) {
-  return navtap::Error{navtap::platform::systemErrorText(static_cast<long>(code))};
+  return navtap::Error{systemErrorText(static_cast<long>(code))};
 }
 
 // Writes all of text with put(data, count, &written), a call of WriteFile's shape, in pieces
@@ -40,7 +40,7 @@ navtap::Result<void> write(Stream stream, std::string_view text) {
     });
   }
   std::wstring wide;
-  navtap::platform::appendUtf16(text, wide);
+  appendUtf16(text, wide);
   return writeAll(std::wstring_view(wide), [h](const wchar_t* data, DWORD count, DWORD* written) {
     return ::WriteConsoleW(h, data, count, written, nullptr) != 0;
   });
