@@ -1,8 +1,9 @@
-// libFuzzer target: the decoders' fast path against their checked decodes. The input is a line
-// as the parser's seeds hold it; its data fields (after the first comma, up to a '*') go to the
-// decoder its type names, or, for any other type, to the one its first byte picks, both ways:
-// the plain forms first, and the FieldReader alone. Any difference in the record or the error
-// aborts.
+// libFuzzer target: the built-in decoders of the usual sentences against their reference
+// decodes, and each field conversion against its full reading. The input is a line as the
+// parser's seeds hold it; its data fields (after the first comma, up to a '*') go to the decoder
+// its type names, or, for any other type, to the one its first byte picks, both ways, and each
+// field to every conversion: where a conversion's first step takes a text, its full reading
+// must give the same. Any difference aborts.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +15,58 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/plain_decodes.h"
+#include "nmea/coordinate.h"
+#include "nmea/integer.h"
+#include "nmea/number.h"
+#include "nmea/time_date.h"
+#include "tests/support/reference_decodes.h"
+
+namespace {
+
+namespace detail = navtap::nmea::detail;
+
+[[noreturn]] void broken(const char* what, std::string_view text) {
+  std::fprintf(stderr, "invariant broken: %s [%.*s]\n", what, static_cast<int>(text.size()),
+               text.data());
+  std::abort();
+}
+
+bool same(double a, double b) { return test::reference_decodes::same(a, b); }
+
+// Each field through each conversion's first step and its full reading, and each neighbouring
+// pair as a coordinate.
+void checkConversions(const std::vector<std::string_view>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string_view text = fields[i];
+    double fast, full;
+    if (detail::plainDecimal(text, fast) &&
+        (!detail::otherNumberForms(text, full) || !same(fast, full))) {
+      broken("number", text);
+    }
+    std::int64_t whole, reference;
+    if (navtap::nmea::toInteger(text, whole) != detail::longInteger(text, reference) ||
+        (detail::longInteger(text, reference) && whole != reference)) {
+      broken("integer", text);
+    }
+    navtap::nmea::Date date, signedDate;
+    if (text.size() == 6 && navtap::nmea::toDate(text, date) &&
+        (!detail::signedDate(text, signedDate) || !(date == signedDate))) {
+      broken("date", text);
+    }
+    if (i + 1 < fields.size()) {
+      navtap::FieldReason why = navtap::FieldReason::kNone;
+      if (detail::plainCoordinate(text, fields[i + 1], fast) &&
+          (!detail::otherCoordinateForms(text, fields[i + 1], full, why) || !same(fast, full))) {
+        broken("coordinate", text);
+      }
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  namespace pd = test::plain_decodes;
+  namespace pd = test::reference_decodes;
   std::string_view line(reinterpret_cast<const char*>(data), size);
   if (line.empty()) return 0;
   line = line.substr(0, line.find('*'));
@@ -39,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy(field.begin(), field.end(), copies.back().get());
     fields.emplace_back(copies.back().get(), field.size());
   }
+  checkConversions(fields);
   const std::string difference = pd::difference(*decoder, fields);
   if (!difference.empty()) {
     std::fprintf(stderr, "invariant broken: %.*s fields [%s]: %s\n",

@@ -136,29 +136,58 @@ std::optional<double> parseNmea(std::string_view number, std::string_view hemisp
 
 }  // namespace
 
-navtap::Result<double> parseCoordinate(std::string_view number, std::string_view hemisphere) {
+namespace detail {
+
+bool otherCoordinateForms(std::string_view number, std::string_view hemisphere, double& value,
+                          navtap::FieldReason& why) {
   // A hemisphere letter is no part of the degrees-minutes-seconds form, which fails on it.
   const bool letter = hemisphere.size() == 1 && (hemisphere[0] == 'N' || hemisphere[0] == 'S' ||
                                                  hemisphere[0] == 'E' || hemisphere[0] == 'W');
-  std::optional<double> value = letter ? std::nullopt : parseDms(number, hemisphere);
-  if (!value) value = parseNmea(number, hemisphere);
-  if (!value) {
-    std::string joined(number);
-    joined.append(" ").append(hemisphere);
-    return reason(FieldReason::kUnknownFormat, "cannot parse [" + joined + "], unknown format",
-                  joined);
+  std::optional<double> v = letter ? std::nullopt : parseDms(number, hemisphere);
+  if (!v) v = parseNmea(number, hemisphere);
+  if (!v) {
+    why = FieldReason::kUnknownFormat;
+    return false;
   }
   // The letter decides the check, whichever pair it stands in; NaN fails neither comparison.
   if (hemisphere == "N" || hemisphere == "S") {
-    if (*value < -90 || *value > 90) {
-      return reason(FieldReason::kLatitudeOutOfRange, "latitude is not in range (-90, 90)");
+    if (*v < -90 || *v > 90) {
+      why = FieldReason::kLatitudeOutOfRange;
+      return false;
     }
   } else if (hemisphere == "E" || hemisphere == "W") {
-    if (*value < -180 || *value > 180) {
-      return reason(FieldReason::kLongitudeOutOfRange, "longitude is not in range (-180, 180)");
+    if (*v < -180 || *v > 180) {
+      why = FieldReason::kLongitudeOutOfRange;
+      return false;
     }
   }
-  return *value;
+  value = *v;
+  return true;
+}
+
+}  // namespace detail
+
+navtap::Error coordinateRefusal(std::string_view number, std::string_view hemisphere,
+                                navtap::FieldReason why) {
+  if (why == FieldReason::kLatitudeOutOfRange) {
+    return reason(why, "latitude is not in range (-90, 90)");
+  }
+  if (why == FieldReason::kLongitudeOutOfRange) {
+    return reason(why, "longitude is not in range (-180, 180)");
+  }
+  std::string joined(number);
+  joined.append(" ").append(hemisphere);
+  return reason(FieldReason::kUnknownFormat, "cannot parse [" + joined + "], unknown format",
+                joined);
+}
+
+navtap::Result<double> parseCoordinate(std::string_view number, std::string_view hemisphere) {
+  double value;
+  FieldReason why = FieldReason::kNone;
+  if (!toCoordinate(number, hemisphere, value, why)) {
+    return coordinateRefusal(number, hemisphere, why);
+  }
+  return value;
 }
 
 }  // namespace navtap::nmea

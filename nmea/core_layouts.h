@@ -7,11 +7,15 @@
 
 namespace navtap::nmea::layout {
 
+// clang-format off: one row a line, as the field diagrams above them read.
+
 // $PMTK001,cmd,flag: an empty field is an absent value.
 //          1   2
-inline constexpr auto kMtk001 = fields<Mtk001>({
+inline constexpr auto kMtk001 = fields<Mtk001>(
     integer(1, "command", &Mtk001::command),
-    integer(2, "flag", &Mtk001::flag),
-});
+    integer(2, "flag", &Mtk001::flag)
+);
+
+// clang-format on
 
 }  // namespace navtap::nmea::layout

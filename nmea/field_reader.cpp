@@ -2,24 +2,12 @@
 
 #include "nmea/coordinate.h"
 #include "nmea/integer.h"
+#include "nmea/letter_set.h"
 #include "nmea/number.h"
 #include "nmea/refusal.h"
 #include "nmea/time_date.h"
 
 namespace navtap::nmea {
-namespace {
-
-// Whether c is one of the few letters of set. A loop, not set.find: the sets are a handful of
-// letters, and find's call to memchr costs more than reading them.
-bool isOneOf(std::string_view set, char c) {
-  for (char s : set) {
-    if (s == c) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void FieldReader::fail(navtap::Error error) {
   if (!failed()) error_ = std::move(error);
 }
@@ -34,15 +22,24 @@ void FieldReader::failField(std::size_t n, std::string_view description, navtap:
   error_ = fieldError(prefix(), n, description, reason, text);
 }
 
+void FieldReader::failCoordinate(std::size_t n, std::string_view description,
+                                 std::string_view number, std::string_view hemisphere,
+                                 navtap::FieldReason why) {
+  if (failed()) return;
+  const navtap::Error refusal = coordinateRefusal(number, hemisphere, why);
+  failField(n, description, refusal.details.reason, refusal.details.text);
+}
+
 std::optional<char> FieldReader::enumeration(std::size_t n, std::string_view description,
                                              std::string_view letters) {
   auto field = fetch(n, description);
   if (!field || field->empty()) return std::nullopt;
-  if (field->size() != 1 || !isOneOf(letters, (*field)[0])) {
+  char value;
+  if (!toLetter(*field, LetterSet::of(letters), value)) {
     failField(n, description, *field);
     return std::nullopt;
   }
-  return (*field)[0];
+  return value;
 }
 
 std::optional<std::int64_t> FieldReader::integer(std::size_t n, std::string_view description) {
@@ -74,24 +71,22 @@ std::optional<double> FieldReader::coordinate(std::size_t n, std::string_view de
   // Two empty fields are a position the talker does not have. (Either alone is an error, and
   // white space alone reads as 0 in the degrees-minutes-seconds form: both have text.)
   if (number.empty() && hemisphere.empty()) return std::nullopt;
-  auto value = parseCoordinate(number, hemisphere);
-  if (!value) {
-    const navtap::ErrorDetails& why = value.error().details;
-    failField(n, description, why.reason, why.text);
+  double value;
+  navtap::FieldReason why = navtap::FieldReason::kNone;
+  if (!toCoordinate(number, hemisphere, value, why)) {
+    failCoordinate(n, description, number, hemisphere, why);
     return std::nullopt;
   }
-  return *value;
+  return value;
 }
 
 std::string_view FieldReader::characterSet(std::size_t n, std::string_view description,
                                            std::string_view allowed) {
   auto field = fetch(n, description);
   if (!field) return {};
-  for (char c : *field) {
-    if (!isOneOf(allowed, c)) {
-      failField(n, description, *field);
-      return {};
-    }
+  if (!allIn(*field, LetterSet::of(allowed))) {
+    failField(n, description, *field);
+    return {};
   }
   return *field;
 }

@@ -1,22 +1,27 @@
-// Table-driven decoding. A sentence type whose fields are a plain sequence of kinds is described
-// by a constexpr table of rows, one per examined field, and read by one loop:
+// A sentence type described once: its table of rows, one per field that the type examines, in
+// field order, drives its decode (nmea/layout_read.h) and its writer (nmea/layout_write.h).
 //
-//   inline constexpr auto kRot = layout::fields<Rot>({
+//   inline constexpr auto kRot = layout::fields<Rot>(
 //       layout::number(1, "rate of turn", &Rot::rateOfTurn),
-//       layout::enumeration(2, "status", &Rot::status, "AV"),
-//   });
-//   {"ROT", '$', layout::decode<Rot, layout::kRot>},   // its row in the type table
+//       layout::enumeration(2, "status", &Rot::status, "AV"));
+//   {"ROT", '$', layout::kind<Rot, layout::kRot>},   // its row in the type table
 //
 // Adding such a type takes its record (include/navtap/nmea/records_*.h and the Decoded variant),
 // its table and its row in the type table; nothing else.
 //
-// Rows are read in table order, which is ascending field order; a missing field fails at its
-// turn with "index out of range", and the first error is kept by the FieldReader. Fields that
-// have no row are never read. Repeating groups reuse the same rows with a field offset.
-//
-// decode() reads the rows in their plain forms first (readPlain, nmea/plain_fields.h), straight
-// into the record, and when a field is not plain reads them again through the FieldReader
-// (read), which alone decides the record or the error.
+// The rows:
+// - a field of a kind (text, enumeration, character set, integer, number, time, date, latitude,
+//   longitude): its number, description, the letters it allows, the record member it fills, and
+//   how it is written (its decimals or digits, from the type's format or fixed);
+// - a unit: a constant letter that is written and never read (GGA's M beside the altitude);
+// - a list: a run of text fields whose non-empty ones are kept (GSA's satellites, RTE's
+//   waypoints);
+// - groups: a table of its own read once per group of fields (GSV's satellite blocks, XDR's
+//   measurements), as many as the sentence holds;
+// - after groups: a field read only as the one after the last whole group (GSV's system ID);
+// - the rest: the fields from one on, as sent, commas included (TXT's message).
+// A row marked optional is a trailing field that later NMEA versions added or some devices leave
+// out: read when the sentence has it, written when it or a later optional field holds a value.
 #pragma once
 
 #include <array>
@@ -24,49 +29,97 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/records.h"
-#include "navtap/nmea/sentence.h"
-#include "nmea/plain_fields.h"
+#include "navtap/nmea/values.h"
+#include "nmea/letter_set.h"
 
 namespace navtap::nmea::layout {
 
 enum class Kind {
   kText,
   kEnumeration,
+  kCharacterSet,
   kInteger,
   kNumber,
   kTime,
   kDate,
-  kCoordinate,
-  kCharacterSet
+  kLatitude,  // fields n and n + 1: the number and its hemisphere letter
+  kLongitude,
+  kUnit,  // written, never read
 };
 
-// One examined field of a record R: its number, kind, description and the member it fills. The
-// members of the kinds with a value are std::optional, empty for an empty field.
+// The writer's widths of a record's fields when the record has no format of its own: a
+// specialisation beside a table names the format struct (GgaFormat for Gga).
+struct NoFormat {};
+template <class R>
+struct FormatOf {
+  using type = NoFormat;
+};
+
+// One field of a record R. The members of the kinds with a value are std::optional, empty for an
+// empty field.
 template <class R>
 struct Field {
   using Record = R;
-  std::size_t n = 0;
+  using Format = typename FormatOf<R>::type;
+
+  std::size_t n = 0;  // for afterGroups, set by the read
   Kind kind = Kind::kText;
   std::string_view description;
-  // kEnumeration: the allowed values, each one letter ("AV" allows A and V);
-  // kCharacterSet: the allowed letters.
+  // kEnumeration: the allowed values, each one letter ("AV" allows A and V); kCharacterSet: the
+  // allowed letters; kUnit: the letter written.
   std::string_view allowed;
-  bool optional = false;  // a trailing field, read only when the field count reaches n
+  LetterSet set;
+  bool optional = false;
+  bool afterGroups = false;  // the field right after the last whole group, if it ends the sentence
+  // Written: decimals (number, time, coordinate minutes) or least digits (integer); -1 for the
+  // fewest that read back the same value. A format member overrides it.
+  int width = -1;
+  int Format::*formatWidth = nullptr;
+  // kInteger: the values a writer takes, when limited (ZDA's day 1 to 31); the read takes any.
+  bool ranged = false;
+  std::int64_t least = 0;
+  std::int64_t most = 0;
+
   std::string_view R::*toText = nullptr;  // kText, kCharacterSet
   std::optional<char> R::*toLetter = nullptr;
   std::optional<std::int64_t> R::*toInteger = nullptr;
-  std::optional<double> R::*toNumber = nullptr;  // kNumber, kCoordinate
+  std::optional<double> R::*toNumber = nullptr;  // kNumber, kLatitude, kLongitude; kUnit's value
   std::optional<Time> R::*toTime = nullptr;
   std::optional<Date> R::*toDate = nullptr;
+
+  constexpr bool isCoordinate() const {
+    return kind == Kind::kLatitude || kind == Kind::kLongitude;
+  }
+  constexpr std::size_t first() const { return n; }
+  constexpr std::size_t last() const { return n + (isCoordinate() ? 1 : 0); }
+
+  // Written with w decimals or digits, or with those of the format's member.
+  constexpr Field written(int w) const {
+    Field f = *this;
+    f.width = w;
+    return f;
+  }
+  constexpr Field written(int Format::*member) const {
+    Field f = *this;
+    f.formatWidth = member;
+    return f;
+  }
+  // Written only from least to most.
+  constexpr Field within(std::int64_t low, std::int64_t high) const {
+    Field f = *this;
+    f.ranged = true;
+    f.least = low;
+    f.most = high;
+    return f;
+  }
 };
 
-// A row without its member; the builders below set the one that its kind fills.
 template <class R>
 constexpr Field<R> row(std::size_t n, Kind kind, std::string_view description,
                        std::string_view allowed = {}) {
@@ -75,6 +128,7 @@ constexpr Field<R> row(std::size_t n, Kind kind, std::string_view description,
   f.kind = kind;
   f.description = description;
   f.allowed = allowed;
+  f.set = LetterSet::of(allowed);
   return f;
 }
 
@@ -108,6 +162,7 @@ constexpr Field<R> integer(std::size_t n, std::string_view description,
                            std::optional<std::int64_t> R::*member) {
   Field<R> f = row<R>(n, Kind::kInteger, description);
   f.toInteger = member;
+  f.width = 1;
   return f;
 }
 
@@ -135,12 +190,31 @@ constexpr Field<R> date(std::size_t n, std::string_view description,
   return f;
 }
 
-// Fields n (the number) and n + 1 (the hemisphere letter).
+// Fields n (the number) and n + 1 (the hemisphere letter), written as ddmm.mmmm N or S, and as
+// dddmm.mmmm E or W; either reads a pair of any hemisphere, which the letter decides.
 template <class R>
-constexpr Field<R> coordinate(std::size_t n, std::string_view description,
-                              std::optional<double> R::*member) {
-  Field<R> f = row<R>(n, Kind::kCoordinate, description);
+constexpr Field<R> latitude(std::size_t n, std::string_view description,
+                            std::optional<double> R::*member) {
+  Field<R> f = row<R>(n, Kind::kLatitude, description);
   f.toNumber = member;
+  f.width = 4;
+  return f;
+}
+template <class R>
+constexpr Field<R> longitude(std::size_t n, std::string_view description,
+                             std::optional<double> R::*member) {
+  Field<R> f = row<R>(n, Kind::kLongitude, description);
+  f.toNumber = member;
+  f.width = 4;
+  return f;
+}
+
+// A unit letter: written always, or, with a member, only when that member holds a value.
+template <class R>
+constexpr Field<R> unit(std::size_t n, std::string_view letter,
+                        std::optional<double> R::*of = nullptr) {
+  Field<R> f = row<R>(n, Kind::kUnit, {}, letter);
+  f.toNumber = of;
   return f;
 }
 
@@ -151,153 +225,137 @@ constexpr Field<R> optional(Field<R> f) {
   return f;
 }
 
+// The field right after the last whole group, read only when it is the sentence's last field.
+template <class R>
+constexpr Field<R> afterGroups(Field<R> f) {
+  f.afterGroups = true;
+  f.optional = true;
+  return f;
+}
+
+// Text fields first to last (0: to the sentence's end), of which the non-empty ones are kept in
+// items: a std::vector, or a std::array with count. plural and singular name them in a writer's
+// refusal ("satellites used").
+template <class R, class Items>
+struct List {
+  using Record = R;
+  std::size_t firstField;
+  std::size_t lastField;
+  std::string_view description;
+  Items R::*items;
+  std::size_t R::*count = nullptr;
+  std::string_view plural;
+  std::string_view singular;
+
+  constexpr std::size_t first() const { return firstField; }
+  constexpr std::size_t last() const { return lastField; }
+};
+
+template <class R, class Items>
+constexpr List<R, Items> list(std::size_t first, std::size_t last, std::string_view description,
+                              Items R::*items, std::string_view plural = {},
+                              std::string_view singular = {}) {
+  return {first, last, description, items, nullptr, plural, singular};
+}
+template <class R, class Items>
+constexpr List<R, Items> list(std::size_t first, std::size_t last, std::string_view description,
+                              Items R::*items, std::size_t R::*count, std::string_view plural,
+                              std::string_view singular) {
+  return {first, last, description, items, count, plural, singular};
+}
+
+// Groups of size fields each, the first at field first, each read by the table kEntry into an
+// entry of entries (a std::vector, or a std::array with count): group k only when the sentence
+// reaches its last field, first + size * (k + 1) - 1, so an incomplete last group is ignored;
+// with alwaysFirst, group 0 in any case (and a short sentence fails in it). No count field is
+// compared with the groups present.
+template <class R, class Entries, const auto& kEntry>
+struct Groups {
+  using Record = R;
+  static constexpr const auto& kRows = kEntry;
+  std::size_t firstField;
+  std::size_t size;
+  bool alwaysFirst;
+  Entries R::*entries;
+  std::size_t R::*count = nullptr;
+  std::string_view plural;  // names them in a writer's refusal ("satellite blocks")
+
+  constexpr std::size_t first() const { return firstField; }
+  constexpr std::size_t last() const { return 0; }
+};
+
+template <const auto& kEntry, class R, class Entries>
+constexpr Groups<R, Entries, kEntry> groups(std::size_t first, std::size_t size,
+                                            Entries R::*entries, bool alwaysFirst = false) {
+  return {first, size, alwaysFirst, entries, nullptr, {}};
+}
+template <const auto& kEntry, class R, class Entries>
+constexpr Groups<R, Entries, kEntry> groups(std::size_t first, std::size_t size,
+                                            Entries R::*entries, std::size_t R::*count,
+                                            std::string_view plural) {
+  return {first, size, false, entries, count, plural};
+}
+
+// The fields from first on, as one text with their commas, as the line has them.
+template <class R>
+struct Rest {
+  using Record = R;
+  std::size_t firstField;
+  std::string_view description;
+  std::string_view R::*toText;
+
+  constexpr std::size_t first() const { return firstField; }
+  constexpr std::size_t last() const { return 0; }
+};
+
+template <class R>
+constexpr Rest<R> rest(std::size_t first, std::string_view description,
+                       std::string_view R::*member) {
+  return {first, description, member};
+}
+
+template <class T>
+inline constexpr bool kIsField = false;
+template <class R>
+inline constexpr bool kIsField<Field<R>> = true;
+template <class T>
+inline constexpr bool kIsList = false;
+template <class R, class I>
+inline constexpr bool kIsList<List<R, I>> = true;
+template <class T>
+inline constexpr bool kIsGroups = false;
+template <class R, class E, const auto& kE>
+inline constexpr bool kIsGroups<Groups<R, E, kE>> = true;
+template <class T>
+inline constexpr bool kIsRest = false;
+template <class R>
+inline constexpr bool kIsRest<Rest<R>> = true;
+
 // The table of a record's rows. The rows must be in ascending field order, a coordinate taking
-// two fields: a table out of order does not compile, since its constant evaluation throws.
-template <class R, std::size_t N>
-constexpr std::array<Field<R>, N> fields(const Field<R> (&rows)[N]) {
-  for (std::size_t i = 1; i < N; ++i) {
-    std::size_t last = rows[i - 1].n + (rows[i - 1].kind == Kind::kCoordinate ? 1 : 0);
-    if (rows[i].n <= last) throw "layout rows out of field order";
-  }
-  return std::to_array(rows);
-}
-
-// Reads row f into record at field offset + its number; the row's kind is known at compile
-// time, so only the branch it needs is compiled (no switch, and no member write that g++ would
-// take for out of bounds in a branch never taken).
-template <Kind kKind, class R, class Base>
-void readRow(FieldReader& reader, const Field<Base>& f, R& record, std::size_t offset) {
-  Base& target = record;
-  const std::size_t n = offset + f.n;
-  if (f.optional && reader.count() < n) return;
-  if constexpr (kKind == Kind::kText) {
-    target.*f.toText = reader.text(n, f.description);
-  } else if constexpr (kKind == Kind::kEnumeration) {
-    target.*f.toLetter = reader.enumeration(n, f.description, f.allowed);
-  } else if constexpr (kKind == Kind::kCharacterSet) {
-    target.*f.toText = reader.characterSet(n, f.description, f.allowed);
-  } else if constexpr (kKind == Kind::kInteger) {
-    target.*f.toInteger = reader.integer(n, f.description);
-  } else if constexpr (kKind == Kind::kNumber) {
-    target.*f.toNumber = reader.number(n, f.description);
-  } else if constexpr (kKind == Kind::kTime) {
-    target.*f.toTime = reader.time(n, f.description);
-  } else if constexpr (kKind == Kind::kDate) {
-    target.*f.toDate = reader.date(n, f.description);
-  } else {
-    target.*f.toNumber = reader.coordinate(n, f.description);
-  }
-}
-
-// Reads the rows of the table kRows into record, each at field offset + row number, in order;
-// stops at the first error, which the reader keeps. The loop unrolls over the constant table.
-template <const auto& kRows, class R>
-void read(FieldReader& reader, R& record, std::size_t offset = 0) {
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    ((reader.failed() ? void() : readRow<kRows[I].kind>(reader, kRows[I], record, offset)), ...);
-  }
-  (std::make_index_sequence<kRows.size()>{});
-}
-
-// The last field that the rows need: the highest of the rows that are not optional, a
-// coordinate's hemisphere field included.
-template <class R, std::size_t N>
-constexpr std::size_t lastRequired(const std::array<Field<R>, N>& rows) {
+// two fields, and a row without an end (groups, a list to the end, the rest) is followed only by
+// an after-groups field: a table out of order does not compile, since its constant evaluation
+// throws.
+template <class R, class... Rows>
+constexpr std::tuple<Rows...> fields(Rows... rows) {
   std::size_t last = 0;
-  for (const Field<R>& f : rows) {
-    if (!f.optional) last = f.n + (f.kind == Kind::kCoordinate ? 1 : 0);
-  }
-  return last;
+  bool open = false;
+  auto check = [&](const auto& r) {
+    using Row = std::remove_cvref_t<decltype(r)>;
+    if constexpr (kIsField<Row>) {
+      if (r.afterGroups) {
+        if (!open) throw "an after-groups field follows groups";
+        return;
+      }
+    }
+    if (open || r.first() <= last) throw "layout rows out of field order";
+    last = r.last();
+    open = last == 0;
+  };
+  (check(rows), ...);
+  return {rows...};
 }
 
-// Row I of kRows in its plain form (nmea/plain_fields.h), at field offset + its number, into
-// record; false when the field is not of that form.
-template <const auto& kRows, std::size_t I, class R>
-bool readPlainRow(const std::string_view* fields, std::size_t count, R& record,
-                  std::size_t offset) {
-  static constexpr const auto& f = kRows[I];
-  static constexpr plain::LetterSet kAllowed = plain::LetterSet::of(f.allowed);
-  auto& target = static_cast<typename std::remove_cvref_t<decltype(f)>::Record&>(record);
-  const std::size_t n = offset + f.n;
-  if constexpr (f.optional) {
-    if (count < n) return true;
-  }
-  const std::string_view text = fields[n - 1];
-  if constexpr (f.kind == Kind::kText) {
-    target.*f.toText = text;
-    return true;
-  } else if constexpr (f.kind == Kind::kEnumeration) {
-    return plain::letter(text, kAllowed, target.*f.toLetter);
-  } else if constexpr (f.kind == Kind::kCharacterSet) {
-    if (!plain::characterSet(text, kAllowed)) return false;
-    target.*f.toText = text;
-    return true;
-  } else if constexpr (f.kind == Kind::kInteger) {
-    return plain::integerField(text, target.*f.toInteger);
-  } else if constexpr (f.kind == Kind::kNumber) {
-    return plain::field(text, target.*f.toNumber, plain::decimal);
-  } else if constexpr (f.kind == Kind::kTime) {
-    return plain::field(text, target.*f.toTime, plain::time);
-  } else if constexpr (f.kind == Kind::kDate) {
-    return plain::field(text, target.*f.toDate, plain::date);
-  } else {
-    // An optional pair whose hemisphere field is missing is the checked read's error.
-    if (f.optional && count <= n) return false;
-    return plain::coordinate(text, fields[n], target.*f.toNumber);
-  }
-}
-
-// The rows of kRows in their plain forms, each at field offset + its number, into a record just
-// made; false at the first field that is not plain or is missing, with the record partly
-// written, for the caller to reset and read again with read().
-template <const auto& kRows, class R>
-bool readPlain(const std::string_view* fields, std::size_t count, R& record,
-               std::size_t offset = 0) {
-  if (count < offset + lastRequired(kRows)) return false;
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (readPlainRow<kRows, I>(fields, count, record, offset) && ...);
-  }
-  (std::make_index_sequence<kRows.size()>{});
-}
-
-// Repeating groups of size fields each, the first at field first: group k is read only when the
-// field count reaches its last field, first + size * (k + 1) - 1, so an incomplete last group is
-// ignored; with alwaysFirst, group 0 is read in any case (and a short sentence fails in it).
-// There is no upper limit on k, and no count field is compared with the groups present.
-template <const auto& kRows, class E>
-void readGroups(FieldReader& reader, std::size_t first, std::size_t size, std::vector<E>& out,
-                bool alwaysFirst = false) {
-  for (std::size_t k = 0; !reader.failed(); ++k) {
-    std::size_t start = first + size * k;
-    if (reader.count() < start + size - 1 && !(alwaysFirst && k == 0)) return;
-    E entry{};
-    read<kRows>(reader, entry, start - 1);
-    if (reader.failed()) return;
-    out.push_back(entry);
-  }
-}
-
-// The decoder of a record R that is read entirely by its table (R may add nothing to the
-// record type the table names, as Bwc does to BearingDistance). The record is built in place,
-// read in its plain forms first and, when a field is not plain, again through the reader.
-// decodeRecord gives the record, for a decoder that does more with it (RMC signs its variation).
-template <class R, const auto& kRows>
-R& decodeRecord(FieldReader& reader, const Sentence& sentence, Decoded& out) {
-  R& record = out.emplace<R>();
-  if (readPlain<kRows>(sentence.fields.begin(), sentence.fields.size(), record)) return record;
-  record = R{};
-  read<kRows>(reader, record);
-  return record;
-}
-template <class R, const auto& kRows>
-void decode(FieldReader& reader, const Sentence& sentence, Decoded& out) {
-  decodeRecord<R, kRows>(reader, sentence, out);
-}
-
-// The same decode through the reader alone, which the tests hold decode to.
-template <class R, const auto& kRows>
-void decodeChecked(FieldReader& reader, const Sentence&, Decoded& out) {
-  read<kRows>(reader, out.emplace<R>());
-}
+template <const auto& kRows>
+inline constexpr std::size_t kRowCount = std::tuple_size_v<std::remove_cvref_t<decltype(kRows)>>;
 
 }  // namespace navtap::nmea::layout

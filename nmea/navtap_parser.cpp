@@ -1,6 +1,7 @@
 // navtap's own configuration of the parser: the built-in types and MediaTek's acknowledgement.
 #include "navtap/nmea/parser.h"
 #include "nmea/core_layouts.h"
+#include "nmea/layout_read.h"
 
 namespace navtap::nmea {
 

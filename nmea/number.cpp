@@ -9,7 +9,6 @@
 
 #include "base/ascii.h"
 #include "base/hex.h"
-#include "nmea/plain_fields.h"
 
 namespace navtap::nmea {
 
@@ -112,25 +111,25 @@ bool isBelowOne(std::string_view body, bool hex) {
   return (hex ? order * 4 : order) + exponent < 0;
 }
 
-std::optional<double> convert(std::string_view body, bool hex, bool negative) {
+bool convert(std::string_view body, bool hex, bool negative, double& value) {
   const auto format = hex ? std::chars_format::hex : std::chars_format::general;
-  double value = 0;
-  const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value, format);
+  double v = 0;
+  const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v, format);
   if (ec == std::errc::result_out_of_range) {
-    if (!isBelowOne(body, hex)) return std::nullopt;  // too large for a double
-    value = 0;  // the nearest double to a value below the smallest subnormal
+    if (!isBelowOne(body, hex)) return false;  // too large for a double
+    v = 0;  // the nearest double to a value below the smallest subnormal
   } else if (ec != std::errc() || end != body.data() + body.size()) {
-    return std::nullopt;  // the grammar was checked; this does not happen
+    return false;  // the grammar was checked; this does not happen
   }
-  return negative ? -value : value;
+  value = negative ? -v : v;
+  return true;
 }
 
 }  // namespace
 
-std::optional<double> parseNumber(std::string_view text) {
-  // Most fields hold a plain decimal, which needs neither the grammar below nor from_chars.
-  if (double value; plain::decimal(text, value)) return value;
+namespace detail {
 
+bool otherNumberForms(std::string_view text, double& value) {
   bool negative = false;
   std::string_view body = text;
   if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
@@ -141,11 +140,13 @@ std::optional<double> parseNumber(std::string_view text) {
   const char first = body.empty() ? '\0' : toLower(body[0]);
   // from_chars also takes nan(chars) and a signed NaN; only the bare word is a number here.
   if (first == 'n' && body.size() == text.size() && equalsIgnoringCase(body, "nan")) {
-    return std::numeric_limits<double>::quiet_NaN();
+    value = std::numeric_limits<double>::quiet_NaN();
+    return true;
   }
   if (first == 'i' && (equalsIgnoringCase(body, "inf") || equalsIgnoringCase(body, "infinity"))) {
     const double inf = std::numeric_limits<double>::infinity();
-    return negative ? -inf : inf;
+    value = negative ? -inf : inf;
+    return true;
   }
 
   const bool hex = body.size() >= 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X');
@@ -153,9 +154,9 @@ std::optional<double> parseNumber(std::string_view text) {
 
   bool underscores = false;
   if (!(hex ? checkGrammar<true>(body, underscores) : checkGrammar<false>(body, underscores))) {
-    return std::nullopt;
+    return false;
   }
-  if (!underscores) return convert(body, hex, negative);
+  if (!underscores) return convert(body, hex, negative, value);
 
   // from_chars stops at an underscore: convert a copy without them.
   auto strip = [body](char* out) {
@@ -167,11 +168,12 @@ std::optional<double> parseNumber(std::string_view text) {
   };
   if (body.size() <= kStackDigits) {
     char buffer[kStackDigits];
-    return convert(std::string_view(buffer, strip(buffer)), hex, negative);
+    return convert(std::string_view(buffer, strip(buffer)), hex, negative, value);
   }
   std::string copy(body.size(), '\0');
   copy.resize(strip(copy.data()));
-  return convert(copy, hex, negative);
+  return convert(copy, hex, negative, value);
 }
 
+}  // namespace detail
 }  // namespace navtap::nmea

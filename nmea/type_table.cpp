@@ -6,100 +6,106 @@
 #include "nmea/ais_layouts.h"
 #include "nmea/alert_layouts.h"
 #include "nmea/core_decoders.h"
-#include "nmea/gnss_decoders.h"
 #include "nmea/gnss_layouts.h"
-#include "nmea/group_decoders.h"
 #include "nmea/instrument_layouts.h"
+#include "nmea/layout_read.h"
+#include "nmea/layout_write.h"
 #include "nmea/navigation_layouts.h"
 #include "nmea/nmea2000_decoders.h"
-#include "nmea/position_decoders.h"
 #include "nmea/position_layouts.h"
+#include "nmea/position_types.h"
 
 namespace navtap::nmea {
 namespace {
 
-// Sorted by type; each type is accepted after one start character only. A
-// type read wholly by its field table decodes with layout::decode<Record, table>; the others
-// have a decoder of their own.
+// The row of a type that its table decodes and writes.
+template <class R, const auto& kRows>
+constexpr TypeEntry entry(std::string_view type, char start) {
+  return {type, start, layout::decode<R, kRows>, layout::writeRecord<R, kRows>, kRecordIndex<R>};
+}
+
+// Sorted by type; each type is accepted after one start character only. A type read wholly by
+// its field table decodes and writes with its table; the others have functions of their own
+// (and no writer where none is built).
 constexpr std::array kTypes = std::to_array<TypeEntry>({
-    {"AAM", '$', layout::decode<Aam, layout::kAam>},
-    {"ABM", '!', layout::decode<Abm, layout::kAbm>},
-    {"ACK", '$', layout::decode<Ack, layout::kAck>},
-    {"ACN", '$', layout::decode<Acn, layout::kAcn>},
-    {"ALA", '$', layout::decode<Ala, layout::kAla>},
-    {"ALC", '$', decodeAlc},
-    {"ALF", '$', layout::decode<Alf, layout::kAlf>},
-    {"ALR", '$', layout::decode<Alr, layout::kAlr>},
-    {"APB", '$', layout::decode<Apb, layout::kApb>},
-    {"ARC", '$', layout::decode<Arc, layout::kArc>},
-    {"BBM", '!', layout::decode<Bbm, layout::kBbm>},
-    {"BEC", '$', layout::decode<Bec, layout::kBearingDistance>},
-    {"BOD", '$', layout::decode<Bod, layout::kWaypointBearing>},
-    {"BWC", '$', layout::decode<Bwc, layout::kBearingDistance>},
-    {"BWR", '$', layout::decode<Bwr, layout::kBearingDistance>},
-    {"BWW", '$', layout::decode<Bww, layout::kWaypointBearing>},
-    {"CDIN", '$', decodeCdin},
-    {"DBK", '$', layout::decode<Dbk, layout::kDepth>},
-    {"DBS", '$', layout::decode<Dbs, layout::kDepth>},
-    {"DBT", '$', layout::decode<Dbt, layout::kDepth>},
-    {"DOR", '$', layout::decode<Dor, layout::kDor>},
-    {"DPT", '$', layout::decode<Dpt, layout::kDpt>},
-    {"DSC", '$', layout::decode<Dsc, layout::kDsc>},
-    {"DSE", '$', decodeDse},
-    {"DTM", '$', layout::decode<Dtm, layout::kDtm>},
-    {"EVE", '$', layout::decode<Eve, layout::kEve>},
-    {"FIR", '$', layout::decode<Fir, layout::kFir>},
-    {"GGA", '$', layout::decode<Gga, layout::kGga>},
-    {"GLL", '$', layout::decode<Gll, layout::kGll>},
-    {"GNS", '$', layout::decode<Gns, layout::kGns>},
-    {"GRME", '$', layout::decode<Grme, layout::kGrme>},
-    {"GSA", '$', decodeGsa},
-    {"GSV", '$', decodeGsv},
-    {"HBT", '$', layout::decode<Hbt, layout::kHbt>},
-    {"HDG", '$', layout::decode<Hdg, layout::kHdg>},
-    {"HDM", '$', layout::decode<Hdm, layout::kHeading>},
-    {"HDT", '$', layout::decode<Hdt, layout::kHeading>},
-    {"HSC", '$', layout::decode<Hsc, layout::kHsc>},
-    {"HTRO", '$', layout::decode<Htro, layout::kHtro>},
-    {"MDA", '$', layout::decode<Mda, layout::kMda>},
-    {"MTA", '$', layout::decode<Mta, layout::kTemperature>},
-    {"MTW", '$', layout::decode<Mtw, layout::kTemperature>},
-    {"MWD", '$', layout::decode<Mwd, layout::kMwd>},
-    {"MWV", '$', layout::decode<Mwv, layout::kMwv>},
-    {"OSD", '$', layout::decode<Osd, layout::kOsd>},
-    {"PGN", '$', decodePgn},
-    {"Q", '$', decodeQuery},
-    {"RDID", '$', layout::decode<Rdid, layout::kRdid>},
-    {"RMB", '$', layout::decode<Rmb, layout::kRmb>},
-    {"RMC", '$', decodeRmc},
-    {"ROT", '$', layout::decode<Rot, layout::kRot>},
-    {"RPM", '$', layout::decode<Rpm, layout::kRpm>},
-    {"RSA", '$', layout::decode<Rsa, layout::kRsa>},
-    {"RSD", '$', layout::decode<Rsd, layout::kRsd>},
-    {"RTE", '$', decodeRte},
-    {"SKPDPT", '$', layout::decode<Skpdpt, layout::kSkpdpt>},
-    {"SONCMS", '$', layout::decode<Soncms, layout::kSoncms>},
-    {"THS", '$', layout::decode<Ths, layout::kThs>},
-    {"TLB", '$', decodeTlb},
-    {"TLL", '$', layout::decode<Tll, layout::kTll>},
-    {"TTD", '!', layout::decode<Ttd, layout::kTtd>},
-    {"TTM", '$', layout::decode<Ttm, layout::kTtm>},
-    {"TXT", '$', decodeTxt},
-    {"VBW", '$', layout::decode<Vbw, layout::kVbw>},
-    {"VDM", '!', layout::decode<Vdm, layout::kAisFragment>},
-    {"VDO", '!', layout::decode<Vdo, layout::kAisFragment>},
-    {"VDR", '$', layout::decode<Vdr, layout::kVdr>},
-    {"VHW", '$', layout::decode<Vhw, layout::kVhw>},
-    {"VLW", '$', layout::decode<Vlw, layout::kVlw>},
-    {"VPW", '$', layout::decode<Vpw, layout::kVpw>},
-    {"VSD", '$', layout::decode<Vsd, layout::kVsd>},
-    {"VTG", '$', layout::decode<Vtg, layout::kVtg>},
-    {"VWR", '$', layout::decode<Vwr, layout::kWind>},
-    {"VWT", '$', layout::decode<Vwt, layout::kWind>},
-    {"WPL", '$', layout::decode<Wpl, layout::kWpl>},
-    {"XDR", '$', decodeXdr},
-    {"XTE", '$', layout::decode<Xte, layout::kXte>},
-    {"ZDA", '$', layout::decode<Zda, layout::kZda>},
+    entry<Aam, layout::kAam>("AAM", '$'),
+    entry<Abm, layout::kAbm>("ABM", '!'),
+    entry<Ack, layout::kAck>("ACK", '$'),
+    entry<Acn, layout::kAcn>("ACN", '$'),
+    entry<Ala, layout::kAla>("ALA", '$'),
+    entry<Alc, layout::kAlc>("ALC", '$'),
+    entry<Alf, layout::kAlf>("ALF", '$'),
+    entry<Alr, layout::kAlr>("ALR", '$'),
+    entry<Apb, layout::kApb>("APB", '$'),
+    entry<Arc, layout::kArc>("ARC", '$'),
+    entry<Bbm, layout::kBbm>("BBM", '!'),
+    entry<Bec, layout::kBearingDistance>("BEC", '$'),
+    entry<Bod, layout::kWaypointBearing>("BOD", '$'),
+    entry<Bwc, layout::kBearingDistance>("BWC", '$'),
+    entry<Bwr, layout::kBearingDistance>("BWR", '$'),
+    entry<Bww, layout::kWaypointBearing>("BWW", '$'),
+    {"CDIN", '$', decodeCdin, nullptr, kRecordIndex<Cdin>},
+    entry<Dbk, layout::kDepth>("DBK", '$'),
+    entry<Dbs, layout::kDepth>("DBS", '$'),
+    entry<Dbt, layout::kDepth>("DBT", '$'),
+    entry<Dor, layout::kDor>("DOR", '$'),
+    entry<Dpt, layout::kDpt>("DPT", '$'),
+    entry<Dsc, layout::kDsc>("DSC", '$'),
+    entry<Dse, layout::kDse>("DSE", '$'),
+    entry<Dtm, layout::kDtm>("DTM", '$'),
+    entry<Eve, layout::kEve>("EVE", '$'),
+    entry<Fir, layout::kFir>("FIR", '$'),
+    entry<Gga, layout::kGga>("GGA", '$'),
+    entry<Gll, layout::kGll>("GLL", '$'),
+    entry<Gns, layout::kGns>("GNS", '$'),
+    entry<Grme, layout::kGrme>("GRME", '$'),
+    entry<Gsa, layout::kGsa>("GSA", '$'),
+    entry<Gsv, layout::kGsv>("GSV", '$'),
+    entry<Hbt, layout::kHbt>("HBT", '$'),
+    entry<Hdg, layout::kHdg>("HDG", '$'),
+    entry<Hdm, layout::kHeading>("HDM", '$'),
+    entry<Hdt, layout::kHeading>("HDT", '$'),
+    entry<Hsc, layout::kHsc>("HSC", '$'),
+    entry<Htro, layout::kHtro>("HTRO", '$'),
+    entry<Mda, layout::kMda>("MDA", '$'),
+    entry<Mta, layout::kTemperature>("MTA", '$'),
+    entry<Mtw, layout::kTemperature>("MTW", '$'),
+    entry<Mwd, layout::kMwd>("MWD", '$'),
+    entry<Mwv, layout::kMwv>("MWV", '$'),
+    entry<Osd, layout::kOsd>("OSD", '$'),
+    {"PGN", '$', decodePgn, nullptr, kRecordIndex<Pgn>},
+    {"Q", '$', decodeQuery, nullptr, kRecordIndex<Query>},
+    entry<Rdid, layout::kRdid>("RDID", '$'),
+    entry<Rmb, layout::kRmb>("RMB", '$'),
+    {"RMC", '$', decodeRmc, writeRmcRecord, kRecordIndex<Rmc>},
+    entry<Rot, layout::kRot>("ROT", '$'),
+    entry<Rpm, layout::kRpm>("RPM", '$'),
+    entry<Rsa, layout::kRsa>("RSA", '$'),
+    entry<Rsd, layout::kRsd>("RSD", '$'),
+    entry<Rte, layout::kRte>("RTE", '$'),
+    entry<Skpdpt, layout::kSkpdpt>("SKPDPT", '$'),
+    entry<Soncms, layout::kSoncms>("SONCMS", '$'),
+    entry<Ths, layout::kThs>("THS", '$'),
+    entry<Tlb, layout::kTlb>("TLB", '$'),
+    entry<Tll, layout::kTll>("TLL", '$'),
+    entry<Ttd, layout::kTtd>("TTD", '!'),
+    entry<Ttm, layout::kTtm>("TTM", '$'),
+    entry<Txt, layout::kTxt>("TXT", '$'),
+    entry<Vbw, layout::kVbw>("VBW", '$'),
+    entry<Vdm, layout::kAisFragment>("VDM", '!'),
+    entry<Vdo, layout::kAisFragment>("VDO", '!'),
+    entry<Vdr, layout::kVdr>("VDR", '$'),
+    entry<Vhw, layout::kVhw>("VHW", '$'),
+    entry<Vlw, layout::kVlw>("VLW", '$'),
+    entry<Vpw, layout::kVpw>("VPW", '$'),
+    entry<Vsd, layout::kVsd>("VSD", '$'),
+    entry<Vtg, layout::kVtg>("VTG", '$'),
+    entry<Vwr, layout::kWind>("VWR", '$'),
+    entry<Vwt, layout::kWind>("VWT", '$'),
+    entry<Wpl, layout::kWpl>("WPL", '$'),
+    entry<Xdr, layout::kXdr>("XDR", '$'),
+    entry<Xte, layout::kXte>("XTE", '$'),
+    entry<Zda, layout::kZda>("ZDA", '$'),
 });
 
 constexpr bool sortedByType() {
@@ -159,6 +165,13 @@ constexpr auto kSlots = [] {
 }();
 
 }  // namespace
+
+const TypeEntry* findTypeOf(const Decoded& record) {
+  for (const TypeEntry& e : kTypes) {
+    if (e.record == record.index()) return &e;
+  }
+  return nullptr;
+}
 
 const TypeEntry* findType(std::string_view type, char start) {
   if (type.empty() || type.size() > 8) return nullptr;

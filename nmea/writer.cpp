@@ -222,7 +222,7 @@ SentenceWriter& SentenceWriter::integer(std::optional<std::int64_t> value, int d
 SentenceWriter& SentenceWriter::number(std::optional<double> value, int decimals,
                                        std::string_view description) {
   if (!startField() || !value) return *this;
-  if (decimals < 0 || decimals > kMostNumberDecimals) {
+  if ((decimals < 0 && decimals != kShortest) || decimals > kMostNumberDecimals) {
     fail(decimalsRange(decimals, kMostNumberDecimals), description);
     return *this;
   }
@@ -238,7 +238,10 @@ SentenceWriter& SentenceWriter::number(std::optional<double> value, int decimals
   }
   // The largest double has 309 digits before the point.
   char text[std::numeric_limits<double>::max_exponent10 + 1 + 3 + kMostNumberDecimals];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
+  auto [end, ec] =
+      decimals == kShortest
+          ? std::to_chars(text, text + sizeof text, v, std::chars_format::fixed)
+          : std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
   out_.append(text, static_cast<std::size_t>(end - text));
   return *this;
 }

@@ -35,6 +35,8 @@ class FieldReader {
   FieldReader(std::string_view talker, std::string_view type, FieldList&& fields) = delete;
 
   std::size_t count() const { return count_; }
+  // Field n's text as it stands, for 1 <= n <= count(): no check, and nothing recorded.
+  std::string_view field(std::size_t n) const { return fields_[n - 1]; }
   std::string prefix() const {
     std::string out;
     return appendPrefix(out, talker_, type_);
@@ -86,6 +88,11 @@ class FieldReader {
   // kUnknownFormat shows, and is not used by the other reasons.
   void failField(std::size_t n, std::string_view description, navtap::FieldReason reason,
                  std::string_view text = {});
+
+  // Records the refusal of coordinate pair n (fields n and n + 1) for why, a reason other than
+  // kOffendingText, unless an error is kept.
+  void failCoordinate(std::size_t n, std::string_view description, std::string_view number,
+                      std::string_view hemisphere, navtap::FieldReason why);
 
   bool failed() const { return !error_.has_value(); }
   // Success, or the first error that a read recorded.

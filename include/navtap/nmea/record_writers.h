@@ -126,4 +126,13 @@ navtap::Result<void> writeGns(std::string& out, std::string_view talker, const G
 navtap::Result<void> writeTxt(std::string& out, std::string_view talker, const Txt& txt,
                               WriteOptions options = {});
 
+// Any record of a built-in type but the query, CDIN and PGN, as its parse gives it: the address
+// is talker and the type (talker "P" for a proprietary type: PGRME), the widths are those of the
+// type's format above where it has one, and otherwise the fewest that read back (numbers as the
+// shortest decimal that reads back as the same double, times to the millisecond, coordinates to
+// four decimals of the minute, integers as they are). std::monostate, a record of a type a
+// program adds, and the three types without a writer are refused.
+navtap::Result<void> writeRecord(std::string& out, std::string_view talker, const Decoded& record,
+                                 WriteOptions options = {});
+
 }  // namespace navtap::nmea

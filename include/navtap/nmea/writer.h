@@ -66,7 +66,9 @@ class SentenceWriter {
   // A decimal integer of at least `digits` digits (1 to 19), zero-padded after any sign ("08").
   SentenceWriter& integer(std::optional<std::int64_t> value, int digits = 1,
                           std::string_view description = {});
-  // A decimal number with exactly `decimals` decimals (0 to 20), correctly rounded.
+  // A decimal number with exactly `decimals` decimals (0 to 20), correctly rounded, or with
+  // kShortest, the fewest that read back as the same double (never an exponent).
+  static constexpr int kShortest = -1;
   SentenceWriter& number(std::optional<double> value, int decimals,
                          std::string_view description = {});
   // hhmmss and, for decimals 1 to 3, a point and that many digits of the millisecond, cut (never

@@ -1,9 +1,8 @@
-// The decoders' fast path (nmea/plain_fields.h) against the checked reads: each plain conversion
-// must give, for every text it takes, exactly what the FieldReader's conversion gives, and every
-// built-in decoder that tries the plain forms first must give the same record or the same error
-// as its decode through the reader alone, on the corpus and on mutated lines.
-#include "nmea/plain_fields.h"
-
+// The field conversions, each over edge tables and generated texts: the first step of each (the
+// plain form that nearly every field holds) must give, for every text it takes, exactly what the
+// conversion's full reading gives for it, which is the conversion's reference; and every built-in
+// decoder of the usual sentences must give the same record or the same error as a reference
+// decode written out field by field, on the corpus and on mutated lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,17 +19,92 @@
 
 #include "nmea/coordinate.h"
 #include "nmea/integer.h"
+#include "nmea/letter_set.h"
 #include "nmea/number.h"
 #include "nmea/time_date.h"
 #include "support/corpus.h"
-#include "support/plain_decodes.h"
+#include "support/reference_decodes.h"
 #include "support/same_double.h"
 
 namespace {
 
 namespace nmea = navtap::nmea;
-namespace plain = navtap::nmea::plain;
+namespace detail = navtap::nmea::detail;
 using test::sameDouble;
+
+// The plain forms, as the conversions' first steps take them.
+namespace plain {
+bool decimal(std::string_view text, double& value) { return detail::plainDecimal(text, value); }
+// The first step of the integer conversion: any text that does not need std::from_chars.
+bool integer(std::string_view text, std::int64_t& value) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+  return digits.size() <= 18 && nmea::toInteger(text, value);
+}
+bool time(std::string_view text, nmea::Time& value) { return nmea::toTime(text, value); }
+bool date(std::string_view text, nmea::Date& value) {
+  return text.size() == 6 && detail::sixDigits(detail::sixBytes(text.data())) &&
+         nmea::toDate(text, value);
+}
+bool coordinate(std::string_view number, std::string_view hemisphere,
+                std::optional<double>& value) {
+  if (number.empty() && hemisphere.empty()) return true;
+  double v;
+  if (!detail::plainCoordinate(number, hemisphere, v)) return false;
+  value = v;
+  return true;
+}
+}  // namespace plain
+
+// The conversions' full readings, which take the plain forms too: the references.
+namespace full {
+std::optional<double> number(std::string_view text) {
+  double value;
+  if (!detail::otherNumberForms(text, value)) return std::nullopt;
+  return value;
+}
+std::optional<std::int64_t> integer(std::string_view text) {
+  std::int64_t value;
+  if (!detail::longInteger(text, value)) return std::nullopt;
+  return value;
+}
+// Six digits and an optional fraction, digit by digit.
+std::optional<nmea::Time> time(std::string_view text) {
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() < 6) return std::nullopt;
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (!isDigit(text[i])) return std::nullopt;
+  }
+  std::string_view fraction;
+  if (text.size() > 6) {
+    if (text[6] != '.') return std::nullopt;
+    fraction = text.substr(7);
+    for (char c : fraction) {
+      if (!isDigit(c)) return std::nullopt;
+    }
+  }
+  auto two = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+  int millisecond = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    millisecond = millisecond * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  }
+  if (fraction.size() > 3 && fraction[3] >= '5') ++millisecond;
+  return nmea::Time{two(0), two(2), two(4), millisecond};
+}
+std::optional<nmea::Date> date(std::string_view text) {
+  nmea::Date value;
+  if (text.size() != 6 || !detail::signedDate(text, value)) return std::nullopt;
+  return value;
+}
+navtap::Result<double> coordinate(std::string_view number, std::string_view hemisphere) {
+  double value;
+  navtap::FieldReason why = navtap::FieldReason::kNone;
+  if (!detail::otherCoordinateForms(number, hemisphere, value, why)) {
+    return nmea::coordinateRefusal(number, hemisphere, why);
+  }
+  return value;
+}
+}  // namespace full
 
 // Every text of up to maxLength characters over alphabet, the empty one included.
 std::vector<std::string> allTexts(std::string_view alphabet, std::size_t maxLength) {
@@ -70,7 +144,7 @@ void checkDecimal(const std::string& text) {
   SCOPED_TRACE(text);
   double value;
   if (!plain::decimal(text, value)) return;
-  auto checked = nmea::parseNumber(text);
+  auto checked = full::number(text);
   ASSERT_TRUE(checked.has_value());
   EXPECT_TRUE(sameDouble(value, *checked));
   EXPECT_TRUE(sameDouble(value, fromChars(text)));
@@ -147,20 +221,23 @@ TEST(PlainDecimal, SameAsTheCheckedReadOnGeneratedTexts) {
 
 // --- integers ---
 
-// Both plain integer reads against the full parse: integer() and the field read, whose one to
-// three digits take their own branches (an empty field is no value, and no error, there).
+// The integer conversion's first step against its full reading, and the whole conversion too:
+// its one to three digits take their own branches.
 void checkInteger(const std::string& text) {
   SCOPED_TRACE(text);
   std::int64_t value;
   const bool taken = plain::integer(text, value);
-  auto checked = nmea::parseInteger(text);
+  auto checked = full::integer(text);
   if (taken) {
     ASSERT_TRUE(checked.has_value());
     EXPECT_EQ(value, *checked);
   }
-  std::optional<std::int64_t> member;
-  if (plain::integerField(text, member)) {
-    EXPECT_EQ(member, text.empty() ? std::nullopt : checked);
+  // The whole conversion: the same as its full reading for every text.
+  std::int64_t whole;
+  const bool converted = nmea::toInteger(text, whole);
+  ASSERT_EQ(converted, checked.has_value());
+  if (converted) {
+    EXPECT_EQ(whole, *checked);
   }
 }
 
@@ -170,9 +247,7 @@ TEST(PlainInteger, ShortTextsAsTheFullParse) {
   for (const std::string& text : allTexts("0123459+- x/:", 4)) {
     checkInteger(text);
     std::int64_t value;
-    EXPECT_EQ(plain::integer(text, value), nmea::parseInteger(text).has_value()) << text;
-    std::optional<std::int64_t> member;
-    EXPECT_EQ(plain::integerField(text, member), text.empty() || nmea::parseInteger(text)) << text;
+    EXPECT_EQ(plain::integer(text, value), full::integer(text).has_value()) << text;
   }
 }
 
@@ -193,7 +268,7 @@ void checkTime(const std::string& text) {
   SCOPED_TRACE(text);
   nmea::Time value;
   if (!plain::time(text, value)) return;
-  auto checked = nmea::parseTime(text);
+  auto checked = full::time(text);
   ASSERT_TRUE(checked.has_value());
   EXPECT_EQ(value, *checked);
 }
@@ -214,7 +289,7 @@ TEST(PlainTime, Cases) {
       {"123559.9995", true, {12, 35, 59, 1000}},
       {"996061", true, {99, 60, 61, 0}},
       {"000000.00", true, {0, 0, 0, 0}},
-      {"123519.", false, {}},  // the checked read's; a point with no fraction is rare
+      {"123519.", true, {12, 35, 19, 0}},  // a point with no fraction
       {"12351", false, {}},
       {"1235190", false, {}},
       {"12351a", false, {}},
@@ -255,12 +330,12 @@ void forEachByteInSixDigits(const std::string& base, Check check) {
 
 // The six digits are checked all at once: every byte value in every position, and every pair
 // of byte values in neighbouring positions (where a carry would show), must be told from a
-// digit exactly as the checked read tells it.
+// digit exactly as the full reading tells it.
 TEST(PlainTime, EveryByteInTheSixDigits) {
   forEachByteInSixDigits("123519.25", [](const std::string& text, std::size_t at, int a, int b) {
     nmea::Time value;
     const bool taken = plain::time(text, value);
-    auto checked = nmea::parseTime(text);
+    auto checked = full::time(text);
     ASSERT_EQ(taken, checked.has_value()) << at << " " << a << " " << b;
     if (taken) {
       ASSERT_EQ(value, *checked);
@@ -283,7 +358,7 @@ TEST(PlainDate, EveryByteInTheSixDigits) {
   forEachByteInSixDigits("150324", [](const std::string& text, std::size_t at, int a, int b) {
     nmea::Date value;
     if (plain::date(text, value)) {
-      auto checked = nmea::parseDate(text);
+      auto checked = full::date(text);
       ASSERT_TRUE(checked.has_value()) << at << " " << a << " " << b;
       ASSERT_EQ(value, *checked);
     }
@@ -293,7 +368,7 @@ TEST(PlainDate, EveryByteInTheSixDigits) {
   EXPECT_EQ(value, (nmea::Date{15, 3, 24}));
   EXPECT_FALSE(plain::date("15032", value));
   EXPECT_FALSE(plain::date("1503240", value));
-  EXPECT_FALSE(plain::date("+10324", value));  // the checked read's two-character integers
+  EXPECT_FALSE(plain::date("+10324", value));  // the full reading's two-character integers
 }
 
 // --- coordinates ---
@@ -306,7 +381,7 @@ void checkCoordinate(const std::string& number, const std::string& hemisphere) {
     EXPECT_FALSE(value.has_value());
     return;
   }
-  auto checked = nmea::parseCoordinate(number, hemisphere);
+  auto checked = full::coordinate(number, hemisphere);
   ASSERT_TRUE(checked.has_value());
   ASSERT_TRUE(value.has_value());
   EXPECT_TRUE(sameDouble(*value, *checked));
@@ -348,7 +423,8 @@ TEST(PlainCoordinate, SameAsTheFullParse) {
   EXPECT_FALSE(value.has_value());
   EXPECT_FALSE(plain::coordinate("4807.038", "", value));
   EXPECT_FALSE(plain::coordinate("", "N", value));
-  EXPECT_FALSE(plain::coordinate("9000.001", "N", value));  // out of range: the checked error
+  EXPECT_FALSE(
+      plain::coordinate("9000.001", "N", value));  // out of range: the full reading's error
   EXPECT_TRUE(plain::coordinate("0.0", "S", value));
   EXPECT_TRUE(sameDouble(*value, 0.0));  // +0 in the south, as the full parse gives
 
@@ -363,7 +439,7 @@ TEST(PlainCoordinate, SameAsTheFullParse) {
                   ".");
     std::string hemisphere(1, "NSEW"[letter(random)]);
     checkCoordinate(number, hemisphere);
-    auto checked = nmea::parseCoordinate(number, hemisphere);
+    auto checked = full::coordinate(number, hemisphere);
     std::optional<double> plainValue;
     EXPECT_EQ(plain::coordinate(number, hemisphere, plainValue), checked.has_value())
         << number << " " << hemisphere;
@@ -390,7 +466,7 @@ TEST(PlainLetters, EveryByteAgainstTheSet) {
   for (std::string_view letters :
        {"AV", "0123456", "NADPRFEMS", "SCUV",
         "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw"}) {
-    const plain::LetterSet set = plain::LetterSet::of(letters);
+    const nmea::LetterSet set = nmea::LetterSet::of(letters);
     for (int c = 0; c < 256; ++c) {
       const char ch = static_cast<char>(c);
       EXPECT_EQ(set.has(ch), letters.find(ch) != std::string_view::npos) << letters << " " << c;
@@ -400,9 +476,9 @@ TEST(PlainLetters, EveryByteAgainstTheSet) {
 
 // --- whole decodes ---
 
-using test::plain_decodes::decoderOf;
-using test::plain_decodes::difference;
-using test::plain_decodes::fieldsOf;
+using test::reference_decodes::decoderOf;
+using test::reference_decodes::difference;
+using test::reference_decodes::fieldsOf;
 
 // A few lines of each type, as receivers send them, to mutate when the corpus is absent too.
 const char* const kSeedLines[] = {
@@ -468,7 +544,7 @@ void compareCut(const Cut& c) {
   EXPECT_EQ(difference(*d, views), "");
 }
 
-TEST(PlainDecodes, SameAsTheCheckedDecodesOnLinesAndMutations) {
+TEST(BuiltInDecodes, SameAsTheReferenceDecodesOnLinesAndMutations) {
   const std::vector<std::string> lines = linesToTry();
   std::mt19937 random(17);
   const std::string_view alphabet = "0123456789.,-+ NSEWAVMx*_e";
