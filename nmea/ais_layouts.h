@@ -8,7 +8,8 @@
 
 namespace navtap::nmea::layout {
 
-// clang-format off: one row a line, as the field diagrams above them read.
+// One row a line, as the field diagrams above them read.
+// clang-format off
 
 // The armour alphabet; X to _ (88 to 95) and everything else, space and comma included, fail.
 inline constexpr std::string_view kArmour =

@@ -5,7 +5,8 @@
 
 namespace navtap::nmea::layout {
 
-// clang-format off: one row a line, as the field diagrams above them read.
+// One row a line, as the field diagrams above them read.
+// clang-format off
 
 // $--ACK,xxx
 inline constexpr auto kAck = fields<Ack>(

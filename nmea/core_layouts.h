@@ -7,7 +7,8 @@
 
 namespace navtap::nmea::layout {
 
-// clang-format off: one row a line, as the field diagrams above them read.
+// One row a line, as the field diagrams above them read.
+// clang-format off
 
 // $PMTK001,cmd,flag: an empty field is an absent value.
 //          1   2

@@ -7,7 +7,8 @@
 
 namespace navtap::nmea::layout {
 
-// clang-format off: one row a line, as the field diagrams above them read.
+// One row a line, as the field diagrams above them read.
+// clang-format off
 
 // $--DBK / DBS / DBT,x.x,f,x.x,M,x.x,F
 inline constexpr auto kDepth = fields<Depth>(

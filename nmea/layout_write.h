@@ -28,26 +28,26 @@ inline navtap::Error cannotWrite(std::string_view address, const std::string& wh
 
 // Whether row f holds a value in record, for the optional fields: one is written when it or a
 // later optional field holds one.
-template <class Row, class R>
-bool holds(const Row& f, const R& record) {
+template <const auto& kRows, std::size_t I, class R>
+bool holds(const R& record) {
+  static constexpr const auto& f = std::get<I>(kRows);
+  using Row = std::remove_cvref_t<decltype(f)>;
   if constexpr (kIsField<Row>) {
     const auto& target = static_cast<const typename Row::Record&>(record);
-    switch (f.kind) {
-      case Kind::kText:
-      case Kind::kCharacterSet:
-        return !(target.*f.toText).empty();
-      case Kind::kEnumeration:
-        return (target.*f.toLetter).has_value();
-      case Kind::kInteger:
-        return (target.*f.toInteger).has_value();
-      case Kind::kTime:
-        return (target.*f.toTime).has_value();
-      case Kind::kDate:
-        return (target.*f.toDate).has_value();
-      case Kind::kUnit:
-        return false;
-      default:
-        return (target.*f.toNumber).has_value();
+    if constexpr (f.kind == Kind::kText || f.kind == Kind::kCharacterSet) {
+      return !(target.*f.toText).empty();
+    } else if constexpr (f.kind == Kind::kEnumeration) {
+      return (target.*f.toLetter).has_value();
+    } else if constexpr (f.kind == Kind::kInteger) {
+      return (target.*f.toInteger).has_value();
+    } else if constexpr (f.kind == Kind::kTime) {
+      return (target.*f.toTime).has_value();
+    } else if constexpr (f.kind == Kind::kDate) {
+      return (target.*f.toDate).has_value();
+    } else if constexpr (f.kind == Kind::kUnit) {
+      return false;
+    } else {
+      return (target.*f.toNumber).has_value();
     }
   } else {
     return false;
@@ -57,7 +57,7 @@ bool holds(const Row& f, const R& record) {
 template <const auto& kRows, std::size_t I, class R>
 bool laterHolds(const R& record) {
   return [&]<std::size_t... J>(std::index_sequence<J...>) {
-    return (holds(std::get<I + J>(kRows), record) || ...);
+    return (holds<kRows, I + J>(record) || ...);
   }
   (std::make_index_sequence<kRowCount<kRows> - I>{});
 }
@@ -168,35 +168,26 @@ void writeRow(SentenceWriter& w, const R& record, const F& format, std::size_t o
       for (; written + 1 < offset + f.n; ++written) w.text({});
     }
     const int width = widthOf(f, format);
-    switch (f.kind) {
-      case Kind::kText:
-      case Kind::kCharacterSet:
-        w.text(target.*f.toText, f.description);
-        break;
-      case Kind::kEnumeration:
-        w.enumeration(target.*f.toLetter, f.allowed, f.description);
-        break;
-      case Kind::kInteger:
-        w.integer(target.*f.toInteger, width, f.description);
-        break;
-      case Kind::kNumber:
-        w.number(target.*f.toNumber, width, f.description);
-        break;
-      case Kind::kTime:
-        w.time(target.*f.toTime, width < 0 ? timeDecimals(target.*f.toTime) : width, f.description);
-        break;
-      case Kind::kDate:
-        w.date(target.*f.toDate, f.description);
-        break;
-      case Kind::kLatitude:
-        w.latitude(target.*f.toNumber, width, f.description);
-        break;
-      case Kind::kLongitude:
-        w.longitude(target.*f.toNumber, width, f.description);
-        break;
-      case Kind::kUnit:
-        w.text(!f.toNumber || (target.*f.toNumber).has_value() ? f.allowed : std::string_view());
-        break;
+    if constexpr (f.kind == Kind::kText || f.kind == Kind::kCharacterSet) {
+      w.text(target.*f.toText, f.description);
+    } else if constexpr (f.kind == Kind::kEnumeration) {
+      w.enumeration(target.*f.toLetter, f.allowed, f.description);
+    } else if constexpr (f.kind == Kind::kInteger) {
+      w.integer(target.*f.toInteger, width, f.description);
+    } else if constexpr (f.kind == Kind::kNumber) {
+      w.number(target.*f.toNumber, width, f.description);
+    } else if constexpr (f.kind == Kind::kTime) {
+      w.time(target.*f.toTime, width < 0 ? timeDecimals(target.*f.toTime) : width, f.description);
+    } else if constexpr (f.kind == Kind::kDate) {
+      w.date(target.*f.toDate, f.description);
+    } else if constexpr (f.kind == Kind::kLatitude) {
+      w.latitude(target.*f.toNumber, width, f.description);
+    } else if constexpr (f.kind == Kind::kLongitude) {
+      w.longitude(target.*f.toNumber, width, f.description);
+    } else if constexpr (f.toNumber == nullptr) {
+      w.text(f.allowed);
+    } else {
+      w.text((target.*f.toNumber).has_value() ? f.allowed : std::string_view());
     }
     written += f.isCoordinate() ? 2 : 1;
   } else if constexpr (kIsList<Row>) {

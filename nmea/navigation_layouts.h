@@ -6,7 +6,8 @@
 
 namespace navtap::nmea::layout {
 
-// clang-format off: one row a line, as the field diagrams above them read.
+// One row a line, as the field diagrams above them read.
+// clang-format off
 
 // $--AAM,A,A,x.x,N,c--c
 inline constexpr auto kAam = fields<Aam>(

@@ -7,7 +7,8 @@
 
 namespace navtap::nmea::layout {
 
-// clang-format off: one row a line, as the field diagrams above them read.
+// One row a line, as the field diagrams above them read.
+// clang-format off
 
 template <>
 struct FormatOf<Gga> {
