@@ -13,7 +13,7 @@ constexpr plain::LetterSet kFixTypes = plain::LetterSet::of("123");
 // GSA in its plain forms (nmea/plain_fields.h) into a record just made; false at the first
 // field that is not plain, or when a field is missing.
 bool readPlainGsa(const FieldList& fields, Gsa& gsa) {
-  const std::string_view* f = fields.begin();
+  const FieldList& f = fields;
   const std::size_t count = fields.size();
   if (count < 17) return false;
   if (!plain::letter(f[0], kSelectionModes, gsa.selectionMode)) return false;
@@ -29,7 +29,7 @@ bool readPlainGsa(const FieldList& fields, Gsa& gsa) {
 
 // GSV in its plain forms into a record just made; false as for readPlainGsa.
 bool readPlainGsv(const FieldList& fields, Gsv& gsv) {
-  const std::string_view* f = fields.begin();
+  const FieldList& f = fields;
   const std::size_t count = fields.size();
   if (count < 3) return false;
   if (!plain::integerField(f[0], gsv.totalSentences)) return false;

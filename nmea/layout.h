@@ -213,8 +213,7 @@ constexpr std::size_t lastRequired(const std::array<Field<R>, N>& rows) {
 // Row I of kRows in its plain form (nmea/plain_fields.h), at field offset + its number, into
 // record; false when the field is not of that form.
 template <const auto& kRows, std::size_t I, class R>
-bool readPlainRow(const std::string_view* fields, std::size_t count, R& record,
-                  std::size_t offset) {
+bool readPlainRow(const FieldList& fields, std::size_t count, R& record, std::size_t offset) {
   static constexpr const auto& f = kRows[I];
   static constexpr plain::LetterSet kAllowed = plain::LetterSet::of(f.allowed);
   auto& target = static_cast<typename std::remove_cvref_t<decltype(f)>::Record&>(record);
@@ -251,8 +250,7 @@ bool readPlainRow(const std::string_view* fields, std::size_t count, R& record,
 // made; false at the first field that is not plain or is missing, with the record partly
 // written, for the caller to reset and read again with read().
 template <const auto& kRows, class R>
-bool readPlain(const std::string_view* fields, std::size_t count, R& record,
-               std::size_t offset = 0) {
+bool readPlain(const FieldList& fields, std::size_t count, R& record, std::size_t offset = 0) {
   if (count < offset + lastRequired(kRows)) return false;
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return (readPlainRow<kRows, I>(fields, count, record, offset) && ...);
@@ -284,7 +282,7 @@ void readGroups(FieldReader& reader, std::size_t first, std::size_t size, std::v
 template <class R, const auto& kRows>
 R& decodeRecord(FieldReader& reader, const Sentence& sentence, Decoded& out) {
   R& record = out.emplace<R>();
-  if (readPlain<kRows>(sentence.fields.begin(), sentence.fields.size(), record)) return record;
+  if (readPlain<kRows>(sentence.fields, sentence.fields.size(), record)) return record;
   record = R{};
   read<kRows>(reader, record);
   return record;
