@@ -1,25 +1,27 @@
-// The parser's access to a FieldList's inline slots: the cut of a sentence writes each field
-// where it stays, with its count in a register, and sets the list's size once at the end.
+// The parser's access to a FieldList's compact form: the cut of a sentence writes where each field
+// starts straight from the scan's commas, and sets the list's size once at the end.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "navtap/nmea/field_list.h"
 
 namespace navtap::nmea::detail {
 
 struct FieldSlots {
-  static constexpr std::size_t kCount = FieldList::kInline;
+  // Starts that open() gives room for: one per field, and one past the last field's end.
+  static constexpr std::size_t kCount = FieldList::kInline + 1;
+  // Texts shorter than this fit the compact form whatever their fields.
+  static constexpr std::size_t kMaxText = FieldList::kMaxStart;
 
-  // Empties list and gives its kCount inline slots, to be filled from the first on.
-  static std::string_view* open(FieldList& list) {
-    list.spill_.clear();
+  // Empties list and gives its kCount starts, counted from text, to be filled from the first on.
+  static std::uint16_t* open(FieldList& list, const char* text) {
+    list.text_ = text;  // the compact form: any views the list held are never read
     list.size_ = 0;
-    return list.inline_;
+    return list.starts_.data();
   }
-  // The first count slots (count <= kCount) are the list's fields.
+  // The first count + 1 starts are the list's count fields (count < kCount).
   static void close(FieldList& list, std::size_t count) {
     list.size_ = static_cast<std::uint32_t>(count);
   }

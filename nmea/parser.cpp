@@ -40,10 +40,14 @@ const AddedType* findAdded(const std::vector<AddedType>& added, std::string_view
 
 // Cuts body, the text after the start character, into its pieces the slow way: the address field
 // up to the first comma, then a data field at every comma, up to end. For a sentence with more
-// data fields than the list keeps inline.
+// data fields than the list keeps compact, or a text too long for it.
 void cutLongBody(std::string_view body, std::size_t end, Sentence& s) {
   s.fields.clear();
-  std::size_t pieceStart = body.find(',');
+  std::size_t pieceStart = body.substr(0, end).find(',');
+  if (pieceStart == std::string_view::npos) {
+    s.address = body.substr(0, end);
+    return;
+  }
   s.address = body.substr(0, pieceStart);
   ++pieceStart;
   for (std::size_t i = pieceStart; i < end; ++i) {
@@ -56,51 +60,46 @@ void cutLongBody(std::string_view body, std::size_t end, Sentence& s) {
 }
 
 // Cuts body, the text after the start character, into the address field and the data fields, up
-// to its first '*'. The scan hands over a block's commas at a time; while sixteen slots are left,
-// a block's fields are written without a check each, straight into the list's inline slots.
+// to its first '*'. The scan hands over a block's commas at a time; each comma's next byte starts
+// a field (the first comma's, field 1), written into the list's starts as it comes, without a
+// check each while sixteen are left.
 BodyScan cutBody(std::string_view body, Sentence& s) {
   using detail::FieldSlots;
-  std::string_view* const slots = FieldSlots::open(s.fields);
-  std::string_view* const slotsEnd = slots + FieldSlots::kCount;
-  // Up to here, the at most sixteen fields of a block fit without a check.
-  std::string_view* const lastUnchecked = slotsEnd - 16;
-  std::string_view* out = nullptr;  // no data field before the address field has ended
+  if (body.size() >= FieldSlots::kMaxText) [[unlikely]] {
+    BodyScan scan = scanBody(body, [](std::size_t, std::uint32_t) {});
+    if (!scan.backslash) cutLongBody(body, scan.star, s);
+    return scan;
+  }
+  std::uint16_t* const starts = FieldSlots::open(s.fields, body.data());
+  std::uint16_t* const startsEnd = starts + FieldSlots::kCount;
+  // Up to here, the at most sixteen commas of a block fit without a check.
+  std::uint16_t* const lastUnchecked = startsEnd - 16;
+  std::uint16_t* out = starts;
   bool tooMany = false;
-  const char* pieceStart = body.data();
-  auto cutAt = [&](const char* comma) {
-    *out++ = std::string_view(pieceStart, static_cast<std::size_t>(comma - pieceStart));
-    pieceStart = comma + 1;
-  };
   BodyScan scan = scanBody(body, [&](std::size_t base, std::uint32_t commas) {
-    const char* block = body.data() + base;
-    if (!out) {  // the first comma of all ends the address field
-      const char* comma = block + std::countr_zero(commas);
-      s.address = std::string_view(pieceStart, static_cast<std::size_t>(comma - pieceStart));
-      pieceStart = comma + 1;
-      out = slots;
-      commas &= commas - 1;
-    }
+    const auto next = static_cast<unsigned>(base + 1);
     if (out <= lastUnchecked) [[likely]] {
       for (; commas; commas &= commas - 1)
-        cutAt(block + static_cast<unsigned>(std::countr_zero(commas)));
+        *out++ = static_cast<std::uint16_t>(next + static_cast<unsigned>(std::countr_zero(commas)));
     } else {
-      for (; commas && out != slotsEnd; commas &= commas - 1)
-        cutAt(block + static_cast<unsigned>(std::countr_zero(commas)));
-      tooMany = tooMany || commas;  // more fields than slots: cut again below
+      for (; commas && out != startsEnd; commas &= commas - 1)
+        *out++ = static_cast<std::uint16_t>(next + static_cast<unsigned>(std::countr_zero(commas)));
+      tooMany = tooMany || commas;  // more fields than the list keeps compact: cut again below
     }
   });
   if (scan.backslash) return scan;
-  const char* star = body.data() + scan.star;
-  if (!out) {  // no comma: all of it is the address field
-    s.address = std::string_view(pieceStart, static_cast<std::size_t>(star - pieceStart));
+  const auto commas = static_cast<std::size_t>(out - starts);
+  if (commas == 0) {  // all of it is the address field
+    s.address = body.substr(0, scan.star);
     return scan;
   }
-  if (tooMany || out == slotsEnd) [[unlikely]] {
+  if (tooMany || out == startsEnd) [[unlikely]] {
     cutLongBody(body, scan.star, s);
     return scan;
   }
-  cutAt(star);
-  FieldSlots::close(s.fields, static_cast<std::size_t>(out - slots));
+  *out = static_cast<std::uint16_t>(scan.star + 1);
+  s.address = std::string_view(body.data(), starts[0] - 1u);
+  FieldSlots::close(s.fields, commas);
   return scan;
 }
 
@@ -173,12 +172,6 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   return {};
 }
 
-// Puts the refusal into the result in place of the sentence. Out of line: an Error is large, and
-// its move here would otherwise keep recognise() from being inlined into parse().
-[[gnu::noinline]] void refuse(navtap::Result<Sentence>& result, navtap::Result<void>&& refusal) {
-  result = std::move(refusal).error();
-}
-
 }  // namespace
 
 Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
@@ -188,7 +181,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // its record are copied on the way.
   navtap::Result<Sentence> result{std::in_place};
   if (auto recognised = recognise(line, added_, *result); !recognised) {
-    refuse(result, std::move(recognised));
+    result = std::move(recognised).error();
   }
   return result;
 }

@@ -73,9 +73,7 @@ inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t off
     countRefused(navtap::ErrorKind::kLineTooLong);
     return &item_;
   }
-  // The parse builds its result right in the item: assigning it would move a whole Sentence, with
-  // its inline fields and record, per line. Should the parse throw (out of memory), the item holds
-  // an error again before the exception goes on.
+  // Built in the item rather than moved into it; should the parse throw, the item holds an error.
   std::destroy_at(&item_.sentence);
   try {
     ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(parser_.parse(line));

@@ -264,10 +264,9 @@ TEST(Parser, EveryListedTypeIsAcceptedAfterItsStartOnly) {
 
 }  // namespace
 
-// The parse writes the fields of the usual sentence straight into the list's inline slots, a
-// scanned block's commas at a time; a sentence with more fields than the list keeps inline is cut
-// again. Both must give every field
-// where it stands, at every count around the switch.
+// The parse writes where the fields of the usual sentence start straight into the list, a scanned
+// block's commas at a time; a sentence with more fields than the list keeps compact is cut again.
+// Both must give every field where it stands, at every count around the switch.
 TEST(Parser, EveryFieldCountCutsTheSameFields) {
   const navtap::nmea::Parser parser(
       {navtap::nmea::AddedType{"ZZZ", [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&,

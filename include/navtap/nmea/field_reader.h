@@ -31,12 +31,12 @@ class FieldReader {
   // The sentence prefix that messages show is talker followed by type. The reader keeps a
   // reference to fields, which must outlive it: a temporary list is refused.
   FieldReader(std::string_view talker, std::string_view type, const FieldList& fields)
-      : talker_(talker), type_(type), fields_(fields.begin()), count_(fields.size()) {}
+      : talker_(talker), type_(type), fields_(&fields), count_(fields.size()) {}
   FieldReader(std::string_view talker, std::string_view type, FieldList&& fields) = delete;
 
   std::size_t count() const { return count_; }
   // Field n's text as it stands, for 1 <= n <= count(): no check, and nothing recorded.
-  std::string_view field(std::size_t n) const { return fields_[n - 1]; }
+  std::string_view field(std::size_t n) const { return (*fields_)[n - 1]; }
   std::string prefix() const {
     std::string out;
     return appendPrefix(out, talker_, type_);
@@ -107,14 +107,13 @@ class FieldReader {
       failField(n, description, navtap::FieldReason::kIndexOutOfRange);
       return std::nullopt;
     }
-    return fields_[n - 1];
+    return (*fields_)[n - 1];
   }
 
   std::string_view talker_;
   std::string_view type_;
-  // The list's fields, which no decoder can change, read once: a field read then costs no
-  // reload of the list's size and place.
-  const std::string_view* fields_;
+  // The list, which no decoder can change; its size is read once.
+  const FieldList* fields_;
   std::size_t count_;
   navtap::Result<void> error_;
 };

@@ -25,9 +25,7 @@ struct TagBlock {
 };
 
 struct Sentence {
-  // Written out so that a value-initialized Sentence (Sentence{}, or one made in place inside a
-  // Result) does not zero-fill its inline field slots and record first: a parse writes what it
-  // fills.
+  // So that a sentence made in place for a parse is not zero-filled first: the parse writes it.
   Sentence() {}
 
   std::string_view raw;      // the sentence from its start character on, after any tag block
