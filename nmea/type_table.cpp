@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "navtap/nmea/parser.h"
 #include "nmea/ais_layouts.h"
 #include "nmea/alert_layouts.h"
 #include "nmea/core_decoders.h"
@@ -18,88 +19,101 @@
 namespace navtap::nmea {
 namespace {
 
+// A row of a type read wholly by its field table, and one of a type with a decoder of its own.
+// The record names the type's index, so that a row says its record once.
+static_assert(kFirstAddedTypeIndex <= 0x100, "a built-in type's index fits TypeEntry::index");
+
+template <class Record, const auto& kRows>
+constexpr TypeEntry byTable(std::string_view type, char start) {
+  return {type, start, recordIndex<Record>, layout::decode<Record, kRows>};
+}
+template <class Record>
+constexpr TypeEntry byDecoder(std::string_view type, char start, DecodeFn decode) {
+  return {type, start, recordIndex<Record>, decode};
+}
+
 // Sorted by type; each type is accepted after one start character only. A
 // type read wholly by its field table decodes with layout::decode<Record, table>; the others
-// have a decoder of their own.
+// have a decoder of their own. Each type has a record of its own, and so an index of its own.
 constexpr std::array kTypes = std::to_array<TypeEntry>({
-    {"AAM", '$', layout::decode<Aam, layout::kAam>},
-    {"ABM", '!', layout::decode<Abm, layout::kAbm>},
-    {"ACK", '$', layout::decode<Ack, layout::kAck>},
-    {"ACN", '$', layout::decode<Acn, layout::kAcn>},
-    {"ALA", '$', layout::decode<Ala, layout::kAla>},
-    {"ALC", '$', decodeAlc},
-    {"ALF", '$', layout::decode<Alf, layout::kAlf>},
-    {"ALR", '$', layout::decode<Alr, layout::kAlr>},
-    {"APB", '$', layout::decode<Apb, layout::kApb>},
-    {"ARC", '$', layout::decode<Arc, layout::kArc>},
-    {"BBM", '!', layout::decode<Bbm, layout::kBbm>},
-    {"BEC", '$', layout::decode<Bec, layout::kBearingDistance>},
-    {"BOD", '$', layout::decode<Bod, layout::kWaypointBearing>},
-    {"BWC", '$', layout::decode<Bwc, layout::kBearingDistance>},
-    {"BWR", '$', layout::decode<Bwr, layout::kBearingDistance>},
-    {"BWW", '$', layout::decode<Bww, layout::kWaypointBearing>},
-    {"CDIN", '$', decodeCdin},
-    {"DBK", '$', layout::decode<Dbk, layout::kDepth>},
-    {"DBS", '$', layout::decode<Dbs, layout::kDepth>},
-    {"DBT", '$', layout::decode<Dbt, layout::kDepth>},
-    {"DOR", '$', layout::decode<Dor, layout::kDor>},
-    {"DPT", '$', layout::decode<Dpt, layout::kDpt>},
-    {"DSC", '$', layout::decode<Dsc, layout::kDsc>},
-    {"DSE", '$', decodeDse},
-    {"DTM", '$', layout::decode<Dtm, layout::kDtm>},
-    {"EVE", '$', layout::decode<Eve, layout::kEve>},
-    {"FIR", '$', layout::decode<Fir, layout::kFir>},
-    {"GGA", '$', layout::decode<Gga, layout::kGga>},
-    {"GLL", '$', layout::decode<Gll, layout::kGll>},
-    {"GNS", '$', layout::decode<Gns, layout::kGns>},
-    {"GRME", '$', layout::decode<Grme, layout::kGrme>},
-    {"GSA", '$', decodeGsa},
-    {"GSV", '$', decodeGsv},
-    {"HBT", '$', layout::decode<Hbt, layout::kHbt>},
-    {"HDG", '$', layout::decode<Hdg, layout::kHdg>},
-    {"HDM", '$', layout::decode<Hdm, layout::kHeading>},
-    {"HDT", '$', layout::decode<Hdt, layout::kHeading>},
-    {"HSC", '$', layout::decode<Hsc, layout::kHsc>},
-    {"HTRO", '$', layout::decode<Htro, layout::kHtro>},
-    {"MDA", '$', layout::decode<Mda, layout::kMda>},
-    {"MTA", '$', layout::decode<Mta, layout::kTemperature>},
-    {"MTW", '$', layout::decode<Mtw, layout::kTemperature>},
-    {"MWD", '$', layout::decode<Mwd, layout::kMwd>},
-    {"MWV", '$', layout::decode<Mwv, layout::kMwv>},
-    {"OSD", '$', layout::decode<Osd, layout::kOsd>},
-    {"PGN", '$', decodePgn},
-    {"Q", '$', decodeQuery},
-    {"RDID", '$', layout::decode<Rdid, layout::kRdid>},
-    {"RMB", '$', layout::decode<Rmb, layout::kRmb>},
-    {"RMC", '$', decodeRmc},
-    {"ROT", '$', layout::decode<Rot, layout::kRot>},
-    {"RPM", '$', layout::decode<Rpm, layout::kRpm>},
-    {"RSA", '$', layout::decode<Rsa, layout::kRsa>},
-    {"RSD", '$', layout::decode<Rsd, layout::kRsd>},
-    {"RTE", '$', decodeRte},
-    {"SKPDPT", '$', layout::decode<Skpdpt, layout::kSkpdpt>},
-    {"SONCMS", '$', layout::decode<Soncms, layout::kSoncms>},
-    {"THS", '$', layout::decode<Ths, layout::kThs>},
-    {"TLB", '$', decodeTlb},
-    {"TLL", '$', layout::decode<Tll, layout::kTll>},
-    {"TTD", '!', layout::decode<Ttd, layout::kTtd>},
-    {"TTM", '$', layout::decode<Ttm, layout::kTtm>},
-    {"TXT", '$', decodeTxt},
-    {"VBW", '$', layout::decode<Vbw, layout::kVbw>},
-    {"VDM", '!', layout::decode<Vdm, layout::kAisFragment>},
-    {"VDO", '!', layout::decode<Vdo, layout::kAisFragment>},
-    {"VDR", '$', layout::decode<Vdr, layout::kVdr>},
-    {"VHW", '$', layout::decode<Vhw, layout::kVhw>},
-    {"VLW", '$', layout::decode<Vlw, layout::kVlw>},
-    {"VPW", '$', layout::decode<Vpw, layout::kVpw>},
-    {"VSD", '$', layout::decode<Vsd, layout::kVsd>},
-    {"VTG", '$', layout::decode<Vtg, layout::kVtg>},
-    {"VWR", '$', layout::decode<Vwr, layout::kWind>},
-    {"VWT", '$', layout::decode<Vwt, layout::kWind>},
-    {"WPL", '$', layout::decode<Wpl, layout::kWpl>},
-    {"XDR", '$', decodeXdr},
-    {"XTE", '$', layout::decode<Xte, layout::kXte>},
-    {"ZDA", '$', layout::decode<Zda, layout::kZda>},
+    byTable<Aam, layout::kAam>("AAM", '$'),
+    byTable<Abm, layout::kAbm>("ABM", '!'),
+    byTable<Ack, layout::kAck>("ACK", '$'),
+    byTable<Acn, layout::kAcn>("ACN", '$'),
+    byTable<Ala, layout::kAla>("ALA", '$'),
+    byDecoder<Alc>("ALC", '$', decodeAlc),
+    byTable<Alf, layout::kAlf>("ALF", '$'),
+    byTable<Alr, layout::kAlr>("ALR", '$'),
+    byTable<Apb, layout::kApb>("APB", '$'),
+    byTable<Arc, layout::kArc>("ARC", '$'),
+    byTable<Bbm, layout::kBbm>("BBM", '!'),
+    byTable<Bec, layout::kBearingDistance>("BEC", '$'),
+    byTable<Bod, layout::kWaypointBearing>("BOD", '$'),
+    byTable<Bwc, layout::kBearingDistance>("BWC", '$'),
+    byTable<Bwr, layout::kBearingDistance>("BWR", '$'),
+    byTable<Bww, layout::kWaypointBearing>("BWW", '$'),
+    byDecoder<Cdin>("CDIN", '$', decodeCdin),
+    byTable<Dbk, layout::kDepth>("DBK", '$'),
+    byTable<Dbs, layout::kDepth>("DBS", '$'),
+    byTable<Dbt, layout::kDepth>("DBT", '$'),
+    byTable<Dor, layout::kDor>("DOR", '$'),
+    byTable<Dpt, layout::kDpt>("DPT", '$'),
+    byTable<Dsc, layout::kDsc>("DSC", '$'),
+    byDecoder<Dse>("DSE", '$', decodeDse),
+    byTable<Dtm, layout::kDtm>("DTM", '$'),
+    byTable<Eve, layout::kEve>("EVE", '$'),
+    byTable<Fir, layout::kFir>("FIR", '$'),
+    byTable<Gga, layout::kGga>("GGA", '$'),
+    byTable<Gll, layout::kGll>("GLL", '$'),
+    byTable<Gns, layout::kGns>("GNS", '$'),
+    byTable<Grme, layout::kGrme>("GRME", '$'),
+    byDecoder<Gsa>("GSA", '$', decodeGsa),
+    byDecoder<Gsv>("GSV", '$', decodeGsv),
+    byTable<Hbt, layout::kHbt>("HBT", '$'),
+    byTable<Hdg, layout::kHdg>("HDG", '$'),
+    byTable<Hdm, layout::kHeading>("HDM", '$'),
+    byTable<Hdt, layout::kHeading>("HDT", '$'),
+    byTable<Hsc, layout::kHsc>("HSC", '$'),
+    byTable<Htro, layout::kHtro>("HTRO", '$'),
+    byTable<Mda, layout::kMda>("MDA", '$'),
+    byTable<Mta, layout::kTemperature>("MTA", '$'),
+    byTable<Mtw, layout::kTemperature>("MTW", '$'),
+    byTable<Mwd, layout::kMwd>("MWD", '$'),
+    byTable<Mwv, layout::kMwv>("MWV", '$'),
+    byTable<Osd, layout::kOsd>("OSD", '$'),
+    byDecoder<Pgn>("PGN", '$', decodePgn),
+    byDecoder<Query>("Q", '$', decodeQuery),
+    byTable<Rdid, layout::kRdid>("RDID", '$'),
+    byTable<Rmb, layout::kRmb>("RMB", '$'),
+    byDecoder<Rmc>("RMC", '$', decodeRmc),
+    byTable<Rot, layout::kRot>("ROT", '$'),
+    byTable<Rpm, layout::kRpm>("RPM", '$'),
+    byTable<Rsa, layout::kRsa>("RSA", '$'),
+    byTable<Rsd, layout::kRsd>("RSD", '$'),
+    byDecoder<Rte>("RTE", '$', decodeRte),
+    byTable<Skpdpt, layout::kSkpdpt>("SKPDPT", '$'),
+    byTable<Soncms, layout::kSoncms>("SONCMS", '$'),
+    byTable<Ths, layout::kThs>("THS", '$'),
+    byDecoder<Tlb>("TLB", '$', decodeTlb),
+    byTable<Tll, layout::kTll>("TLL", '$'),
+    byTable<Ttd, layout::kTtd>("TTD", '!'),
+    byTable<Ttm, layout::kTtm>("TTM", '$'),
+    byDecoder<Txt>("TXT", '$', decodeTxt),
+    byTable<Vbw, layout::kVbw>("VBW", '$'),
+    byTable<Vdm, layout::kAisFragment>("VDM", '!'),
+    byTable<Vdo, layout::kAisFragment>("VDO", '!'),
+    byTable<Vdr, layout::kVdr>("VDR", '$'),
+    byTable<Vhw, layout::kVhw>("VHW", '$'),
+    byTable<Vlw, layout::kVlw>("VLW", '$'),
+    byTable<Vpw, layout::kVpw>("VPW", '$'),
+    byTable<Vsd, layout::kVsd>("VSD", '$'),
+    byTable<Vtg, layout::kVtg>("VTG", '$'),
+    byTable<Vwr, layout::kWind>("VWR", '$'),
+    byTable<Vwt, layout::kWind>("VWT", '$'),
+    byTable<Wpl, layout::kWpl>("WPL", '$'),
+    byDecoder<Xdr>("XDR", '$', decodeXdr),
+    byTable<Xte, layout::kXte>("XTE", '$'),
+    byTable<Zda, layout::kZda>("ZDA", '$'),
 });
 
 constexpr bool sortedByType() {
@@ -109,6 +123,17 @@ constexpr bool sortedByType() {
   return true;
 }
 static_assert(sortedByType());
+
+constexpr bool oneTypePerRecord() {
+  for (std::size_t i = 0; i < kTypes.size(); ++i) {
+    if (kTypes[i].index == kUntypedIndex || kTypes[i].index >= kFirstAddedTypeIndex) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kTypes[j].index == kTypes[i].index) return false;
+    }
+  }
+  return true;
+}
+static_assert(oneTypePerRecord());
 
 // A type of up to eight characters as one integer, first character highest: integers compare
 // as the texts do, so the table's order holds for the keys too.
@@ -126,10 +151,10 @@ constexpr auto kKeys = [] {
   return keys;
 }();
 
-// A hash table over the keys, looked up once per sentence instead of a binary search: the slot of
-// a key is its product with kHashFactor, top kHashBits bits, and holds the index of its type plus
-// one (0 for none). kHashFactor is the first odd factor from a fixed start under which no two
-// types share a slot, found at compile time.
+// A perfect hash: under kHashFactor, found at compile time, no two keys share a slot (the top
+// kHashBits bits of key * factor). A slot holds its key's row; an empty one holds row 0, whose
+// key has a slot of its own and so matches no key sent here. Its gain over a binary search of
+// kKeys shows in scripts/bench's parse row.
 constexpr int kHashBits = 10;
 
 constexpr std::size_t slotOf(std::uint64_t key, std::uint64_t factor) {
@@ -150,10 +175,10 @@ constexpr std::uint64_t kHashFactor = [] {
 }();
 
 constexpr auto kSlots = [] {
-  static_assert(kTypes.size() < 255);
+  static_assert(kTypes.size() <= 256);
   std::array<std::uint8_t, std::size_t{1} << kHashBits> slots{};
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    slots[slotOf(kKeys[i], kHashFactor)] = static_cast<std::uint8_t>(i + 1);
+    slots[slotOf(kKeys[i], kHashFactor)] = static_cast<std::uint8_t>(i);
   }
   return slots;
 }();
@@ -168,12 +193,14 @@ const TypeEntry* findType(std::string_view type, char start) {
   };
   const std::uint64_t key =
       type.size() == 3 ? byte(0) << 56 | byte(1) << 48 | byte(2) << 40 : keyOf(type);
-  std::size_t slot = kSlots[slotOf(key, kHashFactor)];
-  if (slot == 0 || kKeys[slot - 1] != key) return nullptr;
-  const TypeEntry& e = kTypes[slot - 1];
+  const std::size_t row = kSlots[slotOf(key, kHashFactor)];
+  if (kKeys[row] != key) return nullptr;
+  const TypeEntry& e = kTypes[row];
   // A NUL byte would pad a text into another's key; the length tells them apart.
   if (e.type.size() != type.size() || e.start != start) return nullptr;
   return &e;
 }
+
+std::span<const TypeEntry> builtInTypes() { return kTypes; }
 
 }  // namespace navtap::nmea
