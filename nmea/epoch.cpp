@@ -1,13 +1,17 @@
 #include "navtap/nmea/epoch.h"
 
-#include <array>
+#include <cstdint>
+
+#include "nmea/type_table.h"
 
 namespace navtap::nmea {
 
 const char* sourceName(Source source) {
-  constexpr std::array<const char*, 9> kNames{"",    "GGA", "GNS", "RMC",    "GLL",
-                                              "VTG", "GSA", "ZDA", "carried"};
-  return kNames[static_cast<std::size_t>(source)];
+  if (source == Source::kCarried) return "carried";
+  for (const TypeEntry& entry : builtInTypes()) {
+    if (entry.index == static_cast<std::uint32_t>(source)) return entry.type.data();
+  }
+  return "";
 }
 
 bool UsedSatellites::contains(GnssSystem system, int id) const {

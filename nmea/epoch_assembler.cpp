@@ -1,13 +1,16 @@
 #include "navtap/nmea/epoch_assembler.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <variant>
 
+#include "navtap/nmea/parser.h"
 #include "nmea/epoch_calendar.h"
 #include "nmea/epoch_satellite_numbers.h"
 #include "nmea/epoch_sky_builder.h"
@@ -112,41 +115,49 @@ std::int64_t millisOfDay(const Time& t) {
          t.millisecond;
 }
 
-std::uint64_t packed(std::string_view address) {
-  std::uint64_t v = 0;
-  for (std::size_t i = 0; i < address.size() && i < 8; ++i) {
-    v |= static_cast<std::uint64_t>(static_cast<unsigned char>(address[i])) << (8 * i);
+// A talker of two letters, one (P) or none, as it stands in a key.
+std::array<char, 2> talkerOf(std::string_view talker) {
+  std::array<char, 2> letters{};
+  std::copy_n(talker.begin(), std::min(talker.size(), letters.size()), letters.begin());
+  return letters;
+}
+
+// The type the assembler takes a sentence as, by its index: a built-in type's own; an added type
+// by the record it gave, so that one standing in for GGA with a Gga record is merged as GGA.
+std::uint32_t kindOf(const Sentence& s) {
+  if (s.typeIndex < kFirstAddedTypeIndex) return s.typeIndex;
+  return static_cast<std::uint32_t>(s.value.index());
+}
+
+// What add() reads of a sentence before its merge: whether the assembler merges its kind at all,
+// its time, and for GSA and GSV the system or signal that it is of.
+struct Reading {
+  bool merged = false;
+  std::optional<Time> time;
+  std::optional<std::int64_t> subId;
+};
+
+Reading readingOf(std::uint32_t kind, const Decoded& value) {
+  switch (kind) {
+    case recordIndex<Gga>:
+      return {true, std::get<Gga>(value).time, std::nullopt};
+    case recordIndex<Gns>:
+      return {true, std::get<Gns>(value).time, std::nullopt};
+    case recordIndex<Rmc>:
+      return {true, std::get<Rmc>(value).time, std::nullopt};
+    case recordIndex<Gll>:
+      return {true, std::get<Gll>(value).time, std::nullopt};
+    case recordIndex<Zda>:
+      return {true, std::get<Zda>(value).time, std::nullopt};
+    case recordIndex<Vtg>:
+      return {true, std::nullopt, std::nullopt};
+    case recordIndex<Gsa>:
+      return {true, std::nullopt, std::get<Gsa>(value).systemId};
+    case recordIndex<Gsv>:
+      return {true, std::nullopt, std::get<Gsv>(value).systemId};
+    default:
+      return {};
   }
-  return v;
-}
-
-enum class Kind { kOther, kGga, kGns, kRmc, kGll, kVtg, kGsa, kGsv, kZda };
-
-Kind kindOf(const Sentence& s) {
-  if (std::holds_alternative<Gga>(s.value)) return Kind::kGga;
-  if (std::holds_alternative<Gns>(s.value)) return Kind::kGns;
-  if (std::holds_alternative<Rmc>(s.value)) return Kind::kRmc;
-  if (std::holds_alternative<Gll>(s.value)) return Kind::kGll;
-  if (std::holds_alternative<Vtg>(s.value)) return Kind::kVtg;
-  if (std::holds_alternative<Gsa>(s.value)) return Kind::kGsa;
-  if (std::holds_alternative<Gsv>(s.value)) return Kind::kGsv;
-  if (std::holds_alternative<Zda>(s.value)) return Kind::kZda;
-  return Kind::kOther;
-}
-
-std::optional<Time> timeOf(const Sentence& s) {
-  if (auto* v = std::get_if<Gga>(&s.value)) return v->time;
-  if (auto* v = std::get_if<Gns>(&s.value)) return v->time;
-  if (auto* v = std::get_if<Rmc>(&s.value)) return v->time;
-  if (auto* v = std::get_if<Gll>(&s.value)) return v->time;
-  if (auto* v = std::get_if<Zda>(&s.value)) return v->time;
-  return std::nullopt;
-}
-
-std::optional<std::int64_t> subIdOf(const Sentence& s) {
-  if (auto* v = std::get_if<Gsa>(&s.value)) return v->systemId;
-  if (auto* v = std::get_if<Gsv>(&s.value)) return v->systemId;
-  return std::nullopt;
 }
 
 std::optional<std::int64_t> integerOf(std::string_view text) {
@@ -269,10 +280,11 @@ bool EpochAssembler::endsCycle(const Key& key, const Sentence& s) const {
 }
 
 void EpochAssembler::add(const Sentence& s) {
-  Kind kind = kindOf(s);
-  if (kind == Kind::kOther) return;
-  Key key{packed(s.address), subIdOf(s).value_or(-1)};
-  std::optional<Time> time = timeOf(s);
+  const std::uint32_t kind = kindOf(s);
+  const Reading reading = readingOf(kind, s.value);
+  if (!reading.merged) return;
+  Key key{talkerOf(s.talker), s.typeIndex, reading.subId.value_or(-1)};
+  const std::optional<Time>& time = reading.time;
 
   if (strayMode_) {
     bool newTime = time && !(emittedTime_ && same(*time, *emittedTime_));
@@ -320,7 +332,7 @@ void EpochAssembler::add(const Sentence& s) {
   marker_.lastRun = gsv ? 0 : lastRun_;
   content_ = true;
 
-  merge(s);
+  merge(kind, key, s);
 
   if (learnt_ && endsCycle(key, s)) {
     emittedTime_ = current_.time.value;
@@ -329,23 +341,35 @@ void EpochAssembler::add(const Sentence& s) {
   }
 }
 
-void EpochAssembler::merge(const Sentence& s) {
+void EpochAssembler::merge(std::uint32_t kind, const Key& key, const Sentence& s) {
   Epoch& e = current_;
-  if (auto* v = std::get_if<Gga>(&s.value)) return mergeGga(e, *v);
-  if (auto* v = std::get_if<Gns>(&s.value)) return mergeGns(e, *v);
-  if (auto* v = std::get_if<Rmc>(&s.value)) return mergeRmc(e, *v);
-  if (auto* v = std::get_if<Gll>(&s.value)) return mergeGll(e, *v);
-  if (auto* v = std::get_if<Vtg>(&s.value)) return mergeVtg(e, *v);
-  if (auto* v = std::get_if<Zda>(&s.value)) return mergeZda(e, *v);
-  if (auto* v = std::get_if<Gsa>(&s.value)) return mergeGsa(e, *v, s.talker);
-  auto* v = std::get_if<Gsv>(&s.value);
-  if (!v) return;
+  switch (kind) {
+    case recordIndex<Gga>:
+      return mergeGga(e, std::get<Gga>(s.value));
+    case recordIndex<Gns>:
+      return mergeGns(e, std::get<Gns>(s.value));
+    case recordIndex<Rmc>:
+      return mergeRmc(e, std::get<Rmc>(s.value));
+    case recordIndex<Gll>:
+      return mergeGll(e, std::get<Gll>(s.value));
+    case recordIndex<Vtg>:
+      return mergeVtg(e, std::get<Vtg>(s.value));
+    case recordIndex<Zda>:
+      return mergeZda(e, std::get<Zda>(s.value));
+    case recordIndex<Gsa>:
+      return mergeGsa(e, std::get<Gsa>(s.value), s.talker);
+    case recordIndex<Gsv>:
+      return mergeGsv(key, s.talker, std::get<Gsv>(s.value));
+    default:
+      return;
+  }
+}
 
-  SkyBuilder sky(e.sky);
+void EpochAssembler::mergeGsv(const Key& key, std::string_view talker, const Gsv& gsv) {
+  SkyBuilder sky(current_.sky);
   sky.markPresent();
-  std::optional<GnssSystem> system = systemOfTalker(s.talker);
-  std::optional<int> signal = asInt(v->systemId);
-  Key key{packed(s.address), v->systemId.value_or(-1)};
+  std::optional<GnssSystem> system = systemOfTalker(talker);
+  std::optional<int> signal = asInt(gsv.systemId);
   auto breakGroup = [&] {
     if (group_.open) {
       sky.truncate(group_.start);
@@ -353,7 +377,7 @@ void EpochAssembler::merge(const Sentence& s) {
       group_.open = false;
     }
   };
-  std::int64_t number = v->sentenceNumber.value_or(0), total = v->totalSentences.value_or(0);
+  std::int64_t number = gsv.sentenceNumber.value_or(0), total = gsv.totalSentences.value_or(0);
   bool inOrder =
       group_.open && group_.key == key && group_.total == total && group_.nextNumber == number;
   if (number == 1 && total >= 1) {
@@ -366,8 +390,8 @@ void EpochAssembler::merge(const Sentence& s) {
     return;
   }
   group_.nextNumber = number + 1;
-  for (std::size_t i = 0; i < v->blockCount && i < v->blocks.size(); ++i) {
-    const GsvBlock& b = v->blocks[i];
+  for (std::size_t i = 0; i < gsv.blockCount && i < gsv.blocks.size(); ++i) {
+    const GsvBlock& b = gsv.blocks[i];
     if (!b.satelliteId) continue;  // an empty block: some receivers fill the last sentence so
     auto sat = identify(system, *b.satelliteId);
     if (!sat) continue;

@@ -162,8 +162,10 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   // the same form, the record made in place in s.value.
   FieldReader reader(s.talker, s.type, s.fields);
   if (const AddedType* type = findAdded(added, s.type)) {
+    s.typeIndex = kFirstAddedTypeIndex + static_cast<std::uint32_t>(type - added.data());
     type->decode(reader, s, s.value);
   } else if (const TypeEntry* entry = findType(s.type, s.start)) {
+    s.typeIndex = entry->index;
     entry->decode(reader, s, s.value);
   } else {
     return unsupportedType(s.talker, s.type);

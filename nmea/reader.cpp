@@ -13,27 +13,13 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;  // bytes per read of an istream
 
-// A data type of up to 7 characters as one number (its bytes, and its length in the top byte), so
-// that finding its count is comparing numbers; a longer type is kLongType, and compared as text.
-constexpr std::uint64_t kLongType = ~std::uint64_t{0};
-
-std::uint64_t typeKey(std::string_view type) {
-  auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(type[i])}; };
-  if (type.size() == 3) return std::uint64_t{3} << 56 | byte(2) << 16 | byte(1) << 8 | byte(0);
-  if (type.size() > 7) return kLongType;
-  std::uint64_t key = std::uint64_t{type.size()} << 56;
-  for (std::size_t i = 0; i < type.size(); ++i) {
-    key |= byte(i) << (8 * i);
-  }
-  return key;
-}
-
 }  // namespace
 
 Reader::Reader(Parser parser, std::size_t maxLine)
     : parser_(std::move(parser)),
       // maxLine_ + 1 bytes are searched for an LF, so it stays below the largest size.
-      maxLine_(std::clamp<std::size_t>(maxLine, 1, std::numeric_limits<std::size_t>::max() - 1)) {}
+      maxLine_(std::clamp<std::size_t>(maxLine, 1, std::numeric_limits<std::size_t>::max() - 1)),
+      countOfType_(kFirstAddedTypeIndex, 0) {}
 
 void Reader::feed(std::string_view bytes) {
   if (finished_) return;
@@ -83,14 +69,12 @@ inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t off
   }
   if (item_.sentence) {
     ++counts_.accepted;
-    // A stream holds few data types: a small table of the ones seen, by their number, settles
-    // the usual case here with one comparison; the rest is countAccepted's.
-    const std::uint64_t key = typeKey(item_.sentence->type);
-    const TypeSlot& slot = typeSlots_[slotOf(key)];
-    if (slot.key == key && key != kLongType) {
-      ++counts_.acceptedByType[slot.index].count;
+    // A type seen before has its count's place under its index; the rest is countAccepted's.
+    const std::uint32_t index = item_.sentence->typeIndex;
+    if (index < countOfType_.size() && countOfType_[index] != 0) {
+      ++counts_.acceptedByType[countOfType_[index] - 1].count;
     } else {
-      countAccepted(item_.sentence->type, key);
+      countAccepted(item_.sentence->type, index);
     }
   } else {
     countRefused(item_.sentence.error().kind);
@@ -171,25 +155,23 @@ const Reader::Item* Reader::next() {
   }
 }
 
-std::size_t Reader::slotOf(std::uint64_t key) {
-  // Fibonacci hashing: the top bits of the product mix every byte of the type.
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 60);
-}
-
-void Reader::countAccepted(std::string_view type, std::uint64_t key) {
-  // The types in the order they came, each with its number; the slot remembers the one found.
+void Reader::countAccepted(std::string_view type, std::uint32_t index) {
   auto& types = counts_.acceptedByType;
-  std::size_t i = 0;
-  while (i < types.size() &&
-         !(typeKeys_[i] == key && (key != kLongType || types[i].type == type))) {
-    ++i;
+  if (index == kUntypedIndex) {
+    // Sentences without a type of their own share the index: they count by their text.
+    auto same = [&](const ReaderCounts::TypeCount& t) { return t.type == type; };
+    auto found = std::find_if(types.begin(), types.end(), same);
+    if (found == types.end()) {
+      types.push_back({std::string(type), 1});
+    } else {
+      ++found->count;
+    }
+    return;
   }
-  if (i == types.size()) {
-    types.push_back({std::string(type), 0});
-    typeKeys_.push_back(key);
-  }
-  ++types[i].count;
-  if (key != kLongType) typeSlots_[slotOf(key)] = {key, i};
+  // The first sentence of its type: one parser gives each index one text.
+  types.push_back({std::string(type), 1});
+  if (index >= countOfType_.size()) countOfType_.resize(std::size_t{index} + 1, 0);
+  countOfType_[index] = static_cast<std::uint32_t>(types.size());
 }
 
 std::size_t Reader::readBlock(std::istream& in, std::vector<char>& block) {

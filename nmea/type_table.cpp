@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "navtap/nmea/parser.h"
 #include "nmea/ais_layouts.h"
 #include "nmea/alert_layouts.h"
 #include "nmea/core_decoders.h"
@@ -18,94 +19,103 @@
 namespace navtap::nmea {
 namespace {
 
-// The row of a type that its table decodes and writes.
-template <class R, const auto& kRows>
-constexpr TypeEntry entry(std::string_view type, char start) {
-  return {type, start, layout::decode<R, kRows>, layout::writeRecord<R, kRows>, kRecordIndex<R>};
+// A row of a type read wholly by its field table, and one of a type with a decoder of its own.
+// The record names the type's index, so that a row says its record once.
+static_assert(kFirstAddedTypeIndex <= 0x100, "a built-in type's index fits TypeEntry::index");
+
+template <class Record, const auto& kRows>
+constexpr TypeEntry byTable(std::string_view type, char start) {
+  return {type, start, recordIndex<Record>, layout::decode<Record, kRows>,
+          layout::writeRecord<Record, kRows>};
+}
+template <class Record>
+constexpr TypeEntry byDecoder(std::string_view type, char start, DecodeFn decode,
+                              WriteFn write = nullptr) {
+  return {type, start, recordIndex<Record>, decode, write};
 }
 
 // Sorted by type; each type is accepted after one start character only. A type read wholly by
-// its field table decodes and writes with its table; the others have functions of their own
-// (and no writer where none is built).
+// its field table decodes and writes by it; the others have functions of their own (and no
+// writer where none is built). Each type has a record of its own, and so an index of its own.
 constexpr std::array kTypes = std::to_array<TypeEntry>({
-    entry<Aam, layout::kAam>("AAM", '$'),
-    entry<Abm, layout::kAbm>("ABM", '!'),
-    entry<Ack, layout::kAck>("ACK", '$'),
-    entry<Acn, layout::kAcn>("ACN", '$'),
-    entry<Ala, layout::kAla>("ALA", '$'),
-    entry<Alc, layout::kAlc>("ALC", '$'),
-    entry<Alf, layout::kAlf>("ALF", '$'),
-    entry<Alr, layout::kAlr>("ALR", '$'),
-    entry<Apb, layout::kApb>("APB", '$'),
-    entry<Arc, layout::kArc>("ARC", '$'),
-    entry<Bbm, layout::kBbm>("BBM", '!'),
-    entry<Bec, layout::kBearingDistance>("BEC", '$'),
-    entry<Bod, layout::kWaypointBearing>("BOD", '$'),
-    entry<Bwc, layout::kBearingDistance>("BWC", '$'),
-    entry<Bwr, layout::kBearingDistance>("BWR", '$'),
-    entry<Bww, layout::kWaypointBearing>("BWW", '$'),
-    {"CDIN", '$', decodeCdin, nullptr, kRecordIndex<Cdin>},
-    entry<Dbk, layout::kDepth>("DBK", '$'),
-    entry<Dbs, layout::kDepth>("DBS", '$'),
-    entry<Dbt, layout::kDepth>("DBT", '$'),
-    entry<Dor, layout::kDor>("DOR", '$'),
-    entry<Dpt, layout::kDpt>("DPT", '$'),
-    entry<Dsc, layout::kDsc>("DSC", '$'),
-    entry<Dse, layout::kDse>("DSE", '$'),
-    entry<Dtm, layout::kDtm>("DTM", '$'),
-    entry<Eve, layout::kEve>("EVE", '$'),
-    entry<Fir, layout::kFir>("FIR", '$'),
-    entry<Gga, layout::kGga>("GGA", '$'),
-    entry<Gll, layout::kGll>("GLL", '$'),
-    entry<Gns, layout::kGns>("GNS", '$'),
-    entry<Grme, layout::kGrme>("GRME", '$'),
-    entry<Gsa, layout::kGsa>("GSA", '$'),
-    entry<Gsv, layout::kGsv>("GSV", '$'),
-    entry<Hbt, layout::kHbt>("HBT", '$'),
-    entry<Hdg, layout::kHdg>("HDG", '$'),
-    entry<Hdm, layout::kHeading>("HDM", '$'),
-    entry<Hdt, layout::kHeading>("HDT", '$'),
-    entry<Hsc, layout::kHsc>("HSC", '$'),
-    entry<Htro, layout::kHtro>("HTRO", '$'),
-    entry<Mda, layout::kMda>("MDA", '$'),
-    entry<Mta, layout::kTemperature>("MTA", '$'),
-    entry<Mtw, layout::kTemperature>("MTW", '$'),
-    entry<Mwd, layout::kMwd>("MWD", '$'),
-    entry<Mwv, layout::kMwv>("MWV", '$'),
-    entry<Osd, layout::kOsd>("OSD", '$'),
-    {"PGN", '$', decodePgn, nullptr, kRecordIndex<Pgn>},
-    {"Q", '$', decodeQuery, nullptr, kRecordIndex<Query>},
-    entry<Rdid, layout::kRdid>("RDID", '$'),
-    entry<Rmb, layout::kRmb>("RMB", '$'),
-    {"RMC", '$', decodeRmc, writeRmcRecord, kRecordIndex<Rmc>},
-    entry<Rot, layout::kRot>("ROT", '$'),
-    entry<Rpm, layout::kRpm>("RPM", '$'),
-    entry<Rsa, layout::kRsa>("RSA", '$'),
-    entry<Rsd, layout::kRsd>("RSD", '$'),
-    entry<Rte, layout::kRte>("RTE", '$'),
-    entry<Skpdpt, layout::kSkpdpt>("SKPDPT", '$'),
-    entry<Soncms, layout::kSoncms>("SONCMS", '$'),
-    entry<Ths, layout::kThs>("THS", '$'),
-    entry<Tlb, layout::kTlb>("TLB", '$'),
-    entry<Tll, layout::kTll>("TLL", '$'),
-    entry<Ttd, layout::kTtd>("TTD", '!'),
-    entry<Ttm, layout::kTtm>("TTM", '$'),
-    entry<Txt, layout::kTxt>("TXT", '$'),
-    entry<Vbw, layout::kVbw>("VBW", '$'),
-    entry<Vdm, layout::kAisFragment>("VDM", '!'),
-    entry<Vdo, layout::kAisFragment>("VDO", '!'),
-    entry<Vdr, layout::kVdr>("VDR", '$'),
-    entry<Vhw, layout::kVhw>("VHW", '$'),
-    entry<Vlw, layout::kVlw>("VLW", '$'),
-    entry<Vpw, layout::kVpw>("VPW", '$'),
-    entry<Vsd, layout::kVsd>("VSD", '$'),
-    entry<Vtg, layout::kVtg>("VTG", '$'),
-    entry<Vwr, layout::kWind>("VWR", '$'),
-    entry<Vwt, layout::kWind>("VWT", '$'),
-    entry<Wpl, layout::kWpl>("WPL", '$'),
-    entry<Xdr, layout::kXdr>("XDR", '$'),
-    entry<Xte, layout::kXte>("XTE", '$'),
-    entry<Zda, layout::kZda>("ZDA", '$'),
+    byTable<Aam, layout::kAam>("AAM", '$'),
+    byTable<Abm, layout::kAbm>("ABM", '!'),
+    byTable<Ack, layout::kAck>("ACK", '$'),
+    byTable<Acn, layout::kAcn>("ACN", '$'),
+    byTable<Ala, layout::kAla>("ALA", '$'),
+    byTable<Alc, layout::kAlc>("ALC", '$'),
+    byTable<Alf, layout::kAlf>("ALF", '$'),
+    byTable<Alr, layout::kAlr>("ALR", '$'),
+    byTable<Apb, layout::kApb>("APB", '$'),
+    byTable<Arc, layout::kArc>("ARC", '$'),
+    byTable<Bbm, layout::kBbm>("BBM", '!'),
+    byTable<Bec, layout::kBearingDistance>("BEC", '$'),
+    byTable<Bod, layout::kWaypointBearing>("BOD", '$'),
+    byTable<Bwc, layout::kBearingDistance>("BWC", '$'),
+    byTable<Bwr, layout::kBearingDistance>("BWR", '$'),
+    byTable<Bww, layout::kWaypointBearing>("BWW", '$'),
+    byDecoder<Cdin>("CDIN", '$', decodeCdin),
+    byTable<Dbk, layout::kDepth>("DBK", '$'),
+    byTable<Dbs, layout::kDepth>("DBS", '$'),
+    byTable<Dbt, layout::kDepth>("DBT", '$'),
+    byTable<Dor, layout::kDor>("DOR", '$'),
+    byTable<Dpt, layout::kDpt>("DPT", '$'),
+    byTable<Dsc, layout::kDsc>("DSC", '$'),
+    byTable<Dse, layout::kDse>("DSE", '$'),
+    byTable<Dtm, layout::kDtm>("DTM", '$'),
+    byTable<Eve, layout::kEve>("EVE", '$'),
+    byTable<Fir, layout::kFir>("FIR", '$'),
+    byTable<Gga, layout::kGga>("GGA", '$'),
+    byTable<Gll, layout::kGll>("GLL", '$'),
+    byTable<Gns, layout::kGns>("GNS", '$'),
+    byTable<Grme, layout::kGrme>("GRME", '$'),
+    byTable<Gsa, layout::kGsa>("GSA", '$'),
+    byTable<Gsv, layout::kGsv>("GSV", '$'),
+    byTable<Hbt, layout::kHbt>("HBT", '$'),
+    byTable<Hdg, layout::kHdg>("HDG", '$'),
+    byTable<Hdm, layout::kHeading>("HDM", '$'),
+    byTable<Hdt, layout::kHeading>("HDT", '$'),
+    byTable<Hsc, layout::kHsc>("HSC", '$'),
+    byTable<Htro, layout::kHtro>("HTRO", '$'),
+    byTable<Mda, layout::kMda>("MDA", '$'),
+    byTable<Mta, layout::kTemperature>("MTA", '$'),
+    byTable<Mtw, layout::kTemperature>("MTW", '$'),
+    byTable<Mwd, layout::kMwd>("MWD", '$'),
+    byTable<Mwv, layout::kMwv>("MWV", '$'),
+    byTable<Osd, layout::kOsd>("OSD", '$'),
+    byDecoder<Pgn>("PGN", '$', decodePgn),
+    byDecoder<Query>("Q", '$', decodeQuery),
+    byTable<Rdid, layout::kRdid>("RDID", '$'),
+    byTable<Rmb, layout::kRmb>("RMB", '$'),
+    byDecoder<Rmc>("RMC", '$', decodeRmc, writeRmcRecord),
+    byTable<Rot, layout::kRot>("ROT", '$'),
+    byTable<Rpm, layout::kRpm>("RPM", '$'),
+    byTable<Rsa, layout::kRsa>("RSA", '$'),
+    byTable<Rsd, layout::kRsd>("RSD", '$'),
+    byTable<Rte, layout::kRte>("RTE", '$'),
+    byTable<Skpdpt, layout::kSkpdpt>("SKPDPT", '$'),
+    byTable<Soncms, layout::kSoncms>("SONCMS", '$'),
+    byTable<Ths, layout::kThs>("THS", '$'),
+    byTable<Tlb, layout::kTlb>("TLB", '$'),
+    byTable<Tll, layout::kTll>("TLL", '$'),
+    byTable<Ttd, layout::kTtd>("TTD", '!'),
+    byTable<Ttm, layout::kTtm>("TTM", '$'),
+    byTable<Txt, layout::kTxt>("TXT", '$'),
+    byTable<Vbw, layout::kVbw>("VBW", '$'),
+    byTable<Vdm, layout::kAisFragment>("VDM", '!'),
+    byTable<Vdo, layout::kAisFragment>("VDO", '!'),
+    byTable<Vdr, layout::kVdr>("VDR", '$'),
+    byTable<Vhw, layout::kVhw>("VHW", '$'),
+    byTable<Vlw, layout::kVlw>("VLW", '$'),
+    byTable<Vpw, layout::kVpw>("VPW", '$'),
+    byTable<Vsd, layout::kVsd>("VSD", '$'),
+    byTable<Vtg, layout::kVtg>("VTG", '$'),
+    byTable<Vwr, layout::kWind>("VWR", '$'),
+    byTable<Vwt, layout::kWind>("VWT", '$'),
+    byTable<Wpl, layout::kWpl>("WPL", '$'),
+    byTable<Xdr, layout::kXdr>("XDR", '$'),
+    byTable<Xte, layout::kXte>("XTE", '$'),
+    byTable<Zda, layout::kZda>("ZDA", '$'),
 });
 
 constexpr bool sortedByType() {
@@ -115,6 +125,17 @@ constexpr bool sortedByType() {
   return true;
 }
 static_assert(sortedByType());
+
+constexpr bool oneTypePerRecord() {
+  for (std::size_t i = 0; i < kTypes.size(); ++i) {
+    if (kTypes[i].index == kUntypedIndex || kTypes[i].index >= kFirstAddedTypeIndex) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kTypes[j].index == kTypes[i].index) return false;
+    }
+  }
+  return true;
+}
+static_assert(oneTypePerRecord());
 
 // A type of up to eight characters as one integer, first character highest: integers compare
 // as the texts do, so the table's order holds for the keys too.
@@ -132,10 +153,10 @@ constexpr auto kKeys = [] {
   return keys;
 }();
 
-// A hash table over the keys, looked up once per sentence instead of a binary search: the slot of
-// a key is its product with kHashFactor, top kHashBits bits, and holds the index of its type plus
-// one (0 for none). kHashFactor is the first odd factor from a fixed start under which no two
-// types share a slot, found at compile time.
+// A perfect hash: under kHashFactor, found at compile time, no two keys share a slot (the top
+// kHashBits bits of key * factor). A slot holds its key's row; an empty one holds row 0, whose
+// key has a slot of its own and so matches no key sent here. Its gain over a binary search of
+// kKeys shows in scripts/bench's parse row.
 constexpr int kHashBits = 10;
 
 constexpr std::size_t slotOf(std::uint64_t key, std::uint64_t factor) {
@@ -156,10 +177,10 @@ constexpr std::uint64_t kHashFactor = [] {
 }();
 
 constexpr auto kSlots = [] {
-  static_assert(kTypes.size() < 255);
+  static_assert(kTypes.size() <= 256);
   std::array<std::uint8_t, std::size_t{1} << kHashBits> slots{};
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    slots[slotOf(kKeys[i], kHashFactor)] = static_cast<std::uint8_t>(i + 1);
+    slots[slotOf(kKeys[i], kHashFactor)] = static_cast<std::uint8_t>(i);
   }
   return slots;
 }();
@@ -168,7 +189,7 @@ constexpr auto kSlots = [] {
 
 const TypeEntry* findTypeOf(const Decoded& record) {
   for (const TypeEntry& e : kTypes) {
-    if (e.record == record.index()) return &e;
+    if (e.index == record.index()) return &e;
   }
   return nullptr;
 }
@@ -181,12 +202,14 @@ const TypeEntry* findType(std::string_view type, char start) {
   };
   const std::uint64_t key =
       type.size() == 3 ? byte(0) << 56 | byte(1) << 48 | byte(2) << 40 : keyOf(type);
-  std::size_t slot = kSlots[slotOf(key, kHashFactor)];
-  if (slot == 0 || kKeys[slot - 1] != key) return nullptr;
-  const TypeEntry& e = kTypes[slot - 1];
+  const std::size_t row = kSlots[slotOf(key, kHashFactor)];
+  if (kKeys[row] != key) return nullptr;
+  const TypeEntry& e = kTypes[row];
   // A NUL byte would pad a text into another's key; the length tells them apart.
   if (e.type.size() != type.size() || e.start != start) return nullptr;
   return &e;
 }
+
+std::span<const TypeEntry> builtInTypes() { return kTypes; }
 
 }  // namespace navtap::nmea

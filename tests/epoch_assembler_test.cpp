@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "navtap/nmea.h"
@@ -358,6 +359,67 @@ TEST(EpochAssembler, SignalsOfOneSatelliteCountOnceInView) {
   EXPECT_EQ(e.used.countOf(GnssSystem::kGps), 2);
   EXPECT_EQ(e.used.countOf(GnssSystem::kGalileo), 1);
   EXPECT_EQ(e.sky.satellites()[4].signal, 7);
+}
+
+// A GSV group is a talker's: GLGSV's second sentence does not go on with GPGSV's first.
+TEST(EpochAssembler, AGroupIsItsTalkersOwn) {
+  Feed f;
+  f.addAll({"$GPGGA,120000,4807.038,N,01131.000,E,1,04,1.0,1,M,,M,,",
+            "$GPGSV,2,1,05,01,10,100,30,02,20,200,31,03,30,300,32,04,40,040,33",
+            "$GLGSV,2,2,05,65,10,100,30"});
+  f.finish();
+  ASSERT_EQ(f.epochs.size(), 1u);
+  const auto& sky = f.epochs[0].sky;
+  EXPECT_TRUE(sky.satellites().empty());
+  EXPECT_TRUE(sky.incomplete(GnssSystem::kGps));
+  EXPECT_TRUE(sky.incomplete(GnssSystem::kGlonass));
+}
+
+// An added type is merged by the record it gives: one that stands in for GGA and gives a Gga is
+// GGA, one that leaves its fields to its caller is ignored. Its sentences are told from those of
+// another talker, as the built-in type's are.
+TEST(EpochAssembler, AnAddedTypeIsMergedByItsRecord) {
+  using navtap::nmea::AddedType;
+  using navtap::nmea::Decoded;
+  const auto asGga = [](navtap::nmea::FieldReader& fields, const navtap::nmea::Sentence&) {
+    navtap::nmea::Gga gga;
+    gga.time = fields.time(1, "time");
+    gga.hdop = fields.number(2, "hdop");
+    return Decoded{gga};
+  };
+  const auto fieldsOnly = [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&) {
+    return Decoded{};
+  };
+  Feed asRecord{navtap::nmea::Parser({AddedType{"GGA", asGga}}), {}, {}};
+  asRecord.addAll({"$GPGGA,120000,1.5", "$GLGGA,120000,2.5", "$GPGGA,120001,1.5"});
+  asRecord.finish();
+  ASSERT_EQ(asRecord.epochs.size(), 2u);
+  const Epoch& e = asRecord.epochs[0];
+  ASSERT_TRUE(e.hdop);
+  EXPECT_EQ(*e.hdop, 1.5);
+  EXPECT_EQ(e.hdop.source, Source::kGga);
+  EXPECT_TRUE(e.hdop.disputed);
+  EXPECT_EQ(e.time.source, Source::kGga);
+
+  Feed asFields{navtap::nmea::Parser({AddedType{"GGA", fieldsOnly}}), {}, {}};
+  asFields.addAll({"$GPGGA,120000,1.5", "$GPGGA,120001,1.5"});
+  asFields.finish();
+  EXPECT_TRUE(asFields.epochs.empty());
+}
+
+TEST(EpochAssembler, EverySourceIsNamedByItsType) {
+  struct Case {
+    Source source;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {Source::kNone, ""},   {Source::kGga, "GGA"}, {Source::kGns, "GNS"},
+      {Source::kRmc, "RMC"}, {Source::kGll, "GLL"}, {Source::kVtg, "VTG"},
+      {Source::kGsa, "GSA"}, {Source::kZda, "ZDA"}, {Source::kCarried, "carried"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(navtap::nmea::sourceName(c.source), c.name);
+  }
 }
 
 TEST(SatelliteNumbering, TalkerOrSystemThenTheRanges) {

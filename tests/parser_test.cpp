@@ -7,6 +7,7 @@
 
 #include "navtap/nmea.h"
 #include "nmea/checksum.h"
+#include "nmea/type_table.h"
 #include "support/checksum.h"
 #include "support/parse_cases.h"
 
@@ -286,3 +287,131 @@ TEST(Parser, EveryFieldCountCutsTheSameFields) {
     EXPECT_EQ(std::vector<std::string>(s->fields.begin(), s->fields.end()), want);
   }
 }
+
+namespace {
+
+using navtap::nmea::kFirstAddedTypeIndex;
+using navtap::nmea::recordIndex;
+
+// Each built-in type's index is its record's: its decoder makes that record, whatever the fields
+// hold (every decoder makes its record before it reads a field).
+TEST(TypeIndex, EveryBuiltInTypeDecodesToTheRecordOfItsIndex) {
+  for (const navtap::nmea::TypeEntry& entry : navtap::nmea::builtInTypes()) {
+    SCOPED_TRACE(std::string(entry.type));
+    navtap::nmea::Sentence sentence;
+    sentence.type = entry.type;
+    navtap::nmea::FieldReader reader(sentence.talker, sentence.type, sentence.fields);
+    navtap::nmea::Decoded value;
+    entry.decode(reader, sentence, value);
+    EXPECT_EQ(value.index(), entry.index);
+    EXPECT_NE(entry.index, navtap::nmea::kUntypedIndex);
+    EXPECT_LT(entry.index, kFirstAddedTypeIndex);
+  }
+}
+
+// The type table's hash finds a type exactly when a search of the table does: every text of
+// three letters or digits, and every listed type cut short, grown by a letter or a NUL, after
+// either start character.
+TEST(TypeIndex, TheTableFindsExactlyItsTypes) {
+  const auto types = navtap::nmea::builtInTypes();
+  const auto listed = [&](std::string_view type, char start) -> const navtap::nmea::TypeEntry* {
+    for (const auto& entry : types) {
+      if (entry.type == type && entry.start == start) return &entry;
+    }
+    return nullptr;
+  };
+  std::vector<std::string> texts;
+  const std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (char a : alphabet) {
+    for (char b : alphabet) {
+      for (char c : alphabet) texts.push_back({a, b, c});
+    }
+  }
+  for (const auto& entry : types) {
+    const std::string type(entry.type);
+    for (std::size_t n = 0; n <= type.size(); ++n) texts.push_back(type.substr(0, n));
+    texts.push_back(type + "A");
+    texts.push_back(type + std::string(1, '\0'));
+    texts.push_back(std::string(1, '\0') + type);
+  }
+  texts.push_back("SKPDPTAB");
+  texts.push_back("SKPDPTABC");
+  std::size_t found = 0;
+  for (const std::string& text : texts) {
+    for (char start : {'$', '!'}) {
+      const auto* want = listed(text, start);
+      ASSERT_EQ(navtap::nmea::findType(text, start), want) << text << " after " << start;
+      found += want != nullptr;
+    }
+  }
+  EXPECT_GE(found, types.size());
+}
+
+// The parser gives a sentence its type's index where it finds the type, talker and start
+// character aside: the built-in ones by their records, the added ones after all of those.
+TEST(TypeIndex, TheParserSetsTheIndexOfTheTypeItFound) {
+  struct Case {
+    std::string line;
+    std::uint32_t want;
+  };
+  const Case cases[] = {
+      {kGga, recordIndex<navtap::nmea::Gga>},
+      {sealed("$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"),
+       recordIndex<navtap::nmea::Gga>},
+      {sealed("$GPGSV,1,1,01,07,10,100,30"), recordIndex<navtap::nmea::Gsv>},
+      {sealed("$GLGSV,1,1,01,65,10,100,30"), recordIndex<navtap::nmea::Gsv>},
+      {"$CCGPQ,GGA*2B", recordIndex<navtap::nmea::Query>},
+      {sealed("$PGRME,15.0,M,45.0,M,25.0,M"), recordIndex<navtap::nmea::Grme>},
+      {sealed("!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0"), recordIndex<navtap::nmea::Vdm>},
+      {"$PMTK001,604,3*32", kFirstAddedTypeIndex},  // navtap's one added type
+      {"!PMTK001,604,3*32", kFirstAddedTypeIndex},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto s = kNavtap.parse(c.line);
+    ASSERT_TRUE(s.has_value()) << s.error().message;
+    EXPECT_EQ(s->typeIndex, c.want);
+  }
+}
+
+// An added type that stands in for a built-in one has an index of its own, and the text of the
+// type it stands in for; the i-th added type's index is the i-th after the built-in ones.
+TEST(TypeIndex, AnAddedTypeHasItsOwnIndexEvenInABuiltInOnesPlace) {
+  using navtap::nmea::AddedType;
+  using navtap::nmea::Decoded;
+  using navtap::nmea::Gga;
+  const auto asGga = [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&) {
+    return Decoded{Gga{}};
+  };
+  const auto fieldsOnly = [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&) {
+    return Decoded{};
+  };
+  const navtap::nmea::Parser parser(
+      {AddedType{"ZZZ", fieldsOnly}, AddedType{"GGA", asGga}, navtap::nmea::mtk001()});
+  struct Case {
+    std::string line;
+    std::uint32_t want;
+    std::string_view wantType;
+    std::size_t wantRecord;
+  };
+  const Case cases[] = {
+      {sealed("$GPZZZ,1"), kFirstAddedTypeIndex, "ZZZ", 0},
+      {kGga, kFirstAddedTypeIndex + 1, "GGA", recordIndex<Gga>},
+      {sealed("!GPGGA,1"), kFirstAddedTypeIndex + 1, "GGA", recordIndex<Gga>},
+      {"$PMTK001,604,3*32", kFirstAddedTypeIndex + 2, "MTK001", recordIndex<navtap::nmea::Mtk001>},
+      {sealed("$GPRMC,,V,,,,,,,,,,N"), recordIndex<navtap::nmea::Rmc>, "RMC",
+       recordIndex<navtap::nmea::Rmc>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto s = parser.parse(c.line);
+    ASSERT_TRUE(s.has_value()) << s.error().message;
+    EXPECT_EQ(s->typeIndex, c.want);
+    EXPECT_EQ(s->type, c.wantType);
+    EXPECT_EQ(s->value.index(), c.wantRecord);
+  }
+  // The built-in GGA keeps its own index in a parser without the added one.
+  EXPECT_EQ(kNavtap.parse(kGga)->typeIndex, recordIndex<Gga>);
+}
+
+}  // namespace

@@ -257,6 +257,70 @@ TEST(Reader, CountsLinesTypesAndRefusals) {
   EXPECT_EQ(wide.counts().acceptedByType[1].count, 1u);
 }
 
+// The counts go by each type's index, and are named by its text: an added type that stands in
+// for a built-in one counts under the same text as the built-in type, and long types that share
+// their first characters each have their own count.
+TEST(Reader, EachTypeCountsUnderItsTextWhateverItsIndex) {
+  using navtap::nmea::AddedType;
+  using navtap::nmea::Decoded;
+  const auto fieldsOnly = [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&) {
+    return Decoded{};
+  };
+  const auto asGga = [](navtap::nmea::FieldReader&, const navtap::nmea::Sentence&) {
+    return Decoded{navtap::nmea::Gga{}};
+  };
+  const std::string rmc = sealed("$GPRMC,,V,,,,,,,,,,N");
+  const std::string lines[] = {
+      kGga,
+      rmc,
+      sealed("$PLONGTYPE1,1"),
+      sealed("$PLONGTYPE2,1"),
+      kMtk,
+      sealed("$GNGGA,1"),  // too short for the built-in GGA
+      sealed("$PLONGTYPE1,2"),
+      sealed("$GPGSV,1,1,01,07,10,100,30"),
+      rmc,
+  };
+  std::string stream;
+  for (const std::string& line : lines) stream += line + "\n";
+  struct Want {
+    std::string type;
+    std::uint64_t count;
+    bool operator==(const Want&) const = default;
+  };
+  struct Case {
+    const char* text;
+    navtap::nmea::Parser parser;
+    std::vector<Want> want;
+  };
+  const Case cases[] = {
+      {"GGA added",
+       navtap::nmea::Parser({AddedType{"LONGTYPE1", fieldsOnly}, AddedType{"LONGTYPE2", fieldsOnly},
+                             AddedType{"GGA", asGga}, navtap::nmea::mtk001()}),
+       {{"GGA", 2}, {"RMC", 2}, {"LONGTYPE1", 2}, {"LONGTYPE2", 1}, {"MTK001", 1}, {"GSV", 1}}},
+      {"GGA built in",
+       navtap::nmea::Parser({navtap::nmea::mtk001(), AddedType{"LONGTYPE2", fieldsOnly},
+                             AddedType{"LONGTYPE1", fieldsOnly}}),
+       {{"GGA", 1}, {"RMC", 2}, {"LONGTYPE1", 2}, {"LONGTYPE2", 1}, {"MTK001", 1}, {"GSV", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Reader reader(c.parser);
+    reader.feed(stream);
+    reader.finish();
+    std::vector<Seen> out;
+    drain(reader, out);
+    std::vector<Want> got;
+    std::uint64_t total = 0;
+    for (const auto& t : reader.counts().acceptedByType) {
+      got.push_back({t.type, t.count});
+      total += t.count;
+    }
+    EXPECT_EQ(got, c.want);
+    EXPECT_EQ(total, reader.counts().accepted);
+  }
+}
+
 TEST(Reader, AWholeLineIsViewedInTheBytesFedNotCopied) {
   Reader reader(navtapsParser());
   const std::string stream = kGga + "\r\n";

@@ -11,14 +11,28 @@
 #include <cstdint>
 #include <optional>
 
+#include "navtap/nmea/parser.h"
 #include "navtap/nmea/sky.h"
 #include "navtap/nmea/values.h"
 
 namespace navtap::nmea {
 
-// The sentence type that gave a value. kCarried: a date taken over from an earlier epoch (and
-// moved on by a day when the time of day wrapped past midnight).
-enum class Source : std::uint8_t { kNone, kGga, kGns, kRmc, kGll, kVtg, kGsa, kZda, kCarried };
+// The sentence type that gave a value, as that type's index (Sentence::typeIndex; the type indices
+// in navtap/nmea/parser.h), one name for each type whose values an epoch holds. kCarried: a date
+// taken over from an earlier epoch (and moved on by a day when the time of day wrapped past
+// midnight).
+enum class Source : std::uint8_t {
+  kNone = kUntypedIndex,
+  kGga = recordIndex<Gga>,
+  kGns = recordIndex<Gns>,
+  kRmc = recordIndex<Rmc>,
+  kGll = recordIndex<Gll>,
+  kVtg = recordIndex<Vtg>,
+  kGsa = recordIndex<Gsa>,
+  kZda = recordIndex<Zda>,
+  kCarried = 0xFF,
+};
+static_assert(kFirstAddedTypeIndex <= 0xFF, "every built-in type's index lies below kCarried");
 
 // GGA, GNS, RMC, GLL, VTG, GSA, ZDA, "carried", or "" for kNone.
 const char* sourceName(Source source);

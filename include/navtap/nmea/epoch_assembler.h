@@ -32,16 +32,20 @@
 // than twelve hours) before a sentence gives a new date. A date with a month outside 1-12 or a
 // day outside the month is no date.
 //
-// Types other than GGA, GNS, RMC, GLL, VTG, GSA, GSV and ZDA are ignored. Nothing allocates:
-// the epochs live inside the assembler.
+// Types other than GGA, GNS, RMC, GLL, VTG, GSA, GSV and ZDA are ignored. A sentence's type is
+// read from its index (Sentence::typeIndex), as the parser sets it; an added type is taken by the
+// record it gave, so one that stands in for GGA and gives a Gga is merged as GGA. Nothing
+// allocates: the epochs live inside the assembler.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "navtap/nmea/epoch.h"
+#include "navtap/nmea/parser.h"
 #include "navtap/nmea/sentence.h"
 
 namespace navtap::nmea {
@@ -65,10 +69,11 @@ class EpochAssembler {
   bool knowsCycle() const { return learnt_; }
 
  private:
-  // What identifies a sentence for the cycle and the boundaries: its address packed in a number,
-  // and for GSA and GSV the system or signal identifier it carries.
+  // What identifies a sentence for the cycle and the boundaries: its talker with its type's index
+  // (GPGSV and GLGSV are two), and for GSA and GSV the system or signal identifier it carries.
   struct Key {
-    std::uint64_t address = 0;
+    std::array<char, 2> talker{};
+    std::uint32_t type = kUntypedIndex;
     std::int64_t subId = -1;
     bool operator==(const Key&) const = default;
   };
@@ -85,7 +90,9 @@ class EpochAssembler {
 
   void open();
   void close(bool byNextEpoch);
-  void merge(const Sentence& sentence);
+  // Merges a sentence that add() found to be of a merged kind (a type's index, see kindOf).
+  void merge(std::uint32_t kind, const Key& key, const Sentence& sentence);
+  void mergeGsv(const Key& key, std::string_view talker, const Gsv& gsv);
   void settleDate();
   bool repeats(const Key& key) const;
   bool endsCycle(const Key& key, const Sentence& sentence) const;

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "navtap/nmea/field_reader.h"
@@ -59,6 +62,8 @@ class Decoder {
 //   (fail);
 // - return any record of Decoded, or std::monostate and leave the fields to its caller, who finds
 //   them in Sentence::fields.
+// - be told from the built-in type it stands in for by its index (see the type indices below),
+//   while its sentences carry the same text in Sentence::type.
 // What it cannot do:
 // - change how a line is trimmed, how its tag block, start character, address field and checksum
 //   are checked, or the messages of those checks: they have run before the decoder is called;
@@ -70,6 +75,27 @@ struct AddedType {
   std::string type;
   Decoder decode;
 };
+
+// Type indices: Sentence::typeIndex tells a sentence's type by one number, the same for every
+// sentence of the type that one Parser gives.
+// - A built-in type's index is its record's index in Decoded: recordIndex<Gga> for GGA.
+// - The added types come after all of those: the i-th of a Parser's list has index
+//   kFirstAddedTypeIndex + i. An added type that stands in for a built-in one (GGA) has its own
+//   index, and keeps the text (Sentence::type) it shares with the built-in type.
+// - kUntypedIndex, std::monostate's place, which no type takes, is kept for a sentence that has
+//   no type of its own (an unknown type kept as fields only).
+template <class Record>
+inline constexpr std::uint32_t recordIndex = [] {
+  return []<class... Records>(std::variant<Records...>*) {
+    static_assert((std::is_same_v<Record, Records> + ...) == 1, "a record of Decoded");
+    constexpr bool matches[] = {std::is_same_v<Record, Records>...};
+    std::uint32_t index = 0;
+    while (index < sizeof...(Records) && !matches[index]) ++index;
+    return index;
+  }(static_cast<Decoded*>(nullptr));
+}();
+inline constexpr std::uint32_t kUntypedIndex = recordIndex<std::monostate>;
+inline constexpr std::uint32_t kFirstAddedTypeIndex = std::variant_size_v<Decoded>;
 
 class Parser {
  public:

@@ -56,7 +56,8 @@ struct ReaderCounts {
 
   std::uint64_t lines = 0;     // items given, accepted or not
   std::uint64_t accepted = 0;  // lines that parsed
-  // Accepted sentences by data type, in the order each type was first seen.
+  // Accepted sentences by data type, in the order each type was first seen. Each type counts
+  // under its text: an added type under its own, like GGA where it stands in for the built-in GGA.
   std::vector<TypeCount> acceptedByType;
   // Lines that did not parse, the too-long ones included, in total and by the kind of their
   // error (indexed by navtap::ErrorKind; navtap::name(kind) names each).
@@ -113,8 +114,8 @@ class Reader {
  private:
   // Makes the current item from a line, or from a too-long one's first bytes.
   const Item* emit(std::string_view line, std::uint64_t offset, bool tooLong);
-  // Counts an accepted sentence of a type other than the last one's; key is typeKey(type).
-  void countAccepted(std::string_view type, std::uint64_t key);
+  // Counts an accepted sentence of a type not counted under its index yet (Sentence::typeIndex).
+  void countAccepted(std::string_view type, std::uint32_t index);
   void countRefused(navtap::ErrorKind kind) {
     ++counts_.refused;
     ++counts_.refusedByKind[static_cast<std::size_t>(kind)];
@@ -134,14 +135,9 @@ class Reader {
   bool finished_ = false;
   Item item_;
   ReaderCounts counts_;
-  // Where in counts_.acceptedByType a type is, by the type as a number (all ones: no type).
-  struct TypeSlot {
-    std::uint64_t key = ~std::uint64_t{0};
-    std::size_t index = 0;
-  };
-  static std::size_t slotOf(std::uint64_t key);
-  std::array<TypeSlot, 16> typeSlots_;
-  std::vector<std::uint64_t> typeKeys_;  // beside counts_.acceptedByType: each type as a number
+  // By a type's index: where its count is in counts_.acceptedByType, plus one (0: not counted yet,
+  // or kUntypedIndex, whose sentences count by their text).
+  std::vector<std::uint32_t> countOfType_;
 };
 
 template <class OnItem>

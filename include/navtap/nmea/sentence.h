@@ -36,6 +36,9 @@ struct Sentence {
   FieldList fields;          // data fields, fields[0] is field 1
   TagBlock tagBlock;
   Decoded value;
+  // The type as a number: a built-in type's record index in Decoded, an added type's after all of
+  // those (the type indices in navtap/nmea/parser.h).
+  std::uint32_t typeIndex = 0;
 
   // The talker and the type, GPGGA or CCQ, as messages name the sentence.
   std::string prefix() const {
