@@ -1,3 +1,6 @@
+// navtap's own form of std::to_chars(..., std::chars_format::general, 8), with the same text:
+// correctly rounded digits from one double product, the exact 128-bit path where that cannot
+// decide. scripts/bench's row 'navtap with std::to_chars' shows what it saves.
 #include "app/general_format.h"
 
 #include <array>
@@ -100,8 +103,8 @@ constexpr auto kDoublePowersOfTen = [] {
 // same side of every integer and every half-integer as the exact product (all of them are
 // doubles at this size, below 2^27), or on it. On a half-integer it may have been rounded there
 // from either side: that product, and one that rounding has pushed across a power of ten, give
-// false for the exact path to decide. Nearly every report value takes this way: one product in
-// place of a 128-bit one and its shifts.
+// false for the exact path to decide. Nearly every report value takes this way, the exact path
+// only what is left.
 static_assert(FLT_EVAL_METHOD == 0, "the product must be rounded to double, not held wider");
 bool roundByProduct(double value, std::uint64_t bits, Rounded& r) {
   const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
@@ -207,11 +210,6 @@ char* writeGeneral8(char* out, double value) {
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 8);
   if (ec != std::errc()) return out;  // the buffer is large enough; this does not happen
   return put(buffer, static_cast<std::size_t>(end - buffer));
-}
-
-std::string formatGeneral8(double value) {
-  char text[kGeneral8Room];
-  return std::string(text, writeGeneral8(text, value));
 }
 
 }  // namespace navtap::app

@@ -1,4 +1,6 @@
-// The text of a double in a position report: 8 significant digits, %g style.
+// The text of a double in a position report: 8 significant digits, %g style. CMake builds one of
+// two forms of it: navtap's own (general_format.cpp), or std::to_chars with
+// NAVTAP_STD_GENERAL_FORMAT (general_format_to_chars.cpp), for scripts/bench to count.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,9 @@ inline constexpr std::size_t kGeneral8Room = 24;
 char* writeGeneral8(char* out, double value);
 
 // The same text as a string.
-std::string formatGeneral8(double value);
+inline std::string formatGeneral8(double value) {
+  char text[kGeneral8Room];
+  return std::string(text, writeGeneral8(text, value));
+}
 
 }  // namespace navtap::app

@@ -1,41 +1,10 @@
-// The lock that each parse of the process parser holds. The reading loop is navtap's only
-// parser, so the lock is never contended there, and taking it should cost next to nothing: one
-// atomic compare-and-swap to take it and one exchange to give it back. A thread that finds it held
-// sleeps on a condition variable until it is given back, as it would on a mutex, rather than
-// spinning.
-//
-// The sleep is a mutex and a condition variable, not std::atomic's wait: the libstdc++ of this
-// toolchain implements that wait, where it has no futex (Windows), by testing the value before it
-// takes its own mutex, so a wake-up given in between is lost and the waiter sleeps for ever.
+// The lock that each parse of the process parser holds, ParseLock, with lock() and unlock() as
+// std::mutex has them. CMake chooses its form: std::mutex itself with NAVTAP_STD_PARSE_LOCK,
+// otherwise the atomic lock of parse_lock_atomic.h.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-
-namespace navtap::app {
-
-class ParseLock {
- public:
-  void lock() noexcept {
-    int free = kFree;
-    if (!state_.compare_exchange_strong(free, kHeld, std::memory_order_acquire)) lockSlowly();
-  }
-  void unlock() noexcept {
-    if (state_.exchange(kFree, std::memory_order_release) == kHeldWithSleepers) wakeOne();
-  }
-
- private:
-  static constexpr int kFree = 0, kHeld = 1, kHeldWithSleepers = 2;
-
-  void lockSlowly() noexcept;
-  void wakeOne() noexcept;
-
-  std::atomic<int> state_{kFree};
-  // A sleeper marks the state while it holds sleep_, and sleeps in the same step as it lets it
-  // go; so a holder that sees the mark and then takes sleep_ wakes it, and no wake-up is lost.
-  std::mutex sleep_;
-  std::condition_variable woken_;
-};
-
-}  // namespace navtap::app
+#ifdef NAVTAP_STD_PARSE_LOCK
+#include "app/parse_lock_mutex.h"
+#else
+#include "app/parse_lock_atomic.h"
+#endif

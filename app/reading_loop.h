@@ -19,8 +19,8 @@ class ProcessParser {
   ProcessParser();
 
   // The library's parse under the lock, released on every way out. The reading loop is the only
-  // caller, so the lock is never contended; it keeps the one instance safe for any other. Inline,
-  // so that the lock costs its caller no call of its own.
+  // caller, so the lock is never contended; it keeps the one instance safe for any other. In the
+  // header, as the lock's two steps are: the loop takes it once a line.
   navtap::Result<navtap::nmea::Sentence> parse(std::string_view line) const {
     std::lock_guard held(lock_);
     return parser_.parse(line);

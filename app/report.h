@@ -22,7 +22,7 @@ std::string_view rmcReport(const navtap::nmea::Rmc& rmc, std::span<char, kMaxRep
 
 // Builds in buffer the report line, with its line break, for a GGA, GLL or RMC sentence and
 // gives it; gives an empty view for every other type. The talker plays no part: GNGGA reports
-// like GPGGA. Inline, so that the two lines in three that have no report cost no call.
+// like GPGGA. In the header: two lines in three have no report, and end at these tests.
 inline std::string_view positionReport(const navtap::nmea::Sentence& sentence,
                                        std::span<char, kMaxReport> buffer) {
   if (auto* gga = std::get_if<navtap::nmea::Gga>(&sentence.value)) return ggaReport(*gga, buffer);

@@ -5,7 +5,7 @@
 // is overwritten with the LF, so the echo is written straight from the read buffer.
 //
 // contract_floor runs it as it is; parse_floor hands each line to the parser first. The hook is
-// a template argument, so contract_floor's empty one leaves no call in its loop.
+// a template argument: contract_floor's is empty, so its loop is the floor and nothing more.
 #pragma once
 
 #include <unistd.h>

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/civil_date.h"
+#include "base/random.h"
 #include "navtap/nmea/record_writers.h"
-#include "tools/sim/civil_date.h"
-#include "tools/sim/random.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   static char outBuffer[1 << 20];
   std::setvbuf(out, outBuffer, _IOFBF, sizeof outBuffer);
 
-  navtap::sim::Random random(seed);
+  navtap::base::Random random(seed);
   Writer w(out, lines);
   double lat = 48.1173, lon = 11.5166667;  // degrees
   double speed = 0, course = 0;            // knots, degrees true
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     std::int64_t day = t / 86400;
     int sod = static_cast<int>(t % 86400);
     int y, mo, d;
-    navtap::sim::civilFromDays(day, y, mo, d);
+    navtap::base::civilFromDays(day, y, mo, d);
     nmea::Time time{sod / 3600, sod / 60 % 60, sod % 60, 0};
     nmea::Date date{d, mo, y % 100};
     std::optional<double> la, lo;

@@ -26,7 +26,7 @@ class LineScanner {
 
   // The next line, valid until the next call; nothing once intake has ended.
   std::optional<std::string_view> next() {
-    // Inline for the usual case, a whole line already held: each read brings dozens of them.
+    // The usual case here, in the header: a whole line already held (each read brings dozens).
     const std::size_t lf = navtap::nmea::findLineEnd({buffer_.data() + start_, end_ - start_});
     if (lf != std::string_view::npos) return take(start_ + lf);
     return readOn(end_);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/sim/random.h"
+#include "base/random.h"
 #include "tools/sim/sky.h"
 #include "tools/sim/track.h"
 
@@ -40,7 +40,7 @@ class Receiver {
 
  private:
   std::vector<System> systems_;
-  Random random_;
+  base::Random random_;
   Track track_;
   Sky sky_;
   std::int64_t startUtc_;

@@ -50,7 +50,8 @@ double dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.
 
 const SystemInfo& info(System system) { return kInfo[static_cast<std::size_t>(system)]; }
 
-Sky::Sky(const std::vector<System>& systems, std::int64_t utc, Random& random) : random_(random) {
+Sky::Sky(const std::vector<System>& systems, std::int64_t utc, base::Random& random)
+    : random_(random) {
   earthAngle_ = std::fmod(static_cast<double>(utc), kSiderealDay) / kSiderealDay * 2 * kPi;
   for (System system : systems) {
     const Constellation& c = kConstellations[static_cast<std::size_t>(system)];

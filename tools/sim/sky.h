@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/sim/random.h"
+#include "base/random.h"
 
 namespace navtap::sim {
 
@@ -39,7 +39,7 @@ struct SatelliteView {
 class Sky {
  public:
   // The systems' satellites with orbits placed by random; `utc` is the time of the first epoch.
-  Sky(const std::vector<System>& systems, std::int64_t utc, Random& random);
+  Sky(const std::vector<System>& systems, std::int64_t utc, base::Random& random);
 
   // The satellites in view at `seconds` after the first epoch, from the given position (degrees,
   // metres): per system at most kChannelsPerSystem, the highest, in order of system and id. Call
@@ -63,7 +63,7 @@ class Sky {
   };
 
   std::vector<Orbit> orbits_;
-  Random& random_;
+  base::Random& random_;
   double earthAngle_;  // rotation of the Earth at the first epoch, radians
   int epoch_ = 0;
 };

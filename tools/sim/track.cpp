@@ -37,7 +37,7 @@ double normalized(double degrees, double low, double period) {
 
 }  // namespace
 
-Track::Track(double latitude, double longitude, Random& random) : random_(random) {
+Track::Track(double latitude, double longitude, base::Random& random) : random_(random) {
   now_.latitude = latitude;
   now_.longitude = longitude;
   now_.altitude = 520;

@@ -2,7 +2,7 @@
 // and height that change smoothly, now and then a stop, one second per step.
 #pragma once
 
-#include "tools/sim/random.h"
+#include "base/random.h"
 
 namespace navtap::sim {
 
@@ -22,7 +22,7 @@ struct Motion {
 class Track {
  public:
   // Starts at latitude, longitude (degrees), 520 m up, rolling at 15 to 30 knots.
-  Track(double latitude, double longitude, Random& random);
+  Track(double latitude, double longitude, base::Random& random);
 
   const Motion& now() const { return now_; }
   // One second on: speed and course first move towards their targets, then the position follows
@@ -32,7 +32,7 @@ class Track {
  private:
   void chooseTargets();
 
-  Random& random_;
+  base::Random& random_;
   Motion now_;
   double targetSpeed_ = 0;
   double targetCourse_ = 0;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "tools/sim/civil_date.h"
+#include "base/civil_date.h"
 #include "tools/sim/number_text.h"
 
 namespace navtap::sim {
@@ -31,7 +31,7 @@ UtcTime utcFromSeconds(std::int64_t seconds) {
   std::int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
   auto inDay = static_cast<int>(seconds - days * 86400);
   UtcTime t{};
-  civilFromDays(days, t.year, t.month, t.day);
+  base::civilFromDays(days, t.year, t.month, t.day);
   t.hour = inDay / 3600;
   t.minute = inDay / 60 % 60;
   t.second = inDay % 60;
@@ -56,7 +56,8 @@ navtap::Result<std::int64_t> parseUtc(std::string_view text) {
       t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
     return navtap::Error{"'" + std::string(text) + "' is not a valid UTC time from 1970 on"};
   }
-  return daysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+  return base::daysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 +
+         t.second;
 }
 
 std::int64_t utcNow() {

@@ -1,4 +1,4 @@
-#include "app/parse_lock.h"
+#include "app/parse_lock_atomic.h"
 
 namespace navtap::app {
 

@@ -1,10 +1,11 @@
 // Civil dates of the proleptic Gregorian calendar as days since 1970-01-01, for the simulator's
-// clock and the benchmark corpus.
+// clock (tools/sim) and the benchmark corpus (bench/gen_corpus). Header only: the parser library
+// has no use for it, and nothing of it goes into libnavtap_base.
 #pragma once
 
 #include <cstdint>
 
-namespace navtap::sim {
+namespace navtap::base {
 
 // Days since 1970-01-01 of a civil date, and back (Howard Hinnant's algorithms).
 inline std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
@@ -28,4 +29,4 @@ inline void civilFromDays(std::int64_t days, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-}  // namespace navtap::sim
+}  // namespace navtap::base

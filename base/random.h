@@ -1,11 +1,12 @@
-// The source of chance of the simulator and of the benchmark corpus: one seed gives the same
-// stream on every machine and every standard library, which <random>'s distributions do not
-// promise.
+// The source of chance of the simulator (tools/sim) and of the benchmark corpus
+// (bench/gen_corpus): one seed gives the same stream on every machine and every standard library,
+// which <random>'s distributions do not promise. Header only: the parser library has no use for
+// it, and nothing of it goes into libnavtap_base.
 #pragma once
 
 #include <cstdint>
 
-namespace navtap::sim {
+namespace navtap::base {
 
 // splitmix64.
 class Random {
@@ -33,4 +34,4 @@ class Random {
   std::uint64_t state_;
 };
 
-}  // namespace navtap::sim
+}  // namespace navtap::base
