@@ -21,6 +21,9 @@ struct FieldSlots {
     list.size_ = 0;
     return list.starts_.data();
   }
+  // The compact list's place in its line, or nullptr for a list of views, and its starts.
+  static const char* text(const FieldList& list) { return list.text_; }
+  static const std::uint16_t* starts(const FieldList& list) { return list.starts_.data(); }
   // The first count + 1 starts are the list's count fields (count < kCount).
   static void close(FieldList& list, std::size_t count) {
     list.size_ = static_cast<std::uint32_t>(count);

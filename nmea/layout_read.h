@@ -16,6 +16,7 @@
 #include "navtap/nmea/records.h"
 #include "navtap/nmea/sentence.h"
 #include "nmea/coordinate.h"
+#include "nmea/field_slots.h"
 #include "nmea/integer.h"
 #include "nmea/layout.h"
 #include "nmea/letter_set.h"
@@ -65,9 +66,6 @@ template <class T, class Convert>
 
 template <const auto& kRows, class R>
 bool read(FieldReader& reader, R& record, std::size_t offset = 0);
-
-template <const auto& kRows, bool kComplete, class R>
-inline bool readRows(FieldReader& reader, R& record, std::size_t offset, std::size_t count);
 
 // The last field that the rows need: the highest of the fields and fixed lists that are not
 // optional, a coordinate's hemisphere field included.
@@ -177,7 +175,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
         if (!read<Row::kRows>(reader, entries.emplace_back(), start - 1)) return false;
       } else {
         if (k == entries.size() || count < start + f.size - 1) break;
-        if (!readRows<Row::kRows, true>(reader, entries[k], start - 1, count)) return false;
+        if (!read<Row::kRows>(reader, entries[k], start - 1)) return false;
         ++(target.*f.count);
       }
     }
@@ -208,6 +206,17 @@ template <const auto& kRows, bool kComplete, class R, std::size_t... I>
   ((ok = ok && (I < at || readRow<kRows, kComplete, I>(reader, record, offset, count, next))), ...);
   return ok;
 }
+
+// The fields of a compact list (navtap/nmea/field_list.h), its place and starts taken once.
+struct CompactFields {
+  const char* text;
+  const std::uint16_t* starts;
+
+  // Field n, 1 <= n <= the count.
+  std::string_view at(std::size_t n) const {
+    return {text + starts[n - 1], static_cast<std::size_t>(starts[n] - 1u - starts[n - 1])};
+  }
+};
 
 // How the first step of a row went: done, or the row needs its full conversion (the field is not
 // of its plain form, or is missing), or the read has failed (a group's error, kept).
@@ -240,7 +249,8 @@ template <Kind kKind, class T>
 // every field of the row is plain. A group's entries are read whole, by their own table.
 template <const auto& kRows, bool kComplete, std::size_t I, class R>
 [[gnu::always_inline]] inline Step plainRow(FieldReader& reader, R& record, std::size_t offset,
-                                            std::size_t count, std::size_t& next) {
+                                            std::size_t count, CompactFields fields,
+                                            std::size_t& next) {
   static constexpr const auto& f = std::get<I>(kRows);
   using Row = std::remove_cvref_t<decltype(f)>;
   auto& target = static_cast<typename Row::Record&>(record);
@@ -260,7 +270,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
       if constexpr (!kComplete || f.optional) {
         if (count < n + (f.isCoordinate() ? 1 : 0)) return Step::kFull;
       }
-      const std::string_view text = reader.field(n);
+      const std::string_view text = fields.at(n);
       if constexpr (f.kind == Kind::kText) {
         target.*f.toText = text;
         return Step::kDone;
@@ -279,7 +289,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
       } else if constexpr (f.kind == Kind::kDate) {
         return plainValue<f.kind>(text, target.*f.toDate, f.set);
       } else {
-        const std::string_view hemisphere = reader.field(n + 1);
+        const std::string_view hemisphere = fields.at(n + 1);
         if (text.empty() && hemisphere.empty()) return Step::kDone;
         double v;
         if (!nmea::detail::plainCoordinate(text, hemisphere, v)) return Step::kFull;
@@ -292,7 +302,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
     const std::size_t last = f.last() == 0 ? count : offset + f.last();
     if (count < last) return Step::kFull;
     for (std::size_t n = offset + f.first(); n <= last; ++n) {
-      const std::string_view text = reader.field(n);
+      const std::string_view text = fields.at(n);
       if (text.empty()) continue;
       if constexpr (requires { (target.*f.items).push_back(text); }) {
         (target.*f.items).push_back(text);
@@ -314,11 +324,12 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
 // row through its full conversions, which alone decide its value or the error.
 template <const auto& kRows, bool kComplete, class R, std::size_t... I>
 [[gnu::always_inline]] inline bool readEach(FieldReader& reader, R& record, std::size_t offset,
-                                            std::size_t count, std::index_sequence<I...>) {
+                                            std::size_t count, CompactFields fields,
+                                            std::index_sequence<I...>) {
   std::size_t next = 0;
   std::size_t at = 0;
   Step step = Step::kDone;
-  const bool plain = (((step = plainRow<kRows, kComplete, I>(reader, record, offset, count,
+  const bool plain = (((step = plainRow<kRows, kComplete, I>(reader, record, offset, count, fields,
                                                              next)) == Step::kDone ||
                        (at = I, false)) &&
                       ...);
@@ -328,33 +339,38 @@ template <const auto& kRows, bool kComplete, class R, std::size_t... I>
   return fullFrom<kRows, kComplete>(reader, record, offset, count, next, at,
                                     std::index_sequence<I...>{});
 }
-template <const auto& kRows, bool kComplete, class R>
+// The rows of a sentence that has every field they need, in a compact list.
+template <const auto& kRows, class R>
 [[gnu::always_inline]] inline bool readRows(FieldReader& reader, R& record, std::size_t offset,
-                                            std::size_t count) {
-  return readEach<kRows, kComplete>(reader, record, offset, count,
-                                    std::make_index_sequence<kRowCount<kRows>>{});
+                                            std::size_t count, CompactFields fields) {
+  return readEach<kRows, true>(reader, record, offset, count, fields,
+                               std::make_index_sequence<kRowCount<kRows>>{});
 }
 
 // The usual sentence has every field its rows need, which one comparison shows.
 template <const auto& kRows, class R>
 bool read(FieldReader& reader, R& record, std::size_t offset) {
   const std::size_t count = reader.count();
-  if (count >= offset + lastRequired<kRows>()) [[likely]]
-    return readRows<kRows, true>(reader, record, offset, count);
-  return readRows<kRows, false>(reader, record, offset, count);
+  const FieldList& list = reader.fields();
+  const char* const text = nmea::detail::FieldSlots::text(list);
+  if (text != nullptr && count >= offset + lastRequired<kRows>()) [[likely]]
+    return readRows<kRows>(reader, record, offset, count,
+                           CompactFields{text, nmea::detail::FieldSlots::starts(list)});
+  return fullFrom<kRows, false>(reader, record, offset, count, 0, 0,
+                                std::make_index_sequence<kRowCount<kRows>>{});
 }
 
 // The decoder of a record R that is read entirely by its table (R may add nothing to the record
 // type the table names, as Bwc does to BearingDistance), built in place. decodeRecord gives the
 // record, for a decoder that does more with it (RMC signs its variation).
 template <class R, const auto& kRows>
-R& decodeRecord(FieldReader& reader, const Sentence&, Decoded& out) {
+[[gnu::flatten]] R& decodeRecord(FieldReader& reader, const Sentence&, Decoded& out) {
   R& record = out.emplace<R>();
   read<kRows>(reader, record);
   return record;
 }
 template <class R, const auto& kRows>
-void decode(FieldReader& reader, const Sentence& sentence, Decoded& out) {
+[[gnu::flatten]] void decode(FieldReader& reader, const Sentence& sentence, Decoded& out) {
   decodeRecord<R, kRows>(reader, sentence, out);
 }
 

@@ -37,6 +37,8 @@ class FieldReader {
   std::size_t count() const { return count_; }
   // Field n's text as it stands, for 1 <= n <= count(): no check, and nothing recorded.
   std::string_view field(std::size_t n) const { return (*fields_)[n - 1]; }
+  // The list read.
+  const FieldList& fields() const { return *fields_; }
   std::string prefix() const {
     std::string out;
     return appendPrefix(out, talker_, type_);
