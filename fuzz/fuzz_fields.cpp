@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "nmea/coordinate.h"
-#include "nmea/integer.h"
-#include "nmea/number.h"
-#include "nmea/time_date.h"
+#include "nmea/fields/coordinate.h"
+#include "nmea/fields/integer.h"
+#include "nmea/fields/number.h"
+#include "nmea/fields/time_date.h"
 #include "tests/support/reference_decodes.h"
 
 namespace {

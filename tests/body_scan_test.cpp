@@ -1,7 +1,7 @@
 // Both forms of the body scan, sixteen bytes at a time and byte at a time, against a plain
 // reading of what the scan promises. Each text sits in a heap block of exactly its size, so that
 // a load past its end is caught by the address sanitizer.
-#include "nmea/body_scan.h"
+#include "nmea/scan/body_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "nmea/checksum.h"
+#include "nmea/scan/checksum.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "nmea/coordinate.h"
-#include "nmea/integer.h"
-#include "nmea/letter_set.h"
-#include "nmea/number.h"
-#include "nmea/time_date.h"
+#include "nmea/fields/coordinate.h"
+#include "nmea/fields/integer.h"
+#include "nmea/fields/letter_set.h"
+#include "nmea/fields/number.h"
+#include "nmea/fields/time_date.h"
 #include "support/corpus.h"
 #include "support/reference_decodes.h"
 #include "support/same_double.h"

@@ -1,6 +1,6 @@
 // Coordinates from a number field and a hemisphere field: the NMEA form, the
 // degrees-minutes-seconds form, the range check and the error reasons.
-#include "nmea/coordinate.h"
+#include "nmea/fields/coordinate.h"
 
 #include <gtest/gtest.h>
 

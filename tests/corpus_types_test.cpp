@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "navtap/nmea/parser.h"
-#include "nmea/checksum.h"
+#include "nmea/scan/checksum.h"
 #include "support/corpus.h"
 
 namespace {

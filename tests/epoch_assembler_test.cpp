@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "navtap/nmea.h"
-#include "nmea/epoch_satellite_numbers.h"
+#include "nmea/epoch/epoch_satellite_numbers.h"
 #include "support/checksum.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Number fields: the accepted grammar, the nearest double, overflow against underflow.
-#include "nmea/number.h"
+#include "nmea/fields/number.h"
 
 #include <gtest/gtest.h>
 

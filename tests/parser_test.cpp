@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "navtap/nmea.h"
-#include "nmea/checksum.h"
-#include "nmea/type_table.h"
+#include "nmea/scan/checksum.h"
+#include "nmea/types/type_table.h"
 #include "support/checksum.h"
 #include "support/parse_cases.h"
 

@@ -1,5 +1,5 @@
 // Time (hhmmss.sss) and date (ddmmyy) fields.
-#include "nmea/time_date.h"
+#include "nmea/fields/time_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // UTF-8 decoding and encoding, and white space in UTF-8 text.
-#include "nmea/unicode.h"
+#include "nmea/scan/unicode.h"
 
 #include <gtest/gtest.h>
 

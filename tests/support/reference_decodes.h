@@ -19,7 +19,7 @@
 
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/sentence.h"
-#include "nmea/type_table.h"
+#include "nmea/types/type_table.h"
 
 namespace test::reference_decodes {
 
