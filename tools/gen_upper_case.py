@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes nmea/fields/upper_case_table.inc: Unicode's simple upper-case mapping, one {from, to}
-pair per
-character that has one (field 12 of UnicodeData.txt), sorted by code point. The parser upper-cases
-a checksum text with it before showing it in a message.
+pair per character that has one (field 12 of UnicodeData.txt), sorted by code point. The parser
+upper-cases a checksum text with it before showing it in a message.
 
 Input is the UnicodeData.txt of Debian's unicode-data package.
 

@@ -18,8 +18,7 @@ enum class ScanForm {
 };
 
 // SSE2 is part of every x86-64 (the Windows build included), so the choice is made when
-// compiling: no processor is asked at run time, and an instruction count means the same on every
-// machine.
+// compiling: no processor is asked at run time, and every x86-64 machine runs the same scan.
 inline constexpr ScanForm kNativeScanForm = simd::kHaveSse2 ? ScanForm::kVectors : ScanForm::kBytes;
 
 struct BodyScan {
@@ -62,8 +61,8 @@ BodyScan scanBody(std::string_view text, OnCommas onCommas) {
     BodyScan scan;
     simd::Block sum = simd::zero();
     // Takes the block at base, whose lanes below from an earlier block covered; true when the
-    // scan ends in it. Inlined twice: for the whole blocks with from 0, whose masks fold away,
-    // and once for the last.
+    // scan ends in it. Written once for both uses: the whole blocks with from 0, whose masks are
+    // then constant, and the last one.
     auto take = [&](std::size_t base, unsigned from) {
       const std::uint32_t valid = simd::kAllLanes & ~((std::uint32_t{1} << from) - 1);
       const simd::Block block = simd::load(text.data() + base);

@@ -1,6 +1,6 @@
 // Field tables of the ship's instrument sentences. Unit and reference letters that only repeat
-// what the standard fixes have no row: devices send them in lower case, other units or not at
-// all, and they are never read.
+// what the standard fixes are units: written beside their values, and never read, since devices
+// send them in lower case, other units or not at all.
 #pragma once
 
 #include "nmea/types/layout.h"
@@ -13,8 +13,11 @@ namespace navtap::nmea::layout {
 // $--DBK / DBS / DBT,x.x,f,x.x,M,x.x,F
 inline constexpr auto kDepth = fields<Depth>(
     number(1, "depth (feet)", &Depth::depthFeet),
+    unit<Depth>(2, "f", &Depth::depthFeet),
     number(3, "depth (meters)", &Depth::depthMeters),
-    number(5, "depth (fathoms)", &Depth::depthFathoms)
+    unit<Depth>(4, "M", &Depth::depthMeters),
+    number(5, "depth (fathoms)", &Depth::depthFathoms),
+    unit<Depth>(6, "F", &Depth::depthFathoms)
 );
 
 // $--DPT,x.x,x.x[,x.x]
@@ -41,35 +44,51 @@ inline constexpr auto kHeading = fields<Heading>(
 // $--HSC,x.x,T,x.x,M
 inline constexpr auto kHsc = fields<Hsc>(
     number(1, "true heading", &Hsc::trueHeading),
-    number(3, "magnetic heading", &Hsc::magneticHeading)
+    unit<Hsc>(2, "T", &Hsc::trueHeading),
+    number(3, "magnetic heading", &Hsc::magneticHeading),
+    unit<Hsc>(4, "M", &Hsc::magneticHeading)
 );
 
 // $--MDA,x.x,I,x.x,B,x.x,C,x.x,C,x.x,x.x,x.x,C,x.x,T,x.x,M,x.x,N,x.x,M
 inline constexpr auto kMda = fields<Mda>(
     number(1, "pressure (inches)", &Mda::pressureInches),
+    unit<Mda>(2, "I", &Mda::pressureInches),
     number(3, "pressure (bars)", &Mda::pressureBars),
+    unit<Mda>(4, "B", &Mda::pressureBars),
     number(5, "air temperature", &Mda::airTemperature),
+    unit<Mda>(6, "C", &Mda::airTemperature),
     number(7, "water temperature", &Mda::waterTemperature),
+    unit<Mda>(8, "C", &Mda::waterTemperature),
     number(9, "relative humidity", &Mda::relativeHumidity),
     number(10, "absolute humidity", &Mda::absoluteHumidity),
     number(11, "dew point", &Mda::dewPoint),
+    unit<Mda>(12, "C", &Mda::dewPoint),
     number(13, "true wind direction", &Mda::trueWindDirection),
+    unit<Mda>(14, "T", &Mda::trueWindDirection),
     number(15, "magnetic wind direction", &Mda::magneticWindDirection),
+    unit<Mda>(16, "M", &Mda::magneticWindDirection),
     number(17, "wind speed (knots)", &Mda::windSpeedKnots),
-    number(19, "wind speed (m/s)", &Mda::windSpeedMps)
+    unit<Mda>(18, "N", &Mda::windSpeedKnots),
+    number(19, "wind speed (m/s)", &Mda::windSpeedMps),
+    unit<Mda>(20, "M", &Mda::windSpeedMps)
 );
 
 // $--MTA,x.x,C and $--MTW,x.x,C
 inline constexpr auto kTemperature = fields<Temperature>(
-    number(1, "temperature", &Temperature::temperature)
+    number(1, "temperature", &Temperature::temperature),
+    unit<Temperature>(2, "C", &Temperature::temperature)
 );
 
 // $--MWD,x.x,T,x.x,M,x.x,N,x.x,M: always these four pairs, in this order.
 inline constexpr auto kMwd = fields<Mwd>(
     number(1, "true wind direction", &Mwd::trueWindDirection),
+    unit<Mwd>(2, "T", &Mwd::trueWindDirection),
     number(3, "magnetic wind direction", &Mwd::magneticWindDirection),
+    unit<Mwd>(4, "M", &Mwd::magneticWindDirection),
     number(5, "wind speed (knots)", &Mwd::windSpeedKnots),
-    number(7, "wind speed (m/s)", &Mwd::windSpeedMps)
+    unit<Mwd>(6, "N", &Mwd::windSpeedKnots),
+    number(7, "wind speed (m/s)", &Mwd::windSpeedMps),
+    unit<Mwd>(8, "M", &Mwd::windSpeedMps)
 );
 
 // $--MWV,x.x,a,x.x,a,A
@@ -85,8 +104,11 @@ inline constexpr auto kWind = fields<Wind>(
     number(1, "wind angle", &Wind::windAngle),
     enumeration(2, "wind direction", &Wind::windDirection, "LR"),
     number(3, "wind speed (knots)", &Wind::windSpeedKnots),
+    unit<Wind>(4, "N", &Wind::windSpeedKnots),
     number(5, "wind speed (m/s)", &Wind::windSpeedMps),
-    number(7, "wind speed (km/h)", &Wind::windSpeedKph)
+    unit<Wind>(6, "M", &Wind::windSpeedMps),
+    number(7, "wind speed (km/h)", &Wind::windSpeedKph),
+    unit<Wind>(8, "K", &Wind::windSpeedKph)
 );
 
 // $--ROT,x.x,A
@@ -135,30 +157,43 @@ inline constexpr auto kVbw = fields<Vbw>(
 // $--VDR,x.x,T,x.x,M,x.x,N
 inline constexpr auto kVdr = fields<Vdr>(
     number(1, "true set", &Vdr::trueSet),
+    unit<Vdr>(2, "T", &Vdr::trueSet),
     number(3, "magnetic set", &Vdr::magneticSet),
-    number(5, "drift", &Vdr::drift)
+    unit<Vdr>(4, "M", &Vdr::magneticSet),
+    number(5, "drift", &Vdr::drift),
+    unit<Vdr>(6, "N", &Vdr::drift)
 );
 
 // $--VHW,x.x,T,x.x,M,x.x,N,x.x,K
 inline constexpr auto kVhw = fields<Vhw>(
     number(1, "true heading", &Vhw::trueHeading),
+    unit<Vhw>(2, "T", &Vhw::trueHeading),
     number(3, "magnetic heading", &Vhw::magneticHeading),
+    unit<Vhw>(4, "M", &Vhw::magneticHeading),
     number(5, "water speed (knots)", &Vhw::waterSpeedKnots),
-    number(7, "water speed (km/h)", &Vhw::waterSpeedKph)
+    unit<Vhw>(6, "N", &Vhw::waterSpeedKnots),
+    number(7, "water speed (km/h)", &Vhw::waterSpeedKph),
+    unit<Vhw>(8, "K", &Vhw::waterSpeedKph)
 );
 
 // $--VLW,x.x,N,x.x,N[,x.x,N,x.x,N]
 inline constexpr auto kVlw = fields<Vlw>(
     number(1, "total water distance", &Vlw::totalWaterDistance),
+    unit<Vlw>(2, "N", &Vlw::totalWaterDistance),
     number(3, "water distance since reset", &Vlw::waterDistanceSinceReset),
+    unit<Vlw>(4, "N", &Vlw::waterDistanceSinceReset),
     optional(number(5, "total ground distance", &Vlw::totalGroundDistance)),
-    optional(number(7, "ground distance since reset", &Vlw::groundDistanceSinceReset))
+    optional(unit<Vlw>(6, "N", &Vlw::totalGroundDistance)),
+    optional(number(7, "ground distance since reset", &Vlw::groundDistanceSinceReset)),
+    optional(unit<Vlw>(8, "N", &Vlw::groundDistanceSinceReset))
 );
 
 // $--VPW,x.x,N,x.x,M
 inline constexpr auto kVpw = fields<Vpw>(
     number(1, "speed (knots)", &Vpw::speedKnots),
-    number(3, "speed (m/s)", &Vpw::speedMps)
+    unit<Vpw>(2, "N", &Vpw::speedKnots),
+    number(3, "speed (m/s)", &Vpw::speedMps),
+    unit<Vpw>(4, "M", &Vpw::speedMps)
 );
 
 // One quadruple of $--XDR,a,x.x,a,c--c,...; its unit (field 3) is not examined.

@@ -315,6 +315,13 @@ constexpr Rest<R> rest(std::size_t first, std::string_view description,
   return {first, description, member};
 }
 
+// Whether a list's items or a group's entries grow (a std::vector), rather than fill a std::array
+// with a count beside it.
+template <class T>
+inline constexpr bool kGrows = requires(std::remove_cvref_t<T>& t) {
+  t.emplace_back();
+};
+
 template <class T>
 inline constexpr bool kIsField = false;
 template <class R>

@@ -158,7 +158,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
       if (n > count) return detail::missing(reader, n, f.description);
       const std::string_view text = reader.field(n);
       if (text.empty()) continue;
-      if constexpr (requires { (target.*f.items).push_back(text); }) {
+      if constexpr (kGrows<decltype(target.*f.items)>) {
         (target.*f.items).push_back(text);
       } else {
         (target.*f.items)[(target.*f.count)++] = text;
@@ -170,7 +170,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
     std::size_t k = 0;
     for (;; ++k) {
       const std::size_t start = offset + f.first() + f.size * k;
-      if constexpr (requires { entries.emplace_back(); }) {
+      if constexpr (kGrows<decltype(entries)>) {
         if (count < start + f.size - 1 && !(f.alwaysFirst && k == 0)) break;
         if (!read<Row::kRows>(reader, entries.emplace_back(), start - 1)) return false;
       } else {
@@ -304,7 +304,7 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
     for (std::size_t n = offset + f.first(); n <= last; ++n) {
       const std::string_view text = fields.at(n);
       if (text.empty()) continue;
-      if constexpr (requires { (target.*f.items).push_back(text); }) {
+      if constexpr (kGrows<decltype(target.*f.items)>) {
         (target.*f.items).push_back(text);
       } else {
         (target.*f.items)[(target.*f.count)++] = text;

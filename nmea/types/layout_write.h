@@ -45,7 +45,11 @@ bool holds(const R& record) {
     } else if constexpr (f.kind == Kind::kDate) {
       return (target.*f.toDate).has_value();
     } else if constexpr (f.kind == Kind::kUnit) {
-      return false;
+      if constexpr (f.toNumber == nullptr) {
+        return false;
+      } else {
+        return (target.*f.toNumber).has_value();
+      }
     } else {
       return (target.*f.toNumber).has_value();
     }
@@ -106,8 +110,7 @@ navtap::Result<void> checkRow(std::string_view address, const R& record) {
   } else if constexpr (kIsList<Row>) {
     const auto& items = target.*f.items;
     std::size_t size = items.size();
-    if constexpr (requires { items.push_back(std::string_view()); }) {
-    } else {
+    if constexpr (!kGrows<decltype(items)>) {
       size = target.*f.count;
       if (size > items.size()) {
         return cannotWrite(address, ": " + std::to_string(size) + " " + std::string(f.plural) +
@@ -124,7 +127,7 @@ navtap::Result<void> checkRow(std::string_view address, const R& record) {
   } else if constexpr (kIsGroups<Row>) {
     const auto& entries = target.*f.entries;
     std::size_t size = entries.size();
-    if constexpr (!requires { entries.emplace_back(); }) {
+    if constexpr (!kGrows<decltype(entries)>) {
       size = target.*f.count;
       if (size > entries.size()) {
         return cannotWrite(address, ": " + std::to_string(size) + " " + std::string(f.plural) +
@@ -193,7 +196,7 @@ void writeRow(SentenceWriter& w, const R& record, const F& format, std::size_t o
   } else if constexpr (kIsList<Row>) {
     for (; written + 1 < offset + f.first(); ++written) w.text({});
     const auto& items = target.*f.items;
-    if constexpr (requires { items.push_back(std::string_view()); }) {
+    if constexpr (kGrows<decltype(items)>) {
       for (std::string_view item : items) w.text(item, f.description);
       written += items.size();
     } else {
@@ -208,7 +211,7 @@ void writeRow(SentenceWriter& w, const R& record, const F& format, std::size_t o
     for (; written + 1 < offset + f.first(); ++written) w.text({});
     const auto& entries = target.*f.entries;
     std::size_t size = entries.size();
-    if constexpr (!requires { entries.emplace_back(); }) size = target.*f.count;
+    if constexpr (!kGrows<decltype(entries)>) size = target.*f.count;
     for (std::size_t k = 0; k < size; ++k) {
       std::size_t inGroup = 0;
       writeRows<Row::kRows>(w, entries[k], format, 0, inGroup);

@@ -14,6 +14,7 @@ inline constexpr auto kAam = fields<Aam>(
     enumeration(1, "arrival circle entered", &Aam::arrivalCircleEntered, "AV"),
     enumeration(2, "perpendicular passed", &Aam::perpendicularPassed, "AV"),
     number(3, "arrival circle radius", &Aam::arrivalCircleRadius),
+    unit<Aam>(4, "N", &Aam::arrivalCircleRadius),
     text(5, "waypoint id", &Aam::waypointId)
 );
 
@@ -23,6 +24,7 @@ inline constexpr auto kApb = fields<Apb>(
     enumeration(2, "cycle lock status", &Apb::cycleLockStatus, "AV"),
     number(3, "cross track error", &Apb::crossTrackError),
     enumeration(4, "steer direction", &Apb::steerDirection, "LR"),
+    unit<Apb>(5, "N", &Apb::crossTrackError),
     enumeration(6, "arrival circle entered", &Apb::arrivalCircleEntered, "AV"),
     enumeration(7, "perpendicular passed", &Apb::perpendicularPassed, "AV"),
     number(8, "bearing origin to destination", &Apb::bearingOriginToDestination),
@@ -41,8 +43,11 @@ inline constexpr auto kBearingDistance = fields<BearingDistance>(
     latitude(2, "latitude", &BearingDistance::latitude),
     longitude(4, "longitude", &BearingDistance::longitude),
     number(6, "true bearing", &BearingDistance::trueBearing),
+    unit<BearingDistance>(7, "T", &BearingDistance::trueBearing),
     number(8, "magnetic bearing", &BearingDistance::magneticBearing),
+    unit<BearingDistance>(9, "M", &BearingDistance::magneticBearing),
     number(10, "distance", &BearingDistance::distance),
+    unit<BearingDistance>(11, "N", &BearingDistance::distance),
     text(12, "waypoint id", &BearingDistance::waypointId),
     optional(text(13, "FAA mode", &BearingDistance::faaMode))
 );
@@ -50,7 +55,9 @@ inline constexpr auto kBearingDistance = fields<BearingDistance>(
 // $--BOD / BWW,x.x,T,x.x,M,c--c,c--c
 inline constexpr auto kWaypointBearing = fields<WaypointBearing>(
     number(1, "true bearing", &WaypointBearing::trueBearing),
+    unit<WaypointBearing>(2, "T", &WaypointBearing::trueBearing),
     number(3, "magnetic bearing", &WaypointBearing::magneticBearing),
+    unit<WaypointBearing>(4, "M", &WaypointBearing::magneticBearing),
     text(5, "destination waypoint id", &WaypointBearing::destinationWaypointId),
     text(6, "origin waypoint id", &WaypointBearing::originWaypointId)
 );
@@ -93,6 +100,7 @@ inline constexpr auto kXte = fields<Xte>(
     enumeration(2, "cycle lock status", &Xte::cycleLockStatus, "AV"),
     number(3, "cross track error", &Xte::crossTrackError),
     enumeration(4, "steer direction", &Xte::steerDirection, "LR"),
+    unit<Xte>(5, "N", &Xte::crossTrackError),
     optional(text(6, "FAA mode", &Xte::faaMode))
 );
 
