@@ -19,6 +19,7 @@
 #include "nmea/fields/integer.h"
 #include "nmea/fields/number.h"
 #include "nmea/fields/time_date.h"
+#include "tests/support/reference_conversions.h"
 #include "tests/support/reference_decodes.h"
 
 namespace {
@@ -47,6 +48,12 @@ void checkConversions(const std::vector<std::string_view>& fields) {
     if (navtap::nmea::toInteger(text, whole) != detail::longInteger(text, reference) ||
         (detail::longInteger(text, reference) && whole != reference)) {
       broken("integer", text);
+    }
+    navtap::nmea::Time time;
+    const auto referenceTime = test::referenceTime(text);
+    if (navtap::nmea::toTime(text, time) != referenceTime.has_value() ||
+        (referenceTime && !(time == *referenceTime))) {
+      broken("time", text);
     }
     navtap::nmea::Date date, signedDate;
     if (text.size() == 6 && navtap::nmea::toDate(text, date) &&

@@ -193,7 +193,7 @@ TEST_F(CheckProgram, CommandLine) {
       {{"-h"}, 0, help, ""},
       {{"--help"}, 0, help, ""},
       {{"-s", "nothing.nmea", "--help"}, 0, help, ""},
-      {{"--version"}, 0, "navtap-check 0.2.0\n", ""},
+      {{"--version"}, 0, "navtap-check 0.3.0\n", ""},
       {{"-x"},
        2,
        "",

@@ -23,6 +23,7 @@
 #include "nmea/fields/number.h"
 #include "nmea/fields/time_date.h"
 #include "support/corpus.h"
+#include "support/reference_conversions.h"
 #include "support/reference_decodes.h"
 #include "support/same_double.h"
 
@@ -68,29 +69,7 @@ std::optional<std::int64_t> integer(std::string_view text) {
   if (!detail::longInteger(text, value)) return std::nullopt;
   return value;
 }
-// Six digits and an optional fraction, digit by digit.
-std::optional<nmea::Time> time(std::string_view text) {
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.size() < 6) return std::nullopt;
-  for (std::size_t i = 0; i < 6; ++i) {
-    if (!isDigit(text[i])) return std::nullopt;
-  }
-  std::string_view fraction;
-  if (text.size() > 6) {
-    if (text[6] != '.') return std::nullopt;
-    fraction = text.substr(7);
-    for (char c : fraction) {
-      if (!isDigit(c)) return std::nullopt;
-    }
-  }
-  auto two = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-  int millisecond = 0;
-  for (std::size_t i = 0; i < 3; ++i) {
-    millisecond = millisecond * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-  }
-  if (fraction.size() > 3 && fraction[3] >= '5') ++millisecond;
-  return nmea::Time{two(0), two(2), two(4), millisecond};
-}
+std::optional<nmea::Time> time(std::string_view text) { return test::referenceTime(text); }
 std::optional<nmea::Date> date(std::string_view text) {
   nmea::Date value;
   if (text.size() != 6 || !detail::signedDate(text, value)) return std::nullopt;

@@ -1,9 +1,14 @@
-// Field tables of the position sentences GGA, GLL and RMC, which their decoders and writers
-// read (position_types.cpp).
+// The position sentences GGA, GLL and RMC: their field tables, which decode and write them, and
+// beside RMC's what its table cannot say, the sign of its variation.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "navtap/nmea/record_writers.h"
 #include "nmea/types/layout.h"
+#include "nmea/types/layout_read.h"
+#include "nmea/types/layout_write.h"
 
 namespace navtap::nmea::layout {
 
@@ -69,5 +74,21 @@ inline constexpr auto kRmc = fields<Rmc>(
 );
 
 // clang-format on
+
+// The record holds the variation signed, west negative; 0 - v, not -v, so that a variation of
+// 0 W stays +0 either way.
+inline void decodeRmc(FieldReader& f, const Sentence& s, Decoded& out) {
+  Rmc& r = decodeRecord<Rmc, kRmc>(f, s, out);
+  if (r.variation && r.variationDirection == 'W') r.variation = 0 - *r.variation;
+}
+inline navtap::Result<void> writeRmc(std::string& out, char start, std::string_view address,
+                                     Rmc rmc, const RmcFormat& format, WriteOptions options) {
+  if (rmc.variation && rmc.variationDirection == 'W') rmc.variation = 0 - *rmc.variation;
+  return write<kRmc>(out, start, address, rmc, format, options);
+}
+inline navtap::Result<void> writeRmcRecord(std::string& out, char start, std::string_view address,
+                                           const Decoded& record, WriteOptions options) {
+  return writeRmc(out, start, address, std::get<Rmc>(record), RmcFormat{}, options);
+}
 
 }  // namespace navtap::nmea::layout

@@ -14,7 +14,6 @@
 #include "nmea/types/navigation_layouts.h"
 #include "nmea/types/nmea2000_decoders.h"
 #include "nmea/types/position_layouts.h"
-#include "nmea/types/position_types.h"
 
 namespace navtap::nmea {
 namespace {
@@ -87,7 +86,7 @@ constexpr std::array kTypes = std::to_array<TypeEntry>({
     byDecoder<Query>("Q", '$', decodeQuery),
     byTable<Rdid, layout::kRdid>("RDID", '$'),
     byTable<Rmb, layout::kRmb>("RMB", '$'),
-    byDecoder<Rmc>("RMC", '$', decodeRmc, writeRmcRecord),
+    byDecoder<Rmc>("RMC", '$', layout::decodeRmc, layout::writeRmcRecord),
     byTable<Rot, layout::kRot>("ROT", '$'),
     byTable<Rpm, layout::kRpm>("RPM", '$'),
     byTable<Rsa, layout::kRsa>("RSA", '$'),
