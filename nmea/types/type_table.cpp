@@ -1,5 +1,6 @@
 #include "nmea/types/type_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,6 +15,7 @@
 #include "nmea/types/navigation_layouts.h"
 #include "nmea/types/nmea2000_decoders.h"
 #include "nmea/types/position_layouts.h"
+#include "nmea/types/type_search.h"
 
 namespace navtap::nmea {
 namespace {
@@ -154,8 +156,8 @@ constexpr auto kKeys = [] {
 
 // A perfect hash: under kHashFactor, found at compile time, no two keys share a slot (the top
 // kHashBits bits of key * factor). A slot holds its key's row; an empty one holds row 0, whose
-// key has a slot of its own and so matches no key sent here. Its gain over a binary search of
-// kKeys shows in scripts/bench's parse row.
+// key has a slot of its own and so matches no key sent here. scripts/bench's row "parse_file
+// with a sorted type search" shows what it saves over std::lower_bound on kKeys.
 constexpr int kHashBits = 10;
 
 constexpr std::size_t slotOf(std::uint64_t key, std::uint64_t factor) {
@@ -184,6 +186,16 @@ constexpr auto kSlots = [] {
   return slots;
 }();
 
+// The row of key, or a row of another key when none has it.
+std::size_t rowOf(std::uint64_t key) {
+  if constexpr (kSortedTypeSearch) {
+    const auto at = std::lower_bound(kKeys.begin(), kKeys.end(), key);
+    return at == kKeys.end() ? 0 : static_cast<std::size_t>(at - kKeys.begin());
+  } else {
+    return kSlots[slotOf(key, kHashFactor)];
+  }
+}
+
 }  // namespace
 
 const TypeEntry* findTypeOf(const Decoded& record) {
@@ -201,7 +213,7 @@ const TypeEntry* findType(std::string_view type, char start) {
   };
   const std::uint64_t key =
       type.size() == 3 ? byte(0) << 56 | byte(1) << 48 | byte(2) << 40 : keyOf(type);
-  const std::size_t row = kSlots[slotOf(key, kHashFactor)];
+  const std::size_t row = rowOf(key);
   if (kKeys[row] != key) return nullptr;
   const TypeEntry& e = kTypes[row];
   // A NUL byte would pad a text into another's key; the length tells them apart.
