@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -223,6 +224,57 @@ TEST(Reader, FeedingBeforeAllIsTakenKeepsTheOrder) {
                                   {2, kGga.size() + 2, kMtk, "MTK001"},
                                   {3, kGga.size() + kMtk.size() + 4, kGga, "GGA"}};
   EXPECT_EQ(out, want);
+}
+
+// After finish() nothing of the caller's is read: the last piece may be freed at once, and after a
+// feed() the piece before it too, with lines of either still to come. Each freed piece is first
+// overwritten, so a read of it shows in any build, and under AddressSanitizer as a use after free.
+TEST(Reader, FreedPiecesAreNeverReadWhereTheHeaderAllowsFreeingThem) {
+  const std::string stream = kGga + "\r\n" + kMtk + "\n" + kGga;  // the last line without its LF
+  const std::vector<Seen> want = {{1, 0, kGga, "GGA"},
+                                  {2, kGga.size() + 2, kMtk, "MTK001"},
+                                  {3, kGga.size() + kMtk.size() + 3, kGga, "GGA"}};
+  auto heapCopy = [](std::string_view text) {
+    auto* bytes = new char[text.size()];
+    text.copy(bytes, text.size());
+    return bytes;
+  };
+  auto freed = [](char* bytes, std::size_t size) {
+    std::fill(bytes, bytes + size, '#');
+    delete[] bytes;
+  };
+  struct Case {
+    const char* name;
+    std::size_t cut;    // the stream in two pieces, cut here (at its end: one piece)
+    bool drainBetween;  // every item of the first piece taken before the second comes
+  };
+  for (const Case& c : {Case{"one piece", stream.size(), false},
+                        Case{"whole lines, then the rest", kGga.size() + 2, true},
+                        Case{"a line left in the first piece", kGga.size() + 5, false},
+                        Case{"a piece ending in a CR", kGga.size() + 1, true}}) {
+    SCOPED_TRACE(c.name);
+    Reader reader(navtapsParser());
+    std::vector<Seen> out;
+    const std::string_view first = std::string_view(stream).substr(0, c.cut);
+    const std::string_view second = std::string_view(stream).substr(c.cut);
+    char* a = heapCopy(first);
+    reader.feed(std::string_view(a, first.size()));
+    if (c.drainBetween) drain(reader, out);
+    char* b = nullptr;
+    if (!second.empty()) {
+      b = heapCopy(second);
+      reader.feed(std::string_view(b, second.size()));
+      freed(a, first.size());  // allowed after the next feed()
+    }
+    reader.finish();
+    if (b != nullptr) {
+      freed(b, second.size());  // allowed after finish()
+    } else {
+      freed(a, first.size());
+    }
+    drain(reader, out);
+    EXPECT_EQ(out, want);
+  }
 }
 
 TEST(Reader, CountsLinesTypesAndRefusals) {

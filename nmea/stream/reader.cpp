@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -31,17 +32,35 @@ void Reader::feed(std::string_view bytes) {
     pending_ = bytes;
     return;
   }
-  // Lines still waiting in the bytes fed before: they go first, so both are kept in one run.
-  std::vector<char> joined;
-  joined.reserve(pending_.size() + bytes.size());
-  joined.insert(joined.end(), pending_.begin(), pending_.end());
-  joined.insert(joined.end(), bytes.begin(), bytes.end());
-  backlog_.swap(joined);
+  // Lines still waiting in the bytes fed before: they go first, so both are kept in one run, in
+  // the reader's own buffer. Bytes already taken from its front are dropped once they are at
+  // least half of it, so that feeding without draining costs time and memory in proportion to
+  // what is pending.
+  own();
+  const std::size_t at = static_cast<std::size_t>(pending_.data() - backlog_.data());
+  if (at > 0 && at >= backlog_.size() / 2) {
+    backlog_.erase(backlog_.begin(), backlog_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  const std::size_t kept = pending_.size();  // pending_ is backlog_'s end
+  backlog_.insert(backlog_.end(), bytes.begin(), bytes.end());
+  pending_ = {backlog_.data() + backlog_.size() - kept - bytes.size(), kept + bytes.size()};
+}
+
+void Reader::own() {
+  if (pending_.empty()) return;
+  const auto before = std::less<const char*>();
+  const char* first = backlog_.data();
+  const bool inBacklog = !backlog_.empty() && !before(pending_.data(), first) &&
+                         before(pending_.data(), first + backlog_.size());
+  if (inBacklog) return;
+  backlog_.assign(pending_.begin(), pending_.end());
   pending_ = {backlog_.data(), backlog_.size()};
 }
 
 void Reader::finish() {
   finished_ = true;
+  // The caller may free its last bytes now: what is pending is the reader's own from here on.
+  own();
   if (partialTaken_) {
     partial_.clear();
     partialTaken_ = false;

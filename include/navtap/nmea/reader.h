@@ -17,10 +17,13 @@
 // never holds more than maxLine bytes of a line.
 //
 // Lifetimes. The bytes given to feed() are not copied while lines are cut from them: they must
-// stay valid until next() has given nothing (or until the next feed() or finish()). Only the
-// start of a line that a piece leaves unfinished is copied, and kept until its end arrives. An
-// item, and every view in it (line, and those of its sentence), is valid until the next call of
-// next(), feed() or finish(), or the reader's destruction.
+// stay valid until next() has given nothing, or until the next feed() or finish(), each of which
+// copies what is still pending into the reader's own buffer; after finish() the reader never reads
+// a byte of the caller's. The start of a line that a piece leaves unfinished is copied too, and
+// kept until its end arrives. A program that feeds without draining costs time and memory in
+// proportion to what is pending: the reader keeps every fed byte that no item has taken. An item,
+// and every view in it (line, and those of its sentence), is valid until the next call of next(),
+// feed() or finish(), or the reader's destruction.
 //
 // Moves and threads. A Reader is movable, not copyable. The moved-to reader goes on with the
 // stream where the moved-from one stood, and its current item stays valid; the moved-from reader
@@ -89,8 +92,8 @@ class Reader {
   Reader& operator=(Reader&&) = default;
 
   // Hands the reader the stream's next bytes (see Lifetimes above). Bytes fed while earlier ones
-  // still hold lines not taken are kept behind them (copied, both). Feeding after finish() is
-  // not allowed: the bytes are ignored.
+  // still hold lines not taken are kept behind them, both in the reader's own buffer. Feeding
+  // after finish() is not allowed: the bytes are ignored.
   void feed(std::string_view bytes);
   // A temporary string would be gone before its lines are cut: keep the bytes in a variable.
   void feed(std::string&&) = delete;
@@ -120,6 +123,8 @@ class Reader {
     ++counts_.refused;
     ++counts_.refusedByKind[static_cast<std::size_t>(kind)];
   }
+  // Makes the pending bytes the reader's own (in backlog_), unless they are already.
+  void own();
   // Reads the stream's next block into block; its size, 0 at the end (or on an error).
   static std::size_t readBlock(std::istream& in, std::vector<char>& block);
 
