@@ -195,8 +195,6 @@ template <const auto& kRows, bool kComplete, std::size_t I, class R>
   }
 }
 
-// Reads the rows of the table kRows into record, each at field offset + its number, in order;
-// false at the first error, which the reader keeps. The loop unrolls over the constant table.
 // Rows at and after row at, each through its full conversions; false at the first error.
 template <const auto& kRows, bool kComplete, class R, std::size_t... I>
 [[gnu::noinline]] bool fullFrom(FieldReader& reader, R& record, std::size_t offset,
@@ -347,7 +345,9 @@ template <const auto& kRows, class R>
                                std::make_index_sequence<kRowCount<kRows>>{});
 }
 
-// The usual sentence has every field its rows need, which one comparison shows.
+// Reads the rows of the table kRows into record, each at field offset + its number, in order;
+// false at the first error, which the reader keeps. The usual sentence, a compact list with every
+// field its rows need (one comparison shows it), is read in the plain forms first.
 template <const auto& kRows, class R>
 bool read(FieldReader& reader, R& record, std::size_t offset) {
   const std::size_t count = reader.count();
