@@ -4,32 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "navtap/nmea/reader.h"
+#include "support/counting_new.h"
 
 namespace {
 
-std::uint64_t bytesAsked = 0;  // this test is single-threaded
-
-void* counted(std::size_t size) {
-  bytesAsked += size;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using test::bytesAsked;
 
 TEST(ReaderGrowth, FeedingWithoutDrainingIsLinearInWhatIsPending) {
   // Two lines of 50 bytes a piece: "$GPTXT,01,01,02," and a text that fills it, with CR LF.

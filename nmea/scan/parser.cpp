@@ -7,6 +7,7 @@
 #include "nmea/scan/body_scan.h"
 #include "nmea/scan/checksum.h"
 #include "nmea/scan/field_slots.h"
+#include "nmea/scan/parse_into.h"
 #include "nmea/scan/refusal.h"
 #include "nmea/scan/tag_block.h"
 #include "nmea/scan/unicode.h"
@@ -103,9 +104,11 @@ BodyScan cutBody(std::string_view body, Sentence& s) {
   return scan;
 }
 
-// Recognises line into s: the error of the first failing check, or success.
+// Recognises line into s: the error of the first failing check, or success. lend(index, value)
+// may hand a built-in type's decoder a record of its type to reuse (the reader's parse form).
+template <class Lend>
 navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
-                               Sentence& s) {
+                               Sentence& s, Lend lend) {
   std::string_view text = trimSpace(line);
   if (text.empty()) {
     return refusal(ErrorKind::kEmptyInput, "nmea: can not parse empty input");
@@ -166,6 +169,7 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
     type->decode(reader, s, s.value);
   } else if (const TypeEntry* entry = findType(s.type, s.start)) {
     s.typeIndex = entry->index;
+    lend(s.typeIndex, s.value);
     entry->decode(reader, s, s.value);
   } else {
     return unsupportedType(s.talker, s.type);
@@ -174,7 +178,25 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   return {};
 }
 
+// Parser::parse hands its decoders no record: each makes its own.
+constexpr auto kLendNothing = [](std::uint32_t, Decoded&) {};
+
 }  // namespace
+
+// The reader's parse form needs a Parser's added types, which only its members may name; an
+// explicit instantiation may name a private member, so this one hands its pointer to addedTypes.
+const std::vector<AddedType>& addedTypes(const Parser& parser);
+template <std::vector<AddedType> Parser::*kAdded>
+struct AddedTypesOf {
+  friend const std::vector<AddedType>& addedTypes(const Parser& parser) { return parser.*kAdded; }
+};
+template struct AddedTypesOf<&Parser::added_>;
+
+navtap::Result<void> detail::parseInto(const Parser& parser, std::string_view line, Sentence& s,
+                                       RecordStash& stash) {
+  return recognise(line, addedTypes(parser), s,
+                   [&stash](std::uint32_t index, Decoded& value) { stash.lend(index, value); });
+}
 
 Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
 
@@ -182,7 +204,7 @@ navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // The sentence is built inside the result that carries it out, so that neither its fields nor
   // its record are copied on the way.
   navtap::Result<Sentence> result{std::in_place};
-  if (auto recognised = recognise(line, added_, *result); !recognised) {
+  if (auto recognised = recognise(line, added_, *result, kLendNothing); !recognised) {
     result = std::move(recognised).error();
   }
   return result;

@@ -8,6 +8,9 @@
 #include <new>
 #include <utility>
 
+#include "nmea/scan/parse_into.h"
+#include "nmea/stream/record_stash.h"
+
 namespace navtap::nmea {
 
 namespace {
@@ -20,17 +23,31 @@ Reader::Reader(Parser parser, std::size_t maxLine)
     : parser_(std::move(parser)),
       // maxLine_ + 1 bytes are searched for an LF, so it stays below the largest size.
       maxLine_(std::clamp<std::size_t>(maxLine, 1, std::numeric_limits<std::size_t>::max() - 1)),
+      stash_(std::make_unique<detail::RecordStash>()),
       countOfType_(kFirstAddedTypeIndex, 0) {}
 
-void Reader::feed(std::string_view bytes) {
-  if (finished_) return;
+Reader::Reader(Reader&&) = default;
+Reader& Reader::operator=(Reader&&) = default;
+Reader::~Reader() = default;
+
+std::uint64_t ReaderCounts::acceptedOf(std::string_view type) const {
+  std::uint64_t n = 0;
+  for (const TypeCount& t : acceptedByType) n += t.type == type ? t.count : 0;
+  return n;
+}
+
+navtap::Error Reader::streamEnded() { return navtap::Error{"nmea: the stream has ended"}; }
+
+bool Reader::feed(std::string_view bytes) {
+  if (finished_) return false;
+  hasItem_ = false;
   if (partialTaken_) {
     partial_.clear();
     partialTaken_ = false;
   }
   if (pending_.empty()) {
     pending_ = bytes;
-    return;
+    return true;
   }
   // Lines still waiting in the bytes fed before: they go first, so both are kept in one run, in
   // the reader's own buffer. Bytes already taken from its front are dropped once they are at
@@ -44,6 +61,7 @@ void Reader::feed(std::string_view bytes) {
   const std::size_t kept = pending_.size();  // pending_ is backlog_'s end
   backlog_.insert(backlog_.end(), bytes.begin(), bytes.end());
   pending_ = {backlog_.data() + backlog_.size() - kept - bytes.size(), kept + bytes.size()};
+  return true;
 }
 
 void Reader::own() {
@@ -59,6 +77,7 @@ void Reader::own() {
 
 void Reader::finish() {
   finished_ = true;
+  hasItem_ = false;
   // The caller may free its last bytes now: what is pending is the reader's own from here on.
   own();
   if (partialTaken_) {
@@ -67,12 +86,33 @@ void Reader::finish() {
   }
 }
 
+void Reader::reset() {
+  pending_ = {};
+  pendingAt_ = 0;
+  partial_.clear();
+  partialAt_ = 0;
+  partialTaken_ = false;
+  backlog_.clear();
+  skipping_ = false;
+  finished_ = false;
+  hasItem_ = false;
+  lineNumber_ = 0;
+}
+
+void Reader::dropTaken() {
+  if (pending_.empty()) backlog_.clear();
+}
+
 // Inline: the reader's one hot path is next() cutting a line and emit() parsing it.
 inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t offset, bool tooLong) {
-  item_.number = ++counts_.lines;
+  ++counts_.lines;
+  item_.number = ++lineNumber_;
+  hasItem_ = true;
   item_.offset = offset;
   item_.line = line;
   item_.tooLong = tooLong;
+  // The last record of a type that holds a vector goes to the stash, for its type's next line.
+  if (item_.sentence) stash_->keep(item_.sentence->value);
   if (tooLong) {
     item_.sentence = lineTooLongError();
     countRefused(navtap::ErrorKind::kLineTooLong);
@@ -80,10 +120,14 @@ inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t off
   }
   // Built in the item rather than moved into it; should the parse throw, the item holds an error.
   std::destroy_at(&item_.sentence);
+  ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(std::in_place);
   try {
-    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(parser_.parse(line));
+    if (auto parsed = detail::parseInto(parser_, line, *item_.sentence, *stash_); !parsed) {
+      stash_->keep(item_.sentence->value);
+      item_.sentence = std::move(parsed).error();
+    }
   } catch (...) {
-    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(navtap::Error{});
+    item_.sentence = navtap::Error{};
     throw;
   }
   if (item_.sentence) {
@@ -102,6 +146,7 @@ inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t off
 }
 
 const Reader::Item* Reader::next() {
+  hasItem_ = false;
   if (partialTaken_) {
     partial_.clear();
     partialTaken_ = false;
@@ -118,6 +163,7 @@ const Reader::Item* Reader::next() {
       std::size_t lf = findLineEnd(pending_);
       if (lf == std::string_view::npos) {
         take(pending_.size());
+        dropTaken();
         return nullptr;
       }
       take(lf + 1);
@@ -141,12 +187,16 @@ const Reader::Item* Reader::next() {
         skipping_ = true;
         return emit(head, at, true);
       }
-      if (pending_.empty()) return nullptr;
+      if (pending_.empty()) {
+        dropTaken();
+        return nullptr;
+      }
       if (finished_) return emit(lineOf(take(pending_.size())), at, false);
       // A line that the next piece goes on with: its start is kept (at most maxLine_ bytes).
       partialAt_ = at;
       std::string_view start = take(pending_.size());
       partial_.assign(start.begin(), start.end());
+      dropTaken();
       return nullptr;
     }
     // A line begun in an earlier piece: room more bytes without an LF make it too long.
@@ -168,7 +218,10 @@ const Reader::Item* Reader::next() {
     }
     std::string_view rest = take(pending_.size());
     partial_.insert(partial_.end(), rest.begin(), rest.end());
-    if (!finished_) return nullptr;
+    if (!finished_) {
+      dropTaken();
+      return nullptr;
+    }
     partialTaken_ = true;
     return emit(lineOf({partial_.data(), partial_.size()}), partialAt_, false);
   }

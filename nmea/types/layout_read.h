@@ -21,6 +21,7 @@
 #include "nmea/fields/number.h"
 #include "nmea/fields/time_date.h"
 #include "nmea/scan/field_slots.h"
+#include "nmea/scan/record_reuse.h"
 #include "nmea/types/layout.h"
 
 namespace navtap::nmea::layout {
@@ -361,11 +362,12 @@ bool read(FieldReader& reader, R& record, std::size_t offset) {
 }
 
 // The decoder of a record R that is read entirely by its table (R may add nothing to the record
-// type the table names, as Bwc does to BearingDistance), built in place. decodeRecord gives the
-// record, for a decoder that does more with it (RMC signs its variation).
+// type the table names, as Bwc does to BearingDistance), built in place, or reset in place with its
+// vectors' capacity kept when out already holds one (nmea/scan/record_reuse.h). decodeRecord gives
+// the record, for a decoder that does more with it (RMC signs its variation).
 template <class R, const auto& kRows>
 [[gnu::flatten]] R& decodeRecord(FieldReader& reader, const Sentence&, Decoded& out) {
-  R& record = out.emplace<R>();
+  R& record = nmea::detail::reuseRows<R, kRows>(out);
   read<kRows>(reader, record);
   return record;
 }

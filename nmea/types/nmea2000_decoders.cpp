@@ -9,6 +9,7 @@
 
 #include "base/hex.h"
 #include "base/quote.h"
+#include "nmea/scan/record_reuse.h"
 #include "nmea/scan/refusal.h"
 
 namespace navtap::nmea {
@@ -58,28 +59,28 @@ std::uint32_t readHexNumber(FieldReader& f, std::size_t n, const Conversion& c,
   return value;
 }
 
-// Two hexadecimal digits per byte, first pair first; the empty text gives no bytes.
-std::vector<std::uint8_t> readHexBytes(FieldReader& f, std::size_t n, const Conversion& c) {
-  std::vector<std::uint8_t> bytes;
+// Two hexadecimal digits per byte, first pair first, into bytes, which is empty (its capacity
+// kept from an earlier sentence); the empty text gives no bytes.
+void readHexBytes(FieldReader& f, std::size_t n, const Conversion& c,
+                  std::vector<std::uint8_t>& bytes) {
   std::string_view field = f.text(n, c.description);
-  if (f.failed()) return bytes;  // missing, or an error kept before
+  if (f.failed()) return;  // missing, or an error kept before
   for (char ch : field) {
     if (base::hexDigitValue(ch) < 0) {
       failConversion(f, n, c, "invalid hexadecimal data " + quoted(field), field);
-      return {};
+      return;
     }
   }
   if (field.size() % 2 != 0) {
     failConversion(f, n, c, "hexadecimal data " + quoted(field) + " has an odd number of digits",
                    field);
-    return {};
+    return;
   }
   bytes.reserve(field.size() / 2);
   for (std::size_t i = 0; i < field.size(); i += 2) {
     bytes.push_back(static_cast<std::uint8_t>(base::hexDigitValue(field[i]) << 4 |
                                               base::hexDigitValue(field[i + 1])));
   }
-  return bytes;
 }
 
 constexpr Conversion kPgnNumber{"pgn", "failed to parse PGN field"};
@@ -92,24 +93,24 @@ constexpr Conversion kData{"data", "failed to decode data"};
 
 // $--PGN,pppppp,aaaa,c--c: PGN, attribute word, one CAN frame written last byte first.
 void decodePgn(FieldReader& f, const Sentence&, Decoded& out) {
-  Pgn& pgn = out.emplace<Pgn>();
+  Pgn& pgn = detail::reuse(out, &Pgn::data);
   pgn.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   pgn.attributes = static_cast<std::uint16_t>(readHexNumber(f, 2, kAttributes, 4));
   pgn.sent = (pgn.attributes & 0x8000) != 0;
   pgn.priority = (pgn.attributes >> 12) & 0x7;
   pgn.dataLength = (pgn.attributes >> 8) & 0xf;
   pgn.address = static_cast<std::uint8_t>(pgn.attributes & 0xff);
-  pgn.data = readHexBytes(f, 3, kData);
+  readHexBytes(f, 3, kData, pgn.data);
   std::reverse(pgn.data.begin(), pgn.data.end());
 }
 
 // $PCDIN,pppppp,tttttttt,ss,c--c: PGN, timestamp, source address, the message first byte first.
 void decodeCdin(FieldReader& f, const Sentence&, Decoded& out) {
-  Cdin& cdin = out.emplace<Cdin>();
+  Cdin& cdin = detail::reuse(out, &Cdin::data);
   cdin.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   cdin.timestamp = readHexNumber(f, 2, kTimestamp, 8);
   cdin.source = static_cast<std::uint8_t>(readHexNumber(f, 3, kSource, 2));
-  cdin.data = readHexBytes(f, 4, kData);
+  readHexBytes(f, 4, kData, cdin.data);
 }
 
 }  // namespace navtap::nmea

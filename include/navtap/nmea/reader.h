@@ -23,22 +23,31 @@
 // kept until its end arrives. A program that feeds without draining costs time and memory in
 // proportion to what is pending: the reader keeps every fed byte that no item has taken. An item,
 // and every view in it (line, and those of its sentence), is valid until the next call of next(),
-// feed() or finish(), or the reader's destruction.
+// feed(), finish() or reset(), or the reader's destruction.
 //
-// Moves and threads. A Reader is movable, not copyable. The moved-to reader goes on with the
-// stream where the moved-from one stood, and its current item stays valid; the moved-from reader
-// may only be assigned to or destroyed. A Reader holds its own copy of the Parser and has no lock:
-// one thread at a time may use it, while separate readers may run in separate threads at once.
+// Moves and threads. A Reader is movable, not copyable. An item pointer belongs to the reader
+// object that gave it: after a move, the moved-to reader goes on with the stream where the
+// moved-from one stood, and its current() gives the current item (the old pointer does not);
+// the moved-from reader may only be assigned to or destroyed. A Reader holds its own copy of the
+// Parser and has no lock: one thread at a time may use it, while separate readers may run in
+// separate threads at once.
 //
-// Allocation. Once running, an accepted line of at most 32 fields allocates nothing (the first
-// sentence of each data type adds that type to the counts); a refused line's message, a longer
-// sentence's field list and the copy of an unfinished line's start may allocate.
+// Allocation. Once running, an accepted line allocates nothing when it has at most 32 fields and
+// none of its lists (XDR's measurements, RTE's waypoints, ALC's and DSE's entries, TLB's labels,
+// PGN's and CDIN's bytes) is longer than in an earlier accepted sentence of its type, whatever
+// other types came between: the reader keeps one record of each such type for the next sentence
+// of the type. The first sentence of each data type adds that type to the counts; a refused
+// line's message, a longer sentence's field list, a longer list than before and the copy of an
+// unfinished line's start may allocate.
+//
+// A range over a std::istream, items(in), is in <navtap/nmea/items.h>, included below.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +59,12 @@
 
 namespace navtap::nmea {
 
+namespace detail {
+class RecordStash;
+}  // namespace detail
+
+class ItemRange;
+
 // What a reader has seen so far.
 struct ReaderCounts {
   struct TypeCount {
@@ -57,6 +72,7 @@ struct ReaderCounts {
     std::uint64_t count = 0;
   };
 
+  // Counts run on over reset(): a reader that reads several streams counts them all.
   std::uint64_t lines = 0;     // items given, accepted or not
   std::uint64_t accepted = 0;  // lines that parsed
   // Accepted sentences by data type, in the order each type was first seen. Each type counts
@@ -70,12 +86,15 @@ struct ReaderCounts {
   std::uint64_t refusedOf(navtap::ErrorKind kind) const {
     return refusedByKind[static_cast<std::size_t>(kind)];
   }
+  // The accepted sentences of the data type with this text ("GGA", as Sentence::type gives it),
+  // all of its entries together; 0 for a type never seen.
+  std::uint64_t acceptedOf(std::string_view type) const;
 };
 
 class Reader {
  public:
   struct Item {
-    std::uint64_t number = 0;  // the line number, from 1
+    std::uint64_t number = 0;  // the line number in the stream, from 1
     std::uint64_t offset = 0;  // the stream offset of the line's first byte, from 0
     // The line without its LF and CR; of a too-long line, its first maxLine bytes.
     std::string_view line;
@@ -88,29 +107,48 @@ class Reader {
   // line in bytes before its LF (at least 1).
   explicit Reader(Parser parser = Parser(), std::size_t maxLine = kMaxLine);
 
-  Reader(Reader&&) = default;
-  Reader& operator=(Reader&&) = default;
+  Reader(Reader&&);
+  Reader& operator=(Reader&&);
+  ~Reader();
 
-  // Hands the reader the stream's next bytes (see Lifetimes above). Bytes fed while earlier ones
-  // still hold lines not taken are kept behind them, both in the reader's own buffer. Feeding
-  // after finish() is not allowed: the bytes are ignored.
-  void feed(std::string_view bytes);
+  // Hands the reader the stream's next bytes (see Lifetimes above) and gives true. Bytes fed
+  // while earlier ones still hold lines not taken are kept behind them, both in the reader's own
+  // buffer. After finish(), the stream has ended: feed() takes nothing and gives false (reset()
+  // starts a new stream).
+  bool feed(std::string_view bytes);
   // A temporary string would be gone before its lines are cut: keep the bytes in a variable.
-  void feed(std::string&&) = delete;
+  bool feed(std::string&&) = delete;
 
   // Says that the stream has ended: the bytes after its last LF, if any, become the final line.
+  // Once more is harmless.
   void finish();
+  // Whether finish() has been called since the reader was made or reset.
+  bool finished() const { return finished_; }
+
+  // Starts a new stream: the bytes pending of the old one, and its unfinished last line, are
+  // dropped, and line numbers and offsets start again from 1 and 0. The counts go on (a new
+  // Reader counts from nothing). The current item is gone.
+  void reset();
 
   // The next line's item, or nullptr when the bytes fed so far hold no further complete line
   // (feed more, or finish()).
   const Item* next();
+  // The item that next() gave last, while it is valid: nullptr before the first, once next() has
+  // given nothing, and after feed(), finish() or reset().
+  const Item* current() const { return hasItem_ ? &item_ : nullptr; }
+
+  // The bytes of the stream the reader holds copies of: an unfinished line's start and the
+  // bytes kept while earlier ones wait. Once next() has given nothing, at most maxLine; after a
+  // feed(), less than maxLine plus twice the bytes fed and not yet taken by an item.
+  std::size_t heldBytes() const { return partial_.size() + backlog_.size(); }
 
   const ReaderCounts& counts() const { return counts_; }
 
   // Reads in to its end, in blocks, calling onItem(const Item&) for every line, and finishes
   // the stream. A file should be opened with std::ios::binary, so that a 0x1A byte or a CR LF
   // reaches the reader unchanged on Windows. Fails, with the items up to there given, when the
-  // stream reports a read error (badbit).
+  // stream reports a read error (badbit); fails without reading when the reader has finished
+  // ("nmea: the stream has ended": reset() first to read another stream).
   template <class OnItem>
   navtap::Result<void> read(std::istream& in, OnItem&& onItem);
 
@@ -125,8 +163,13 @@ class Reader {
   }
   // Makes the pending bytes the reader's own (in backlog_), unless they are already.
   void own();
+  // Drops the reader's buffer once every byte of it is taken (nothing is pending).
+  void dropTaken();
   // Reads the stream's next block into block; its size, 0 at the end (or on an error).
   static std::size_t readBlock(std::istream& in, std::vector<char>& block);
+  // The error of read() on a finished reader.
+  static navtap::Error streamEnded();
+  friend class ItemRange;  // reads in blocks as read() does
 
   Parser parser_;
   std::size_t maxLine_;
@@ -138,8 +181,12 @@ class Reader {
   std::vector<char> backlog_;    // bytes fed before earlier ones were all taken
   bool skipping_ = false;        // in a too-long line, dropping bytes up to its LF
   bool finished_ = false;
+  bool hasItem_ = false;          // item_ is the current item
+  std::uint64_t lineNumber_ = 0;  // the current item's number in this stream
   Item item_;
   ReaderCounts counts_;
+  // A record of each type that holds a vector, for the next line of its type.
+  std::unique_ptr<detail::RecordStash> stash_;
   // By a type's index: where its count is in counts_.acceptedByType, plus one (0: not counted yet,
   // or kUntypedIndex, whose sentences count by their text).
   std::vector<std::uint32_t> countOfType_;
@@ -147,6 +194,7 @@ class Reader {
 
 template <class OnItem>
 navtap::Result<void> Reader::read(std::istream& in, OnItem&& onItem) {
+  if (finished_) return streamEnded();
   std::vector<char> block;
   while (std::size_t n = readBlock(in, block)) {
     feed(std::string_view(block.data(), n));
@@ -159,3 +207,5 @@ navtap::Result<void> Reader::read(std::istream& in, OnItem&& onItem) {
 }
 
 }  // namespace navtap::nmea
+
+#include "navtap/nmea/items.h"
