@@ -51,7 +51,8 @@ R& reuseRows(Decoded& out) {
   using Rows = std::remove_cvref_t<decltype(kRows)>;
   constexpr bool kGrowing = []<std::size_t... I>(std::index_sequence<I...>) {
     return (growingRow<std::tuple_element_t<I, Rows>>() || ...);
-  }(std::make_index_sequence<std::tuple_size_v<Rows>>{});
+  }
+  (std::make_index_sequence<std::tuple_size_v<Rows>>{});
   if constexpr (kGrowing) {
     if (R* kept = std::get_if<R>(&out)) [[unlikely]] {
       R fresh;
@@ -61,8 +62,10 @@ R& reuseRows(Decoded& out) {
               using Row = std::remove_cvref_t<decltype(row)>;
               if constexpr (growingRow<Row>()) {
                 auto member = [&] {
-                  if constexpr (layout::kIsList<Row>) return row.items;
-                  else return row.entries;
+                  if constexpr (layout::kIsList<Row>)
+                    return row.items;
+                  else
+                    return row.entries;
                 }();
                 (kept->*member).clear();
                 (fresh.*member).swap(kept->*member);
