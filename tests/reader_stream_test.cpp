@@ -145,8 +145,8 @@ TEST(ReaderStream, AcceptedOfCountsByTypeText) {
 }
 
 static_assert(std::ranges::input_range<navtap::nmea::ItemRange>);
-static_assert(std::same_as<std::ranges::range_reference_t<navtap::nmea::ItemRange>,
-                           const Reader::Item&>);
+static_assert(
+    std::same_as<std::ranges::range_reference_t<navtap::nmea::ItemRange>, const Reader::Item&>);
 
 TEST(ReaderStream, ItemsGivesEveryLineOfAStream) {
   std::istringstream in(kStream, std::ios::binary);

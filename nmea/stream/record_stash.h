@@ -37,16 +37,23 @@ class RecordStash {
   // its place (nothing, or an older spare).
   void keep(Decoded& value) {
     const int slot = kSlot[value.index()];
-    if (slot >= 0) std::swap(spare_[static_cast<std::size_t>(slot)], value);
+    if (slot >= 0) [[unlikely]]
+      trade(slot, value);
   }
   // Puts the spare record of the built-in type index, if any, into out, a fresh sentence's value.
   void lend(std::uint32_t index, Decoded& out) {
     if (index >= kSlot.size()) return;
     const int slot = kSlot[index];
-    if (slot >= 0) std::swap(spare_[static_cast<std::size_t>(slot)], out);
+    if (slot >= 0) [[unlikely]]
+      trade(slot, out);
   }
 
  private:
+  // Out of line: a swap of two values of Decoded is a switch over all of its records, which would
+  // crowd the parse it sits in for the few types that hold a vector.
+  [[gnu::noinline]] void trade(int slot, Decoded& value) {
+    std::swap(spare_[static_cast<std::size_t>(slot)], value);
+  }
   static constexpr std::array<int, std::variant_size_v<Decoded>> kSlot = GrowingRecords::slots();
 
   std::array<Decoded, GrowingRecords::kCount> spare_;
