@@ -105,7 +105,7 @@ BodyScan cutBody(std::string_view body, Sentence& s) {
 
 // Recognises line into s: the error of the first failing check, or success.
 navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
-                               Sentence& s) {
+                               const ParserOptions& options, Sentence& s) {
   std::string_view text = trimSpace(line);
   if (text.empty()) {
     return refusal(ErrorKind::kEmptyInput, "nmea: can not parse empty input");
@@ -150,11 +150,16 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   }
   readAddress(s);
 
-  if (checksum.empty()) {
-    return refusal(ErrorKind::kNoChecksumSeparator,
-                   "nmea: sentence does not contain checksum separator");
-  }
-  if (!checksumMatches(checksum, sum)) {
+  s.hasChecksum = true;
+  if (checksum.empty()) [[unlikely]] {
+    // The star is the text's end when there is none: the body is all of the text after the start.
+    const bool noStar = scan.star + 1 == text.size();
+    if (!options.checksumOptional || !noStar) {
+      return refusal(ErrorKind::kNoChecksumSeparator,
+                     "nmea: sentence does not contain checksum separator");
+    }
+    s.hasChecksum = false;
+  } else if (!checksumMatches(checksum, sum)) {
     return checksumMismatch(ErrorKind::kChecksumMismatch, sum, checksum);
   }
 
@@ -167,6 +172,9 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   } else if (const TypeEntry* entry = findType(s.type, s.start)) {
     s.typeIndex = entry->index;
     entry->decode(reader, s, s.value);
+  } else if (options.keepUnknownTypes) {
+    s.typeIndex = kUntypedIndex;
+    s.value.emplace<Unknown>(Unknown{s.address, s.talker, s.type});
   } else {
     return unsupportedType(s.talker, s.type);
   }
@@ -176,13 +184,14 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
 
 }  // namespace
 
-Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
+Parser::Parser(std::vector<AddedType> added, ParserOptions options)
+    : added_(std::move(added)), options_(options) {}
 
 navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // The sentence is built inside the result that carries it out, so that neither its fields nor
   // its record are copied on the way.
   navtap::Result<Sentence> result{std::in_place};
-  if (auto recognised = recognise(line, added_, *result); !recognised) {
+  if (auto recognised = recognise(line, added_, options_, *result); !recognised) {
     result = std::move(recognised).error();
   }
   return result;
