@@ -1,7 +1,7 @@
 // The printing of errors, here so that error.h needs only <iosfwd>.
-#include <ostream>
-
 #include "navtap/error.h"
+
+#include <ostream>
 
 namespace navtap {
 

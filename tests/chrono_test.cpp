@@ -1,5 +1,7 @@
 // Time and Date as std::chrono values and back: the calendar's edges, what the parser accepts and
 // the calendar refuses, the leap second, and the century of two-digit years.
+#include "navtap/nmea/chrono.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <string>
 #include <variant>
 
-#include "navtap/nmea/chrono.h"
 #include "navtap/nmea/parser.h"
 #include "navtap/nmea/values.h"
 #include "support/checksum.h"
@@ -25,7 +26,7 @@ TEST(FullYear, TwoDigitsTakeTheCenturyOfTheEpochs) {
     int twoDigits;
     std::optional<int> full;
   };
-  const Row rows[] = {{80, 1980}, {99, 1999}, {0, 2000}, {24, 2024},
+  const Row rows[] = {{80, 1980}, {99, 1999},         {0, 2000},          {24, 2024},
                       {79, 2079}, {-1, std::nullopt}, {100, std::nullopt}};
   for (const Row& row : rows) {
     EXPECT_EQ(nmea::fullYear(row.twoDigits), row.full) << row.twoDigits;
@@ -52,8 +53,8 @@ TEST(ChronoTime, TimesOfDayAndWhatNoDayHas) {
   };
   for (const Row& row : rows) {
     const nmea::Time& t = row.time;
-    SCOPED_TRACE(testing::Message() << t.hour << ':' << t.minute << ':' << t.second << '.'
-                                    << t.millisecond);
+    SCOPED_TRACE(testing::Message()
+                 << t.hour << ':' << t.minute << ':' << t.second << '.' << t.millisecond);
     EXPECT_EQ(nmea::sinceMidnight(t), row.since);
     const auto hms = nmea::timeOfDay(t);
     ASSERT_EQ(hms.has_value(), row.since.has_value());
@@ -85,18 +86,12 @@ TEST(ChronoDate, CalendarDatesAndWhatTheCalendarHasNot) {
   };
   const Row rows[] = {
       {{29, 2, 0}, year(2000) / 2 / 29},  // divisible by 400: a leap year
-      {{29, 2, 24}, year(2024) / 2 / 29},
-      {{29, 2, 23}, std::nullopt},
-      {{28, 2, 99}, year(1999) / 2 / 28},
-      {{1, 1, 80}, year(1980) / 1 / 1},
-      {{31, 12, 79}, year(2079) / 12 / 31},
-      {{23, 3, 94}, year(1994) / 3 / 23},
-      {{31, 2, 24}, std::nullopt},
-      {{31, 4, 24}, std::nullopt},
-      {{1, 13, 24}, std::nullopt},
-      {{0, 1, 24}, std::nullopt},
-      {{1, 0, 24}, std::nullopt},
-      {{1, 1, -1}, std::nullopt},  // a signed year field
+      {{29, 2, 24}, year(2024) / 2 / 29},   {{29, 2, 23}, std::nullopt},
+      {{28, 2, 99}, year(1999) / 2 / 28},   {{1, 1, 80}, year(1980) / 1 / 1},
+      {{31, 12, 79}, year(2079) / 12 / 31}, {{23, 3, 94}, year(1994) / 3 / 23},
+      {{31, 2, 24}, std::nullopt},          {{31, 4, 24}, std::nullopt},
+      {{1, 13, 24}, std::nullopt},          {{0, 1, 24}, std::nullopt},
+      {{1, 0, 24}, std::nullopt},           {{1, 1, -1}, std::nullopt},  // a signed year field
   };
   for (const Row& row : rows) {
     const nmea::Date& d = row.date;
@@ -124,7 +119,8 @@ TEST(ChronoSysTime, DateAndTimeMakeOneInstant) {
     std::optional<sys_time<milliseconds>> at;
   };
   const Row rows[] = {
-      {{23, 3, 94}, {12, 35, 19, 250},
+      {{23, 3, 94},
+       {12, 35, 19, 250},
        sys_days(year(1994) / 3 / 23) + hours(12) + minutes(35) + seconds(19) + milliseconds(250)},
       {{1, 1, 80}, {0, 0, 0, 0}, sys_days(year(1980) / 1 / 1)},
       {{31, 12, 79}, {23, 59, 59, 999}, sys_days(year(2080) / 1 / 1) - milliseconds(1)},
@@ -134,9 +130,9 @@ TEST(ChronoSysTime, DateAndTimeMakeOneInstant) {
       {{1, 1, 24}, {99, 60, 61, 0}, std::nullopt},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.date.day << '/' << row.date.month << '/'
-                                    << row.date.year << ' ' << row.time.hour << ':'
-                                    << row.time.minute << ':' << row.time.second);
+    SCOPED_TRACE(testing::Message()
+                 << row.date.day << '/' << row.date.month << '/' << row.date.year << ' '
+                 << row.time.hour << ':' << row.time.minute << ':' << row.time.second);
     EXPECT_EQ(nmea::sysTime(row.date, row.time), row.at);
     if (row.at && row.time.millisecond < 1000) {
       EXPECT_EQ(nmea::nmeaDateTime(*row.at), (nmea::DateTime{row.date, row.time}));
@@ -152,9 +148,8 @@ TEST(ChronoSysTime, AParsedRmcGivesItsInstant) {
   auto sentence = nmea::Parser().parse(line);
   ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
   const auto& rmc = std::get<nmea::Rmc>(sentence->value);
-  EXPECT_EQ(nmea::sysTime(*rmc.date, *rmc.time),
-            sys_days(year(1994) / 3 / 23) + hours(12) + minutes(35) + seconds(19) +
-                milliseconds(250));
+  EXPECT_EQ(nmea::sysTime(*rmc.date, *rmc.time), sys_days(year(1994) / 3 / 23) + hours(12) +
+                                                     minutes(35) + seconds(19) + milliseconds(250));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // OwnedSentence keeps every view of its sentence valid after the caller's line is overwritten and
 // freed, through copies, moves and a vector's reallocations. Run under AddressSanitizer too, where
 // any view left pointing into a freed buffer fails the read.
+#include "navtap/nmea/owned_sentence.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "navtap/nmea/owned_sentence.h"
 #include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 

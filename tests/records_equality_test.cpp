@@ -23,8 +23,8 @@ template <std::size_t... I>
 constexpr bool everyAlternativeComparable(std::index_sequence<I...>) {
   return (std::equality_comparable<std::variant_alternative_t<I, nmea::Decoded>> && ...);
 }
-static_assert(everyAlternativeComparable(
-    std::make_index_sequence<std::variant_size_v<nmea::Decoded>>()));
+static_assert(
+    everyAlternativeComparable(std::make_index_sequence<std::variant_size_v<nmea::Decoded>>()));
 static_assert(std::equality_comparable<nmea::Decoded>);
 static_assert(std::equality_comparable<nmea::TagBlock>);
 

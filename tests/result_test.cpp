@@ -1,13 +1,13 @@
 // Result's chaining members: what each passes on for a value and for an error, in which value
 // category, and the Result<void> forms.
+#include "navtap/result.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include "navtap/result.h"
 
 namespace {
 
@@ -173,10 +173,8 @@ TEST(ResultVoid, MembersTakeNothingForTheValue) {
       {"and_then on a success", success.and_then(fine), nullptr},
       {"and_then failing", success.and_then(fail), "late"},
       {"and_then on an error", failure.and_then(fine), "bad"},
-      {"or_else on a success", success.or_else([](const Error&) {
-         return Result<void>(Error{"never"});
-       }),
-       nullptr},
+      {"or_else on a success",
+       success.or_else([](const Error&) { return Result<void>(Error{"never"}); }), nullptr},
       {"or_else recovering", failure.or_else(retry), nullptr},
       {"transform_error on a success", success.transform_error(rename), nullptr},
       {"transform_error on an error", failure.transform_error(rename), "bad!"},
