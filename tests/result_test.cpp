@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -153,6 +154,9 @@ TEST(Result, AnRvalueErrorIsMovedIntoTheContinuation) {
   });
   EXPECT_EQ(out.error().message.data(), bytes);
 }
+
+// The parser makes and checks several on every line: the members add nothing to its size.
+static_assert(sizeof(Result<void>) == sizeof(std::optional<Error>));
 
 TEST(ResultVoid, MembersTakeNothingForTheValue) {
   struct Row {
