@@ -1,5 +1,7 @@
 #include "nmea/epoch/epoch_calendar.h"
 
+#include "navtap/nmea/values.h"
+
 namespace navtap::nmea {
 namespace {
 
@@ -20,7 +22,7 @@ std::optional<CalendarDate> checkedDate(std::int64_t year, std::int64_t month, s
 
 std::optional<std::int64_t> fullYear(std::int64_t twoDigits) {
   if (twoDigits < 0 || twoDigits > 99) return std::nullopt;
-  return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits;
+  return fullYear(static_cast<int>(twoDigits));  // navtap/nmea/values.h: the one century rule
 }
 
 CalendarDate nextDay(const CalendarDate& date) {

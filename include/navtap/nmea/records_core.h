@@ -12,12 +12,16 @@ namespace navtap::nmea {
 struct Query {
   std::string_view destinationTalker;  // GP
   std::string_view requestedSentence;  // GGA
+
+  bool operator==(const Query&) const = default;
 };
 
 // $PMTK001: MediaTek's acknowledgement of a command.
 struct Mtk001 {
   std::optional<std::int64_t> command;
   std::optional<std::int64_t> flag;
+
+  bool operator==(const Mtk001&) const = default;
 };
 
 // A sentence of a type that neither the built-in nor the added types know, accepted as it stands

@@ -22,6 +22,9 @@ struct TagBlock {
   std::optional<std::int64_t> relativeTime;  // r
   std::string_view source;                   // s
   std::string_view text;                     // t
+
+  // Equal when every value is; the texts compare as text, wherever they lie.
+  bool operator==(const TagBlock&) const = default;
 };
 
 struct Sentence {
