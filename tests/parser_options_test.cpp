@@ -91,9 +91,15 @@ struct KeptCase {
 
 TEST(ParserOptions, UnknownTypesKeptWithTheirFields) {
   const KeptCase kCases[] = {
-      {test::sealed("$PUBX,00,081350.00,4717.113210,N"), "PUBX", "P", "UBX",
+      {test::sealed("$PUBX,00,081350.00,4717.113210,N"),
+       "PUBX",
+       "P",
+       "UBX",
        {"00", "081350.00", "4717.113210", "N"}},
-      {test::sealed("$GPGST,172814.0,0.006,,0.020"), "GPGST", "GP", "GST",
+      {test::sealed("$GPGST,172814.0,0.006,,0.020"),
+       "GPGST",
+       "GP",
+       "GST",
        {"172814.0", "0.006", "", "0.020"}},
       {test::sealed("!AIXYZ,1"), "AIXYZ", "AI", "XYZ", {"1"}},
       {"$GNFOO,a,b", "GNFOO", "GN", "FOO", {"a", "b"}},  // without a checksum: both options
@@ -113,7 +119,8 @@ TEST(ParserOptions, UnknownTypesKeptWithTheirFields) {
               c.fields);
   }
   // Known types, built in and added, decode as always.
-  auto gga = parser.parse(test::sealed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,,,,"));
+  auto gga =
+      parser.parse(test::sealed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,,,,"));
   ASSERT_TRUE(gga.has_value()) << gga.error().message;
   EXPECT_TRUE(std::holds_alternative<navtap::nmea::Gga>(gga->value));
   auto mtk = parser.parse("$PMTK001,604,3*32");

@@ -132,6 +132,15 @@ TEST_F(RecordsEquality, TheSameLineFromTwoBuffersDecodesEqual) {
     EXPECT_FALSE(a->value != b->value);
     covered.insert(a->value.index());
   }
+  // A type no table knows, where the parser keeps one: its record is its address.
+  const nmea::Parser keeping({}, {.keepUnknownTypes = true});
+  const std::string ubx = test::sealed("$PUBX,00,081350.00"), ubxAgain = " " + ubx;
+  const std::string gst = test::sealed("$GPGST,172814.0,0.006");
+  auto a = keeping.parse(ubx), b = keeping.parse(ubxAgain), c = keeping.parse(gst);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_TRUE(a->value == b->value);
+  EXPECT_FALSE(a->value == c->value);
+  covered.insert(a->value.index());
   for (std::size_t i = 1; i < std::variant_size_v<nmea::Decoded>; ++i) {
     EXPECT_TRUE(covered.contains(i)) << "no sample decodes to alternative " << i;
   }

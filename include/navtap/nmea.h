@@ -9,12 +9,15 @@
 // The parts, each in a header of its own for a program that wants less:
 //   navtap/nmea/parser.h          Parser, its options and added types; navtapParser()
 //   navtap/nmea/sentence.h        Sentence, TagBlock; navtap/nmea/records.h: the records
+//   navtap/nmea/owned_sentence.h  OwnedSentence: a sentence that keeps its own line
 //   navtap/nmea/field_reader.h    FieldReader, for an added type's decoder
 //   navtap/nmea/reader.h          Reader: a byte stream in, one item per line out
 //   navtap/nmea/line.h            the line rule, kMaxLine
 //   navtap/nmea/writer.h          SentenceWriter, writeSentence, checksum()
 //   navtap/nmea/record_writers.h  writeGga ... writeTxt, writeRecord
 //   navtap/nmea/epoch_assembler.h EpochAssembler: sentences in, one Epoch and Sky per second
+// and, not included here for the weight of <chrono>:
+//   navtap/nmea/chrono.h          Time and Date to std::chrono and back
 #pragma once
 
 #include "navtap/error.h"
@@ -22,6 +25,7 @@
 #include "navtap/nmea/epoch_assembler.h"
 #include "navtap/nmea/field_reader.h"
 #include "navtap/nmea/line.h"
+#include "navtap/nmea/owned_sentence.h"
 #include "navtap/nmea/parser.h"
 #include "navtap/nmea/reader.h"
 #include "navtap/nmea/record_writers.h"

@@ -20,7 +20,7 @@ std::optional<CalendarDate> checkedDate(std::int64_t year, std::int64_t month, s
   return CalendarDate{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-std::optional<std::int64_t> fullYear(std::int64_t twoDigits) {
+std::optional<std::int64_t> centuryYear(std::int64_t twoDigits) {
   if (twoDigits < 0 || twoDigits > 99) return std::nullopt;
   return fullYear(static_cast<int>(twoDigits));  // navtap/nmea/values.h: the one century rule
 }

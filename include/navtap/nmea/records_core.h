@@ -31,6 +31,8 @@ struct Unknown {
   std::string_view address;  // PUBX, GPGST: the address field as received
   std::string_view talker;   // as Sentence::talker: "P" for a proprietary sentence
   std::string_view type;     // as Sentence::type: UBX, GST
+
+  bool operator==(const Unknown&) const = default;
 };
 
 }  // namespace navtap::nmea
