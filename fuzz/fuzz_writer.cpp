@@ -1,8 +1,10 @@
 // libFuzzer target: the sentence writer against the parser. For any line the parser accepts,
-// writing its start character, address field and data fields again gives Sentence::raw byte for
-// byte, but for a lower-case checksum, which comes out upper-case; written with its tag block as
-// well, the line parses back to the same tag-block values. The writer may refuse only a sentence
-// that holds a byte no field can carry, and in strict mode one outside printable ASCII.
+// writing its start character, address field and data fields again in the verbatim form gives
+// Sentence::raw byte for byte, but for a lower-case checksum, which comes out upper-case; the
+// verbatim form refuses only a line holding an LF inside (no stream of lines delivers one). In the
+// checked form the writer may refuse only a sentence that holds a byte NMEA reserves; in strict
+// mode also one outside printable ASCII, or one over 82 characters with CR LF. Written with its
+// tag block as well, the line parses back to the same tag-block values.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,32 +21,38 @@ using navtap::nmea::Sentence;
 using navtap::nmea::TagBlock;
 using navtap::nmea::WriteOptions;
 
-// The bytes that the writer refuses in any field, written out again here rather than taken from
-// the writer: , * $ ! \ ^ ~ CR LF DEL.
-bool reserved(unsigned char c) {
-  return c == ',' || c == '*' || c == '$' || c == '!' || c == '\\' || c == '^' || c == '~' ||
-         c == '\r' || c == '\n' || c == 0x7F;
+using navtap::nmea::FieldText;
+
+// The bytes that the checked form refuses in any field, written out again here rather than taken
+// from the writer: , * $ ! \ ^ ~ CR LF DEL; the verbatim form refuses only those that break the
+// frame, , * \ LF.
+bool refused(unsigned char c, FieldText form) {
+  if (c == ',' || c == '*' || c == '\\' || c == '\n') return true;
+  return form == FieldText::kChecked &&
+         (c == '$' || c == '!' || c == '^' || c == '~' || c == '\r' || c == 0x7F);
 }
 
-bool unwritable(std::string_view text, bool strict) {
+bool unwritable(std::string_view text, WriteOptions o) {
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
-    if (reserved(c) || (strict && (c < 0x20 || c > 0x7E))) return true;
+    if (refused(c, o.text) || (o.strict && (c < 0x20 || c > 0x7E))) return true;
   }
   return false;
 }
 
-bool sentenceUnwritable(const Sentence& s, bool strict) {
-  if (unwritable(s.address, strict)) return true;
+bool sentenceUnwritable(const Sentence& s, WriteOptions o) {
+  // From the start character to the LF: raw ends in "*hh", CR LF follows.
+  if (o.strict && s.raw.size() + 2 > navtap::nmea::kStrictSentenceLength) return true;
+  if (unwritable(s.address, o)) return true;
   for (std::string_view f : s.fields) {
-    if (unwritable(f, strict)) return true;
+    if (unwritable(f, o)) return true;
   }
   return false;
 }
 
-bool tagBlockUnwritable(const TagBlock& t, bool strict) {
-  return unwritable(t.destination, strict) || unwritable(t.grouping, strict) ||
-         unwritable(t.source, strict) || unwritable(t.text, strict);
+bool tagBlockUnwritable(const TagBlock& t, WriteOptions o) {
+  return unwritable(t.destination, o) || unwritable(t.grouping, o) || unwritable(t.source, o) ||
+         unwritable(t.text, o);
 }
 
 std::string written(const Sentence& s, WriteOptions options, const TagBlock& tags,
@@ -56,10 +64,10 @@ std::string written(const Sentence& s, WriteOptions options, const TagBlock& tag
   return out;
 }
 
-void checkSentence(std::string_view line, const Sentence& s, bool strict) {
+void checkSentence(std::string_view line, const Sentence& s, WriteOptions options) {
   navtap::Result<void> result;
-  std::string out = written(s, WriteOptions{strict, false}, TagBlock{}, result);
-  bool refusable = sentenceUnwritable(s, strict);
+  std::string out = written(s, options, TagBlock{}, result);
+  bool refusable = sentenceUnwritable(s, options);
   if (!result) {
     if (!refusable)
       fuzz::fail("the writer refused a writable sentence: " + result.error().message, line);
@@ -74,15 +82,38 @@ void checkSentence(std::string_view line, const Sentence& s, bool strict) {
   if (out != want) fuzz::fail("written again, the sentence differs: " + out, line);
 }
 
+// Each field written in the escaped form is never refused, holds no reserved byte but the '^' of
+// its escapes, and unescapes to the field again.
+void checkEscaped(std::string_view line, const Sentence& s) {
+  for (std::string_view f : s.fields) {
+    std::string out;
+    navtap::nmea::SentenceWriter w(out, '$', "GPTXT",
+                                   WriteOptions{false, false, FieldText::kEscaped});
+    w.text(f);
+    if (auto done = w.finish(); !done) {
+      fuzz::fail("the escaped form refused a field: " + done.error().message, line);
+    }
+    std::string_view field = std::string_view(out).substr(7, out.size() - 10);
+    for (char c : field) {
+      if (c != '^' && refused(static_cast<unsigned char>(c), FieldText::kChecked)) {
+        fuzz::fail("an escaped field holds a reserved byte", out);
+      }
+    }
+    auto back = navtap::nmea::unescape(field);
+    if (!back || *back != f) fuzz::fail("an escaped field does not unescape to itself", out);
+  }
+}
+
 // The parser keeps the codes c, d, g, n, r, s and t: written from those values, the tag block
 // must give them back.
 void checkTagBlock(std::string_view line, const navtap::nmea::Parser& parser, const Sentence& s) {
   const TagBlock& t = s.tagBlock;
-  if (sentenceUnwritable(s, false)) return;
+  const WriteOptions options{false, false, FieldText::kVerbatim};
+  if (sentenceUnwritable(s, options)) return;
   navtap::Result<void> result;
-  std::string out = written(s, WriteOptions{false, false}, t, result);
+  std::string out = written(s, options, t, result);
   if (!result) {
-    if (!tagBlockUnwritable(t, false)) {
+    if (!tagBlockUnwritable(t, options)) {
       fuzz::fail("the writer refused a writable tag block: " + result.error().message, line);
     }
     return;
@@ -108,8 +139,11 @@ void check(std::string_view line) {
   std::string_view exact(copy.data(), copy.size());
   auto sentence = parser.parse(exact);
   if (!sentence) return;
-  checkSentence(exact, *sentence, false);
-  checkSentence(exact, *sentence, true);
+  for (FieldText form : {FieldText::kChecked, FieldText::kVerbatim}) {
+    checkSentence(exact, *sentence, WriteOptions{false, false, form});
+    checkSentence(exact, *sentence, WriteOptions{true, false, form});
+  }
+  checkEscaped(exact, *sentence);
   checkTagBlock(exact, parser, *sentence);
 }
 

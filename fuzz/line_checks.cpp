@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "app/reading_loop.h"
 #include "app/report.h"
@@ -138,7 +139,34 @@ std::string checkParse(std::string_view line) {
   return "ok: " + describe(s);
 }
 
+// The library's options only let through what navtap refuses for want of a checksum or of a known
+// type: every other outcome, accepted or refused, is navtap's own.
+void checkOptions(std::string_view line) {
+  static const navtap::nmea::Parser lenient({navtap::nmea::mtk001()},
+                                            {.checksumOptional = true, .keepUnknownTypes = true});
+  ExactCopy copy(line);
+  auto strict = navtap::app::processParser().parse(copy.view());
+  auto loose = lenient.parse(copy.view());
+  if (strict) {
+    if (!loose || describe(*loose) != describe(*strict) || !loose->hasChecksum)
+      fail("an option changes an accepted line", line);
+    return;
+  }
+  const navtap::ErrorKind kind = strict.error().kind;
+  if (kind == navtap::ErrorKind::kUnsupportedType) {
+    if (!loose || !std::holds_alternative<navtap::nmea::Unknown>(loose->value))
+      fail("an unknown type is not kept", line);
+  } else if (kind == navtap::ErrorKind::kNoChecksumSeparator) {
+    if (loose && loose->hasChecksum) fail("a sentence without checksum said to have one", line);
+    if (!loose && loose.error().kind == navtap::ErrorKind::kChecksumMismatch)
+      fail("a missing checksum compared", line);
+  } else if (loose || loose.error().message != strict.error().message) {
+    fail("an option changes a refusal", line);
+  }
+}
+
 void checkLine(std::string_view line) {
+  checkOptions(line);
   std::string got = checkParse(line);
   if (got.rfind("ok: ", 0) == 0) {
     std::string lowered = lowerChecksums(line);

@@ -111,6 +111,15 @@ void sameNumber(std::optional<double> got, std::optional<double> want, int decim
   near(got, want, 0.5 * std::pow(10.0, -decimals), what);
 }
 
+// Degrees on a circle: 360 is written as 0, the same direction.
+void sameAngle(std::optional<double> got, std::optional<double> want, int decimals,
+               std::string_view what) {
+  if (got && want && *got == 0 && std::fabs(*want - 360) <= 0.5 * std::pow(10.0, -decimals)) {
+    return;
+  }
+  sameNumber(got, want, decimals, what);
+}
+
 // The minutes carry the decimals: half a unit of them, in degrees.
 void sameCoordinate(std::optional<double> got, std::optional<double> want, int decimals,
                     std::string_view what) {
@@ -162,7 +171,7 @@ void compare(const Rmc& got, const Rmc& want, const Formats& f) {
   sameCoordinate(got.latitude, want.latitude, f.rmc.coordinateDecimals, "latitude");
   sameCoordinate(got.longitude, want.longitude, f.rmc.coordinateDecimals, "longitude");
   sameNumber(got.speed, want.speed, f.rmc.speedDecimals, "speed");
-  sameNumber(got.course, want.course, f.rmc.courseDecimals, "course");
+  sameAngle(got.course, want.course, f.rmc.courseDecimals, "course");
   sameDate(got.date, want.date);
   sameNumber(got.variation, want.variation, f.rmc.variationDecimals, "variation");
   same(got.variationDirection, want.variationDirection, "direction");
@@ -198,8 +207,8 @@ void compare(const Gsv& got, const Gsv& want, const Formats&) {
 }
 
 void compare(const Vtg& got, const Vtg& want, const Formats& f) {
-  sameNumber(got.course, want.course, f.vtg.courseDecimals, "course");
-  sameNumber(got.magneticCourse, want.magneticCourse, f.vtg.courseDecimals, "magnetic course");
+  sameAngle(got.course, want.course, f.vtg.courseDecimals, "course");
+  sameAngle(got.magneticCourse, want.magneticCourse, f.vtg.courseDecimals, "magnetic course");
   sameNumber(got.speed, want.speed, f.vtg.speedDecimals, "speed");
   sameNumber(got.speedKph, want.speedKph, f.vtg.speedDecimals, "km/h");
   sameText(got.faaMode, want.faaMode, "FAA mode");
@@ -250,6 +259,8 @@ struct RoundTrip {
 };
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr char kLong[] =
+    "ANTENNA OK ANTENNA OK ANTENNA OK ANTENNA OK ANTENNA OK ANTENNA OK ANTENNA OK ANTENNA OK";
 
 // The default formats with what set changes.
 Formats formats(void (*set)(Formats&)) {
@@ -353,6 +364,19 @@ TEST(RecordWriters, WriteWhatAParseGivesBack) {
       {"TXT with commas in its message", "GP", Txt{1, 1, 2, "ANTENNA OK, POWER, GOOD"}, Formats{},
        "$GPTXT,01,01,02,ANTENNA OK, POWER, GOOD"},
       {"TXT with an empty message", "GN", Txt{3, 2, 0, ""}, Formats{}, "$GNTXT,03,02,00,"},
+      {"RMC of a course that rounds to 360", "GP",
+       Rmc{{}, 'A', {}, {}, 0.0, 359.96, {}, {}, {}, "", {}}, Formats{},
+       "$GPRMC,,A,,,,,0.0,0.0,,,"},
+      {"VTG of courses that round to 360", "GP", Vtg{359.996, 360.0, {}, {}, ""}, Formats{},
+       "$GPVTG,0.00,T,0.00,M,,N,,K"},
+      {"VTG of a course just below 360", "GP", Vtg{359.994, {}, {}, {}, ""}, Formats{},
+       "$GPVTG,359.99,T,,M,,N,,K"},
+      {"GGA of values that round to zero: no sign, north and east", "GP", gga([](Gga& r) {
+         r.latitude = -1e-12, r.longitude = -1e-12, r.altitude = -0.04, r.separation = -0.0;
+       }),
+       Formats{}, "$GPGGA,,0000.0000,N,00000.0000,E,,,,0.0,M,0.0,M,,"},
+      {"GLL just south and west of zero", "GP", Gll{-0.000001, -0.000001, {}, 'A', ""}, Formats{},
+       "$GPGLL,0000.0001,S,00000.0001,W,,A"},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.name);
@@ -413,7 +437,17 @@ TEST(RecordWriters, RefuseWhatTheSentenceCannotCarry) {
       {"an hour of 99", "GP", gga([](Gga& r) {
          r.time = Time{99, 0, 0, 0};
        }),
-       "nmea: cannot write GPGGA field 1 (time): no time of day: 99:0:0.0"},
+       "nmea: cannot write GPGGA field 1 (time): no time of day: hour 99, minute 0, second 0, "
+       "millisecond 0"},
+      {"a millisecond of 1000", "GP", gga([](Gga& r) {
+         r.time = Time{12, 0, 0, 1000};
+       }),
+       "nmea: cannot write GPGGA field 1 (time): no time of day: hour 12, minute 0, second 0, "
+       "millisecond 1000"},
+      {"a TXT message too long for strict NMEA", "GP", Txt{1, 1, 2, std::string_view(kLong, 80)},
+       "nmea: cannot write GPTXT: the sentence is 101 characters with CR LF, over the 82 of strict "
+       "mode",
+       WriteOptions{true, true}},
       {"a NaN hdop, strict", "GP", gga([](Gga& r) { r.hdop = kNaN; }),
        "nmea: cannot write GPGGA field 8 (hdop): NaN in strict mode", WriteOptions{true, true}},
       {"a latitude of 91", "GP", Gll{91, {}, {}, {}, ""},

@@ -134,6 +134,38 @@ TEST(TableWriters, EveryTypeWithATableWritesWhatItsParseReadsBack) {
   }
 }
 
+// The angles of the tables (courses, headings, bearings, wind directions) are written as 0 where
+// they would read 360; the angles of a half circle and the signed ones stay as they are.
+TEST(TableWriters, AnglesOfAFullCircleWrapTo0) {
+  struct Case {
+    std::string_view read;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"$GPHDT,360,T", "$GPHDT,0"},
+      {"$HCHDG,360.0,360,E,-0.0,E", "$HCHDG,0,360,E,0,E"},
+      {"$FTHSC,360,T,360.0,M", "$FTHSC,0,T,0,M"},
+      {"$IIMWV,360,R,13.41,N,A", "$IIMWV,0,R,13.41,,A"},
+      {"$IIVWR,360,R,1.0,N,0.51,M,1.85,K", "$IIVWR,360,R,1,N,0.51,M,1.85,K"},
+      {"$WIMWD,360,T,360,M,10.5,N,5.4,M", "$WIMWD,0,T,0,M,10.5,N,5.4,M"},
+      {"$GPBOD,360,T,360,M,POINTB,POINTA", "$GPBOD,0,T,0,M,POINTB,POINTA"},
+      {"$RAOSD,360,A,360,P,12.3,P,,,N", "$RAOSD,0,A,0,P,12.3,P,,"},
+      {"$GNTHS,360,A", "$GNTHS,0,A"},
+      {"$GPVTG,359.999,T,360,M,005.5,N,010.2,K,A", "$GPVTG,0.00,T,0.00,M,5.500,N,10.200,K,A"},
+  };
+  const nmea::Parser parser;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.read);
+    const std::string line = sealed(c.read);
+    auto sentence = parser.parse(line);
+    ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
+    std::string written;
+    ASSERT_TRUE(nmea::writeRecord(written, talkerOf(*sentence), sentence->value,
+                                  nmea::WriteOptions{.lineEnd = false}));
+    EXPECT_EQ(written, sealed(c.want));
+  }
+}
+
 TEST(TableWriters, RecordsWithoutAWriterAreRefused) {
   std::string out;
   for (const nmea::Decoded& record :

@@ -13,10 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 
 namespace {
 
+using navtap::nmea::FieldText;
 using navtap::nmea::SentenceWriter;
 using navtap::nmea::TagBlock;
 using navtap::nmea::WriteOptions;
@@ -25,6 +27,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // {strict, lineEnd}
 constexpr WriteOptions kNoLineEnd{false, false};
 constexpr WriteOptions kStrict{true, true};
+constexpr WriteOptions kVerbatim{false, true, FieldText::kVerbatim};
+constexpr WriteOptions kEscaped{false, true, FieldText::kEscaped};
 
 // A tag block with the values that set gives it.
 TagBlock tags(void (*set)(TagBlock&)) {
@@ -163,17 +167,26 @@ TEST(Writer, RefusesWhatNoFieldCanCarry) {
        [](auto& w) {
          w.time(navtap::nmea::Time{99, 0, 0, 0}, 2, "time");
        },
-       "nmea: cannot write GPTXT field 1 (time): no time of day: 99:0:0.0"},
+       "nmea: cannot write GPTXT field 1 (time): no time of day: hour 99, minute 0, second 0, "
+       "millisecond 0"},
       {"a minute of 60",
        [](auto& w) {
          w.time(navtap::nmea::Time{12, 60, 0, 0}, 0);
        },
-       "nmea: cannot write GPTXT field 1: no time of day: 12:60:0.0"},
+       "nmea: cannot write GPTXT field 1: no time of day: hour 12, minute 60, second 0, "
+       "millisecond 0"},
       {"a millisecond of 1000",
        [](auto& w) {
          w.time(navtap::nmea::Time{12, 0, 0, 1000}, 3);
        },
-       "nmea: cannot write GPTXT field 1: no time of day: 12:0:0.1000"},
+       "nmea: cannot write GPTXT field 1: no time of day: hour 12, minute 0, second 0, "
+       "millisecond 1000"},
+      {"a negative millisecond",
+       [](auto& w) {
+         w.time(navtap::nmea::Time{12, 0, 0, -1}, 3);
+       },
+       "nmea: cannot write GPTXT field 1: no time of day: hour 12, minute 0, second 0, "
+       "millisecond -1"},
       {"four decimals of a second", [](auto& w) { w.time(navtap::nmea::Time{}, 4); },
        "nmea: cannot write GPTXT field 1: 4 decimals (0 to 3)"},
       {"a month of 13",
@@ -204,6 +217,41 @@ TEST(Writer, RefusesWhatNoFieldCanCarry) {
        "nmea: cannot write GPTXT field 1: 0 digits (1 to 19)"},
       {"the first refusal is kept", [](auto& w) { w.text(",", "first").text("*", "second"); },
        "nmea: cannot write GPTXT field 1 (first): byte 0x2C ',' cannot stand in a field"},
+      {"an angle of NaN, strict", [](auto& w) { w.angle(kNaN, 1, "course"); },
+       "nmea: cannot write GPTXT field 1 (course): NaN in strict mode", kStrict},
+      {"an angle of too many decimals", [](auto& w) { w.angle(1.0, 21); },
+       "nmea: cannot write GPTXT field 1: 21 decimals (0 to 20)"},
+      // "$GPTXT," and 71 bytes, "*hh" and CR LF: 83 characters.
+      {"a sentence of 83 characters, strict", [](auto& w) { w.text(std::string(71, 'a')); },
+       "nmea: cannot write GPTXT: the sentence is 83 characters with CR LF, over the 82 of strict "
+       "mode",
+       kStrict},
+      {"CR LF counted when left out, strict", [](auto& w) { w.text(std::string(71, 'a')); },
+       "nmea: cannot write GPTXT: the sentence is 83 characters with CR LF, over the 82 of strict "
+       "mode",
+       WriteOptions{true, false}},
+      {"a sentence of 221 characters, strict",
+       [](auto& w) {
+         for (int i = 0; i < 70; ++i) w.integer(i % 10, 2);
+       },
+       "nmea: cannot write GPTXT: the sentence is 221 characters with CR LF, over the 82 of strict "
+       "mode",
+       kStrict},
+      {"a verbatim field holding a comma", [](auto& w) { w.text("a,b"); },
+       "nmea: cannot write GPTXT field 1: byte 0x2C ',' cannot stand in a field", kVerbatim},
+      {"a verbatim field holding an asterisk", [](auto& w) { w.text("*"); },
+       "nmea: cannot write GPTXT field 1: byte 0x2A '*' cannot stand in a field", kVerbatim},
+      {"a verbatim field holding a backslash", [](auto& w) { w.text("a\\b"); },
+       "nmea: cannot write GPTXT field 1: byte 0x5C '\\' cannot stand in a field", kVerbatim},
+      {"a verbatim field holding an LF", [](auto& w) { w.text("a\r\nb"); },
+       "nmea: cannot write GPTXT field 1: byte 0x0A cannot stand in a field", kVerbatim},
+      {"a verbatim DEL, strict", [](auto& w) { w.text("\x7F"); },
+       "nmea: cannot write GPTXT field 1: byte 0x7F cannot stand in a field",
+       WriteOptions{true, true, FieldText::kVerbatim}},
+      {"verbatim joined fields, an asterisk in the second",
+       [](auto& w) { w.fields("a$,b*", "message"); },
+       "nmea: cannot write GPTXT field 2 (message): byte 0x2A '*' cannot stand in a field",
+       kVerbatim},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,7 +400,25 @@ TEST(Writer, WritesEachKindOfField) {
        [](auto& w) {
          w.number(0.79, 2).number(519.44, 1).number(12.3456, 3).number(2.5, 0).number(-0.004, 2);
        },
-       ",0.79,519.4,12.346,2,-0.00"},
+       ",0.79,519.4,12.346,2,0.00"},
+      {"a number that rounds to zero has no sign",
+       [](auto& w) {
+         w.number(-0.04, 1).number(-0.0, 2).number(-0.0, SentenceWriter::kShortest);
+         w.number(-0.4, 0).number(-0.05, 1).number(-1e-300, 20);
+       },
+       ",0.0,0.00,0,0,-0.1,0.00000000000000000000"},
+      {"angles that round to 360 are 0, the same direction",
+       [](auto& w) {
+         w.angle(359.96, 1).angle(360, 2).angle(360, SentenceWriter::kShortest).angle(359.5, 0);
+         w.angle(360.04, 1);
+       },
+       ",0.0,0.00,0,0,0.0"},
+      {"other angles as numbers",
+       [](auto& w) {
+         w.angle(359.94, 1).angle(0, 1).angle(-0.04, 1).angle(-10, 1).angle(361, 0);
+         w.angle(3600, 0).angle(kInf, 1).angle({}, 1);
+       },
+       ",359.9,0.0,0.0,-10.0,361,3600,Inf,"},
       {"an exact tie rounds to even, as printf does",
        [](auto& w) { w.number(0.125, 2).number(0.375, 2); }, ",0.12,0.38"},
       {"NaN and infinities as the parser reads them",
@@ -381,6 +447,13 @@ TEST(Writer, WritesEachKindOfField) {
       {"the bounds, and a negative zero that stays north",
        [](auto& w) { w.latitude(-90, 1).longitude(180, 1).latitude(-0.0, 1); },
        ",9000.0,S,18000.0,E,0000.0,N"},
+      {"a coordinate that rounds to zero is north or east",
+       [](auto& w) {
+         w.latitude(-1e-12, 4).longitude(-1e-12, 4).latitude(-0.0000008, 4).longitude(-0.004, 0);
+       },
+       ",0000.0000,N,00000.0000,E,0000.0000,N,00000,E"},
+      {"a coordinate just past the rounding keeps its side",
+       [](auto& w) { w.latitude(-0.0000009, 4).longitude(-0.009, 0); }, ",0000.0001,S,00001,W"},
       {"an enumeration letter",
        [](auto& w) { w.enumeration('A', "AV").enumeration('6', "0123456"); }, ",A,6"},
       {"joined fields keep their commas", [](auto& w) { w.fields("a, b,,c").fields(""); },
@@ -389,11 +462,164 @@ TEST(Writer, WritesEachKindOfField) {
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::string out;
-    SentenceWriter w(out, '$', "GPXXX", WriteOptions{c.options.strict, false});
+    WriteOptions options = c.options;
+    options.lineEnd = false;
+    SentenceWriter w(out, '$', "GPXXX", options);
     c.write(w);
     auto written = w.finish();
     ASSERT_TRUE(written.has_value()) << written.error().message;
     EXPECT_EQ(out, test::sealed("$GPXXX" + std::string(c.wantFields)));
+  }
+}
+
+// Each FieldText form on the same texts: which bytes it keeps, and what it makes of the others.
+TEST(Writer, WritesTextInEachForm) {
+  const FieldCase cases[] = {
+      {"verbatim keeps what a parse may give", [](auto& w) { w.text("a~b$!^\r\x7F"); },
+       ",a~b$!^\r\x7F", kVerbatim},
+      {"verbatim keeps a CR at a field's end", [](auto& w) { w.text("a\r").text("\r"); }, ",a\r,\r",
+       kVerbatim},
+      {"verbatim joined fields", [](auto& w) { w.fields("a~,$b,"); }, ",a~,$b,", kVerbatim},
+      {"verbatim in strict mode keeps printable reserved bytes", [](auto& w) { w.text("^21~$!"); },
+       ",^21~$!", WriteOptions{true, true, FieldText::kVerbatim}},
+      {"escaped: every reserved byte as ^HH", [](auto& w) { w.text("a,b*c$!\\^~\r\n\x7F"); },
+       ",a^2Cb^2Ac^24^21^5C^5E^7E^0D^0A^7F", kEscaped},
+      {"escaped: other bytes as they are", [](auto& w) { w.text("caf\xC3\xA9 \t1"); },
+       ",caf\xC3\xA9 \t1", kEscaped},
+      {"escaped in strict mode: every byte outside printable ASCII too",
+       [](auto& w) { w.text("caf\xC3\xA9\t~"); }, ",caf^C3^A9^09^7E",
+       WriteOptions{true, true, FieldText::kEscaped}},
+      {"escaped joined fields are one text", [](auto& w) { w.fields("OK, POWER*"); },
+       ",OK^2C POWER^2A", kEscaped},
+      {"escaped empty fields stay empty", [](auto& w) { w.text("").fields(""); }, ",,", kEscaped},
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    WriteOptions options = c.options;
+    options.lineEnd = false;
+    SentenceWriter w(out, '$', "GPXXX", options);
+    c.write(w);
+    auto written = w.finish();
+    ASSERT_TRUE(written.has_value()) << written.error().message;
+    EXPECT_EQ(out, test::sealed("$GPXXX" + std::string(c.wantFields)));
+  }
+}
+
+// The address field and the tag block in the other forms: the address is never escaped.
+TEST(Writer, WritesAddressAndTagBlockInEachForm) {
+  std::string out;
+  ASSERT_TRUE(navtap::nmea::writeSentence(out, '$', "$GP~", {},
+                                          WriteOptions{false, false, FieldText::kVerbatim}));
+  EXPECT_EQ(out, test::sealed("$$GP~"));
+
+  out.clear();
+  auto escapedAddress = navtap::nmea::writeSentence(out, '$', "GP~", {}, kEscaped);
+  ASSERT_FALSE(escapedAddress.has_value());
+  EXPECT_EQ(escapedAddress.error().message,
+            "nmea: cannot write the address field: byte 0x7E '~' cannot stand in a field");
+  EXPECT_EQ(out, "");
+
+  ASSERT_TRUE(navtap::nmea::writeSentence(out, '$', "GPTXT", {},
+                                          WriteOptions{false, false, FieldText::kEscaped},
+                                          tags([](TagBlock& t) { t.text = "a,b"; })));
+  EXPECT_EQ(out, tagBlock("t:a^2Cb") + test::sealed("$GPTXT"));
+
+  out.clear();
+  auto verbatimTag = navtap::nmea::writeSentence(out, '$', "GPTXT", {}, kVerbatim,
+                                                 tags([](TagBlock& t) { t.source = "a*"; }));
+  ASSERT_FALSE(verbatimTag.has_value());
+  EXPECT_EQ(verbatimTag.error().message,
+            "nmea: cannot write tag block source: byte 0x2A '*' cannot stand in a field");
+  EXPECT_EQ(out, "");
+}
+
+// Every byte a parsed field may hold comes back in the verbatim form: the sentence is its raw
+// text again. The checked form refuses the same sentences.
+TEST(Writer, WritesAParsedSentenceVerbatim) {
+  const std::string lines[] = {
+      "$GPTXT,01,01,02,a~b*30",
+      test::sealed("$GPTXT,01,01,02,$!^~\x7F"),
+      test::sealed("$GPTXT,01,01,02,a\rb,\r"),
+      test::sealed("$GPTXT,01,01,02,a^21"),
+      test::sealed("$GPTXT,01,01,02, ~ spaces kept "),
+      test::sealed("$GPTXT,01,01,02,\xC3\xA9\x01~"),
+  };
+  const navtap::nmea::Parser parser;
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    auto sentence = parser.parse(line);
+    ASSERT_TRUE(sentence.has_value()) << sentence.error().message;
+    const std::vector<std::string_view> fields(sentence->fields.begin(), sentence->fields.end());
+    std::string out;
+    auto written = navtap::nmea::writeSentence(out, sentence->start, sentence->address, fields,
+                                               WriteOptions{false, false, FieldText::kVerbatim});
+    ASSERT_TRUE(written.has_value()) << written.error().message;
+    EXPECT_EQ(out, sentence->raw);
+
+    std::string checked;
+    EXPECT_FALSE(
+        navtap::nmea::writeSentence(checked, sentence->start, sentence->address, fields, kNoLineEnd)
+            .has_value());
+  }
+}
+
+// A strict sentence of exactly 82 characters, CR LF included, is written; the tag block does not
+// count.
+TEST(Writer, StrictSentenceOfTheLongestLength) {
+  std::string out;
+  SentenceWriter w(out, '$', "GPTXT", kStrict, tags([](TagBlock& t) { t.source = "SN1"; }));
+  w.text(std::string(70, 'a'));
+  ASSERT_TRUE(w.finish().has_value());
+  const std::string sentence = out.substr(out.find('$'));
+  EXPECT_EQ(sentence.size(), navtap::nmea::kStrictSentenceLength);
+  EXPECT_EQ(sentence, test::sealed("$GPTXT," + std::string(70, 'a')) + "\r\n");
+}
+
+TEST(Writer, UnescapesWhatTheEscapedFormWrote) {
+  struct Case {
+    std::string_view text;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain", "plain"},
+      {"a^2Cb^2Ac^24^21^5C^5E^7E^0D^0A^7F", "a,b*c$!\\^~\r\n\x7F"},
+      {"^c3^a9", "\xC3\xA9"},
+      {"^00", std::string_view("\0", 1)},
+      {"^5E2C", "^2C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto bytes = navtap::nmea::unescape(c.text);
+    ASSERT_TRUE(bytes.has_value()) << bytes.error().message;
+    EXPECT_EQ(*bytes, c.want);
+  }
+  const Case refusals[] = {
+      {"^", "nmea: cannot unescape the '^' at byte 0: two hexadecimal digits must follow it"},
+      {"ab^2", "nmea: cannot unescape the '^' at byte 2: two hexadecimal digits must follow it"},
+      {"^2G", "nmea: cannot unescape the '^' at byte 0: two hexadecimal digits must follow it"},
+      {"^41^^", "nmea: cannot unescape the '^' at byte 3: two hexadecimal digits must follow it"},
+  };
+  for (const Case& c : refusals) {
+    SCOPED_TRACE(c.text);
+    auto bytes = navtap::nmea::unescape(c.text);
+    ASSERT_FALSE(bytes.has_value());
+    EXPECT_EQ(bytes.error().message, c.want);
+  }
+
+  // What the escaped form writes of any byte comes back.
+  for (bool strict : {false, true}) {
+    for (int c = 0; c < 256; ++c) {
+      const std::string byte(1, static_cast<char>(c));
+      std::string out;
+      SentenceWriter w(out, '$', "GPTXT", WriteOptions{strict, false, FieldText::kEscaped});
+      w.text("x" + byte);
+      ASSERT_TRUE(w.finish().has_value()) << c;
+      auto back = navtap::nmea::unescape(std::string_view(out).substr(7, out.size() - 10));
+      ASSERT_TRUE(back.has_value()) << c;
+      EXPECT_EQ(*back, "x" + byte) << c << (strict ? ", strict" : "");
+    }
   }
 }
 
@@ -416,8 +642,13 @@ TEST(Writer, NumbersAsPrintfWritesThem) {
   }
   for (double v : values) {
     int decimals = static_cast<int>(random() % 21);
-    char want[400];
-    std::snprintf(want, sizeof want, "%.*f", decimals, v);
+    char printed[400];
+    std::snprintf(printed, sizeof printed, "%.*f", decimals, v);
+    // But for the sign of a zero, which the writer leaves out.
+    std::string_view want = printed;
+    if (want[0] == '-' && want.find_first_not_of("0.", 1) == std::string_view::npos) {
+      want.remove_prefix(1);
+    }
     std::string out;
     SentenceWriter w(out, '$', "GPXXX", kNoLineEnd);
     w.number(v, decimals);

@@ -19,12 +19,25 @@
 // The message is the final text, exactly as navtap prints it; the kind and its details add to it
 // and never change it. Every text in the details is a copy, made only when the error is: an
 // error stays whole after the line it describes is gone.
+//
+// Both print: an Error as its message, an ErrorKind as its name(kind), through operator<< and,
+// where the standard library has <format>, through std::format with the string's format
+// specifications (width, fill, alignment):
+//
+//   std::cerr << e.kind << ": " << e << '\n';                // checksum_mismatch: nmea: ...
+//   std::string line = std::format("{:<20} {}", e.kind, e);  // the kind padded to 20
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <version>
+
+#if defined(__cpp_lib_format)
+#include <format>
+#endif
 
 namespace navtap {
 
@@ -151,4 +164,28 @@ constexpr std::string_view name(FieldReason reason) {
   return "unknown";
 }
 
+// The message, as it is, and name(kind); nothing added (no newline).
+std::ostream& operator<<(std::ostream& out, const Error& error);
+std::ostream& operator<<(std::ostream& out, ErrorKind kind);
+
 }  // namespace navtap
+
+#if defined(__cpp_lib_format)
+// std::format("{}", error) and std::format("{}", kind), with what the format specification of a
+// string takes: the text is error.message, or name(kind).
+template <>
+struct std::formatter<navtap::ErrorKind> : std::formatter<std::string_view> {
+  template <class FormatContext>
+  auto format(navtap::ErrorKind kind, FormatContext& context) const {
+    return std::formatter<std::string_view>::format(navtap::name(kind), context);
+  }
+};
+
+template <>
+struct std::formatter<navtap::Error> : std::formatter<std::string_view> {
+  template <class FormatContext>
+  auto format(const navtap::Error& error, FormatContext& context) const {
+    return std::formatter<std::string_view>::format(error.message, context);
+  }
+};
+#endif

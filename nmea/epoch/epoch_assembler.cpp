@@ -201,7 +201,7 @@ void mergeRmc(Epoch& e, const Rmc& v) {
   offer(e.status, v.validity, Source::kRmc, kStatusOrder);
   offer(e.faaMode, firstLetter(v.faaMode), Source::kRmc, kFaaOrder);
   if (v.date) {
-    if (auto year = fullYear(v.date->year)) {
+    if (auto year = centuryYear(v.date->year)) {
       offer(e.date, checkedDate(*year, v.date->month, v.date->day), Source::kRmc, kDateOrder);
     }
   }
@@ -225,7 +225,7 @@ void mergeZda(Epoch& e, const Zda& v) {
   offer(e.time, v.time, Source::kZda, kTimeOrder);
   if (v.year && v.month && v.day) {
     // A receiver that sends two digits here means what RMC's two digits mean.
-    std::optional<std::int64_t> year = *v.year < 100 ? fullYear(*v.year) : v.year;
+    std::optional<std::int64_t> year = *v.year < 100 ? centuryYear(*v.year) : v.year;
     if (year) offer(e.date, checkedDate(*year, *v.month, *v.day), Source::kZda, kDateOrder);
   }
 }

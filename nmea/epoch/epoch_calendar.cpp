@@ -1,5 +1,7 @@
 #include "nmea/epoch/epoch_calendar.h"
 
+#include "navtap/nmea/values.h"
+
 namespace navtap::nmea {
 namespace {
 
@@ -18,9 +20,9 @@ std::optional<CalendarDate> checkedDate(std::int64_t year, std::int64_t month, s
   return CalendarDate{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-std::optional<std::int64_t> fullYear(std::int64_t twoDigits) {
+std::optional<std::int64_t> centuryYear(std::int64_t twoDigits) {
   if (twoDigits < 0 || twoDigits > 99) return std::nullopt;
-  return twoDigits >= 80 ? 1900 + twoDigits : 2000 + twoDigits;
+  return fullYear(static_cast<int>(twoDigits));  // navtap/nmea/values.h: the one century rule
 }
 
 CalendarDate nextDay(const CalendarDate& date) {

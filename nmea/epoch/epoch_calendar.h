@@ -11,8 +11,9 @@ namespace navtap::nmea {
 
 // The date, or none when the month is outside 1-12 or the day outside the month.
 std::optional<CalendarDate> checkedDate(std::int64_t year, std::int64_t month, std::int64_t day);
-// A two-digit year of RMC: 80-99 are 1980-1999, 00-79 are 2000-2079; none outside 0-99.
-std::optional<std::int64_t> fullYear(std::int64_t twoDigits);
+// A two-digit year of RMC or ZDA in full, by fullYear of navtap/nmea/values.h, for the wider
+// integers of the records; none outside 0-99.
+std::optional<std::int64_t> centuryYear(std::int64_t twoDigits);
 CalendarDate nextDay(const CalendarDate& date);
 
 }  // namespace navtap::nmea

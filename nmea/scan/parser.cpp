@@ -7,10 +7,10 @@
 #include "nmea/scan/body_scan.h"
 #include "nmea/scan/checksum.h"
 #include "nmea/scan/field_slots.h"
-#include "nmea/scan/parse_into.h"
 #include "nmea/scan/refusal.h"
 #include "nmea/scan/tag_block.h"
 #include "nmea/scan/unicode.h"
+#include "nmea/stream/record_stash.h"
 #include "nmea/types/type_table.h"
 
 namespace navtap::nmea {
@@ -108,7 +108,7 @@ BodyScan cutBody(std::string_view body, Sentence& s) {
 // may hand a built-in type's decoder a record of its type to reuse (the reader's parse form).
 template <class Lend>
 navtap::Result<void> recognise(std::string_view line, const std::vector<AddedType>& added,
-                               Sentence& s, Lend lend) {
+                               const ParserOptions& options, Sentence& s, Lend lend) {
   std::string_view text = trimSpace(line);
   if (text.empty()) {
     return refusal(ErrorKind::kEmptyInput, "nmea: can not parse empty input");
@@ -153,11 +153,16 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
   }
   readAddress(s);
 
-  if (checksum.empty()) {
-    return refusal(ErrorKind::kNoChecksumSeparator,
-                   "nmea: sentence does not contain checksum separator");
-  }
-  if (!checksumMatches(checksum, sum)) {
+  s.hasChecksum = true;
+  if (checksum.empty()) [[unlikely]] {
+    // The star is the text's end when there is none: the body is all of the text after the start.
+    const bool noStar = scan.star + 1 == text.size();
+    if (!options.checksumOptional || !noStar) {
+      return refusal(ErrorKind::kNoChecksumSeparator,
+                     "nmea: sentence does not contain checksum separator");
+    }
+    s.hasChecksum = false;
+  } else if (!checksumMatches(checksum, sum)) {
     return checksumMismatch(ErrorKind::kChecksumMismatch, sum, checksum);
   }
 
@@ -171,6 +176,9 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
     s.typeIndex = entry->index;
     lend(s.typeIndex, s.value);
     entry->decode(reader, s, s.value);
+  } else if (options.keepUnknownTypes) {
+    s.typeIndex = kUntypedIndex;
+    s.value.emplace<Unknown>(Unknown{s.address, s.talker, s.type});
   } else {
     return unsupportedType(s.talker, s.type);
   }
@@ -183,28 +191,26 @@ constexpr auto kLendNothing = [](std::uint32_t, Decoded&) {};
 
 }  // namespace
 
-// The reader's parse form needs a Parser's added types, which only its members may name; an
-// explicit instantiation may name a private member, so this one hands its pointer to addedTypes.
-const std::vector<AddedType>& addedTypes(const Parser& parser);
-template <std::vector<AddedType> Parser::*kAdded>
-struct AddedTypesOf {
-  friend const std::vector<AddedType>& addedTypes(const Parser& parser) { return parser.*kAdded; }
-};
-template struct AddedTypesOf<&Parser::added_>;
-
-navtap::Result<void> detail::parseInto(const Parser& parser, std::string_view line, Sentence& s,
-                                       RecordStash& stash) {
-  return recognise(line, addedTypes(parser), s,
-                   [&stash](std::uint32_t index, Decoded& value) { stash.lend(index, value); });
-}
-
-Parser::Parser(std::vector<AddedType> added) : added_(std::move(added)) {}
+Parser::Parser(std::vector<AddedType> added, ParserOptions options)
+    : added_(std::move(added)), options_(options) {}
 
 navtap::Result<Sentence> Parser::parse(std::string_view line) const {
   // The sentence is built inside the result that carries it out, so that neither its fields nor
   // its record are copied on the way.
   navtap::Result<Sentence> result{std::in_place};
-  if (auto recognised = recognise(line, added_, *result, kLendNothing); !recognised) {
+  if (auto recognised = recognise(line, added_, options_, *result, kLendNothing); !recognised) {
+    result = std::move(recognised).error();
+  }
+  return result;
+}
+
+navtap::Result<Sentence> Parser::parseLending(std::string_view line,
+                                              detail::RecordStash& stash) const {
+  navtap::Result<Sentence> result{std::in_place};
+  auto lend = [&stash](std::uint32_t index, Decoded& value) { stash.lend(index, value); };
+  if (auto recognised = recognise(line, added_, options_, *result, lend); !recognised) {
+    // A record lent to a decoder that then failed goes back, its capacity with it.
+    stash.keep(result->value);
     result = std::move(recognised).error();
   }
   return result;

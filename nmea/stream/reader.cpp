@@ -8,7 +8,6 @@
 #include <new>
 #include <utility>
 
-#include "nmea/scan/parse_into.h"
 #include "nmea/stream/record_stash.h"
 
 namespace navtap::nmea {
@@ -120,14 +119,11 @@ inline const Reader::Item* Reader::emit(std::string_view line, std::uint64_t off
   }
   // Built in the item rather than moved into it; should the parse throw, the item holds an error.
   std::destroy_at(&item_.sentence);
-  ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(std::in_place);
   try {
-    if (auto parsed = detail::parseInto(parser_, line, *item_.sentence, *stash_); !parsed) {
-      stash_->keep(item_.sentence->value);
-      item_.sentence = std::move(parsed).error();
-    }
+    ::new (static_cast<void*>(&item_.sentence))
+        navtap::Result<Sentence>(parser_.parseLending(line, *stash_));
   } catch (...) {
-    item_.sentence = navtap::Error{};
+    ::new (static_cast<void*>(&item_.sentence)) navtap::Result<Sentence>(navtap::Error{});
     throw;
   }
   if (item_.sentence) {

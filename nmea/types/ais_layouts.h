@@ -19,15 +19,15 @@ inline constexpr std::string_view kFillBits = "012345";
 // $--RSD,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,x.x,a,a
 inline constexpr auto kRsd = fields<Rsd>(
     number(1, "origin 1 range", &Rsd::origin1Range),
-    number(2, "origin 1 bearing", &Rsd::origin1Bearing),
+    number(2, "origin 1 bearing", &Rsd::origin1Bearing).circle(),
     number(3, "variable range marker 1", &Rsd::variableRangeMarker1),
-    number(4, "bearing line 1", &Rsd::bearingLine1),
+    number(4, "bearing line 1", &Rsd::bearingLine1).circle(),
     number(5, "origin 2 range", &Rsd::origin2Range),
-    number(6, "origin 2 bearing", &Rsd::origin2Bearing),
+    number(6, "origin 2 bearing", &Rsd::origin2Bearing).circle(),
     number(7, "variable range marker 2", &Rsd::variableRangeMarker2),
-    number(8, "bearing line 2", &Rsd::bearingLine2),
+    number(8, "bearing line 2", &Rsd::bearingLine2).circle(),
     number(9, "cursor range", &Rsd::cursorRange),
-    number(10, "cursor bearing", &Rsd::cursorBearing),
+    number(10, "cursor bearing", &Rsd::cursorBearing).circle(),
     number(11, "range scale", &Rsd::rangeScale),
     text(13, "display rotation", &Rsd::displayRotation)
 );
@@ -58,10 +58,10 @@ inline constexpr auto kTll = fields<Tll>(
 inline constexpr auto kTtm = fields<Ttm>(
     integer(1, "target number", &Ttm::targetNumber),
     number(2, "distance", &Ttm::distance),
-    number(3, "bearing", &Ttm::bearing),
+    number(3, "bearing", &Ttm::bearing).circle(),
     text(4, "bearing reference", &Ttm::bearingReference),
     number(5, "speed", &Ttm::speed),
-    number(6, "course", &Ttm::course),
+    number(6, "course", &Ttm::course).circle(),
     text(7, "course reference", &Ttm::courseReference),
     number(8, "cpa distance", &Ttm::cpaDistance),
     number(9, "time to cpa", &Ttm::timeToCpa),

@@ -72,9 +72,9 @@ inline constexpr auto kGsv = fields<Gsv>(
 
 // $--VTG,x.x,T,x.x,M,x.x,N,x.x,K[,a]: the reference letters are written with or without values.
 inline constexpr auto kVtg = fields<Vtg>(
-    number(1, "true track", &Vtg::course).written(&VtgFormat::courseDecimals),
+    number(1, "true track", &Vtg::course).circle().written(&VtgFormat::courseDecimals),
     unit<Vtg>(2, "T"),
-    number(3, "magnetic track", &Vtg::magneticCourse).written(&VtgFormat::courseDecimals),
+    number(3, "magnetic track", &Vtg::magneticCourse).circle().written(&VtgFormat::courseDecimals),
     unit<Vtg>(4, "M"),
     number(5, "ground speed (knots)", &Vtg::speed).written(&VtgFormat::speedDecimals),
     unit<Vtg>(6, "N"),

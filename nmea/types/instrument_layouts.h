@@ -29,7 +29,7 @@ inline constexpr auto kDpt = fields<Dpt>(
 
 // $--HDG,x.x,x.x,a,x.x,a
 inline constexpr auto kHdg = fields<Hdg>(
-    number(1, "heading", &Hdg::heading),
+    number(1, "heading", &Hdg::heading).circle(),
     number(2, "deviation", &Hdg::deviation),
     enumeration(3, "deviation direction", &Hdg::deviationDirection, "EW"),
     number(4, "variation", &Hdg::variation),
@@ -38,14 +38,14 @@ inline constexpr auto kHdg = fields<Hdg>(
 
 // $--HDM,x.x,M and $--HDT,x.x,T
 inline constexpr auto kHeading = fields<Heading>(
-    number(1, "heading", &Heading::heading)
+    number(1, "heading", &Heading::heading).circle()
 );
 
 // $--HSC,x.x,T,x.x,M
 inline constexpr auto kHsc = fields<Hsc>(
-    number(1, "true heading", &Hsc::trueHeading),
+    number(1, "true heading", &Hsc::trueHeading).circle(),
     unit<Hsc>(2, "T", &Hsc::trueHeading),
-    number(3, "magnetic heading", &Hsc::magneticHeading),
+    number(3, "magnetic heading", &Hsc::magneticHeading).circle(),
     unit<Hsc>(4, "M", &Hsc::magneticHeading)
 );
 
@@ -63,9 +63,9 @@ inline constexpr auto kMda = fields<Mda>(
     number(10, "absolute humidity", &Mda::absoluteHumidity),
     number(11, "dew point", &Mda::dewPoint),
     unit<Mda>(12, "C", &Mda::dewPoint),
-    number(13, "true wind direction", &Mda::trueWindDirection),
+    number(13, "true wind direction", &Mda::trueWindDirection).circle(),
     unit<Mda>(14, "T", &Mda::trueWindDirection),
-    number(15, "magnetic wind direction", &Mda::magneticWindDirection),
+    number(15, "magnetic wind direction", &Mda::magneticWindDirection).circle(),
     unit<Mda>(16, "M", &Mda::magneticWindDirection),
     number(17, "wind speed (knots)", &Mda::windSpeedKnots),
     unit<Mda>(18, "N", &Mda::windSpeedKnots),
@@ -81,9 +81,9 @@ inline constexpr auto kTemperature = fields<Temperature>(
 
 // $--MWD,x.x,T,x.x,M,x.x,N,x.x,M: always these four pairs, in this order.
 inline constexpr auto kMwd = fields<Mwd>(
-    number(1, "true wind direction", &Mwd::trueWindDirection),
+    number(1, "true wind direction", &Mwd::trueWindDirection).circle(),
     unit<Mwd>(2, "T", &Mwd::trueWindDirection),
-    number(3, "magnetic wind direction", &Mwd::magneticWindDirection),
+    number(3, "magnetic wind direction", &Mwd::magneticWindDirection).circle(),
     unit<Mwd>(4, "M", &Mwd::magneticWindDirection),
     number(5, "wind speed (knots)", &Mwd::windSpeedKnots),
     unit<Mwd>(6, "N", &Mwd::windSpeedKnots),
@@ -93,7 +93,7 @@ inline constexpr auto kMwd = fields<Mwd>(
 
 // $--MWV,x.x,a,x.x,a,A
 inline constexpr auto kMwv = fields<Mwv>(
-    number(1, "wind angle", &Mwv::windAngle),
+    number(1, "wind angle", &Mwv::windAngle).circle(),
     enumeration(2, "reference", &Mwv::reference, "RT"),
     number(3, "wind speed", &Mwv::windSpeed),
     enumeration(5, "status", &Mwv::status, "AV")
@@ -136,7 +136,7 @@ inline constexpr auto kRsa = fields<Rsa>(
 
 // $--THS,x.x,a
 inline constexpr auto kThs = fields<Ths>(
-    number(1, "heading", &Ths::heading),
+    number(1, "heading", &Ths::heading).circle(),
     enumeration(2, "mode", &Ths::mode, "AEMSV")
 );
 
@@ -166,9 +166,9 @@ inline constexpr auto kVdr = fields<Vdr>(
 
 // $--VHW,x.x,T,x.x,M,x.x,N,x.x,K
 inline constexpr auto kVhw = fields<Vhw>(
-    number(1, "true heading", &Vhw::trueHeading),
+    number(1, "true heading", &Vhw::trueHeading).circle(),
     unit<Vhw>(2, "T", &Vhw::trueHeading),
-    number(3, "magnetic heading", &Vhw::magneticHeading),
+    number(3, "magnetic heading", &Vhw::magneticHeading).circle(),
     unit<Vhw>(4, "M", &Vhw::magneticHeading),
     number(5, "water speed (knots)", &Vhw::waterSpeedKnots),
     unit<Vhw>(6, "N", &Vhw::waterSpeedKnots),
@@ -220,7 +220,7 @@ inline constexpr auto kHtro = fields<Htro>(
 inline constexpr auto kRdid = fields<Rdid>(
     number(1, "pitch", &Rdid::pitch),
     number(2, "roll", &Rdid::roll),
-    number(3, "heading", &Rdid::heading)
+    number(3, "heading", &Rdid::heading).circle()
 );
 
 // $PSKPDPT,x.x,x.x,x.x,x,x,c--c

@@ -82,6 +82,8 @@ struct Field {
   // fewest that read back the same value. A format member overrides it.
   int width = -1;
   int Format::*formatWidth = nullptr;
+  // kNumber: degrees on a circle, written as 0 where they would be written as 360.
+  bool circular = false;
   // kInteger: the values a writer takes, when limited (ZDA's day 1 to 31); the read takes any.
   bool ranged = false;
   std::int64_t least = 0;
@@ -109,6 +111,13 @@ struct Field {
   constexpr Field written(int Format::*member) const {
     Field f = *this;
     f.formatWidth = member;
+    return f;
+  }
+  // Degrees from 0 to 360 (a course, heading, bearing, wind direction): a value that rounds to
+  // 360 is written as 0, the same direction (SentenceWriter::angle).
+  constexpr Field circle() const {
+    Field f = *this;
+    f.circular = true;
     return f;
   }
   // Written only from least to most.

@@ -177,6 +177,8 @@ void writeRow(SentenceWriter& w, const R& record, const F& format, std::size_t o
       w.enumeration(target.*f.toLetter, f.allowed, f.description);
     } else if constexpr (f.kind == Kind::kInteger) {
       w.integer(target.*f.toInteger, width, f.description);
+    } else if constexpr (f.kind == Kind::kNumber && f.circular) {
+      w.angle(target.*f.toNumber, width, f.description);
     } else if constexpr (f.kind == Kind::kNumber) {
       w.number(target.*f.toNumber, width, f.description);
     } else if constexpr (f.kind == Kind::kTime) {

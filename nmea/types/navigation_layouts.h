@@ -27,12 +27,12 @@ inline constexpr auto kApb = fields<Apb>(
     unit<Apb>(5, "N", &Apb::crossTrackError),
     enumeration(6, "arrival circle entered", &Apb::arrivalCircleEntered, "AV"),
     enumeration(7, "perpendicular passed", &Apb::perpendicularPassed, "AV"),
-    number(8, "bearing origin to destination", &Apb::bearingOriginToDestination),
+    number(8, "bearing origin to destination", &Apb::bearingOriginToDestination).circle(),
     text(9, "bearing origin to destination type", &Apb::bearingOriginToDestinationType),
     text(10, "destination waypoint id", &Apb::destinationWaypointId),
-    number(11, "bearing position to destination", &Apb::bearingPositionToDestination),
+    number(11, "bearing position to destination", &Apb::bearingPositionToDestination).circle(),
     text(12, "bearing position to destination type", &Apb::bearingPositionToDestinationType),
-    number(13, "heading to steer", &Apb::headingToSteer),
+    number(13, "heading to steer", &Apb::headingToSteer).circle(),
     text(14, "heading to steer type", &Apb::headingToSteerType),
     optional(text(15, "FAA mode", &Apb::faaMode))
 );
@@ -42,9 +42,9 @@ inline constexpr auto kBearingDistance = fields<BearingDistance>(
     time(1, "time", &BearingDistance::time),
     latitude(2, "latitude", &BearingDistance::latitude),
     longitude(4, "longitude", &BearingDistance::longitude),
-    number(6, "true bearing", &BearingDistance::trueBearing),
+    number(6, "true bearing", &BearingDistance::trueBearing).circle(),
     unit<BearingDistance>(7, "T", &BearingDistance::trueBearing),
-    number(8, "magnetic bearing", &BearingDistance::magneticBearing),
+    number(8, "magnetic bearing", &BearingDistance::magneticBearing).circle(),
     unit<BearingDistance>(9, "M", &BearingDistance::magneticBearing),
     number(10, "distance", &BearingDistance::distance),
     unit<BearingDistance>(11, "N", &BearingDistance::distance),
@@ -54,9 +54,9 @@ inline constexpr auto kBearingDistance = fields<BearingDistance>(
 
 // $--BOD / BWW,x.x,T,x.x,M,c--c,c--c
 inline constexpr auto kWaypointBearing = fields<WaypointBearing>(
-    number(1, "true bearing", &WaypointBearing::trueBearing),
+    number(1, "true bearing", &WaypointBearing::trueBearing).circle(),
     unit<WaypointBearing>(2, "T", &WaypointBearing::trueBearing),
-    number(3, "magnetic bearing", &WaypointBearing::magneticBearing),
+    number(3, "magnetic bearing", &WaypointBearing::magneticBearing).circle(),
     unit<WaypointBearing>(4, "M", &WaypointBearing::magneticBearing),
     text(5, "destination waypoint id", &WaypointBearing::destinationWaypointId),
     text(6, "origin waypoint id", &WaypointBearing::originWaypointId)
@@ -72,7 +72,7 @@ inline constexpr auto kRmb = fields<Rmb>(
     latitude(6, "destination latitude", &Rmb::destinationLatitude),
     longitude(8, "destination longitude", &Rmb::destinationLongitude),
     number(10, "range to destination", &Rmb::rangeToDestination),
-    number(11, "bearing to destination", &Rmb::bearingToDestination),
+    number(11, "bearing to destination", &Rmb::bearingToDestination).circle(),
     number(12, "closing velocity", &Rmb::closingVelocity),
     enumeration(13, "arrival status", &Rmb::arrivalStatus, "AV"),
     optional(text(14, "FAA mode", &Rmb::faaMode))
@@ -106,9 +106,9 @@ inline constexpr auto kXte = fields<Xte>(
 
 // $--OSD,x.x,A,x.x,a,x.x,a,x.x,x.x,a
 inline constexpr auto kOsd = fields<Osd>(
-    number(1, "heading", &Osd::heading),
+    number(1, "heading", &Osd::heading).circle(),
     enumeration(2, "heading status", &Osd::headingStatus, "AV"),
-    number(3, "course", &Osd::course),
+    number(3, "course", &Osd::course).circle(),
     text(4, "course reference", &Osd::courseReference),
     number(5, "speed", &Osd::speed),
     text(6, "speed reference", &Osd::speedReference),

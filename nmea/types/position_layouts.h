@@ -65,7 +65,7 @@ inline constexpr auto kRmc = fields<Rmc>(
     latitude(3, "latitude", &Rmc::latitude).written(&RmcFormat::coordinateDecimals),
     longitude(5, "longitude", &Rmc::longitude).written(&RmcFormat::coordinateDecimals),
     number(7, "speed", &Rmc::speed).written(&RmcFormat::speedDecimals),
-    number(8, "course", &Rmc::course).written(&RmcFormat::courseDecimals),
+    number(8, "course", &Rmc::course).circle().written(&RmcFormat::courseDecimals),
     date(9, "date", &Rmc::date),
     number(10, "variation", &Rmc::variation).written(&RmcFormat::variationDecimals),
     enumeration(11, "direction", &Rmc::variationDirection, "WE"),

@@ -30,7 +30,17 @@ constexpr bool reserved(unsigned char c) {
   }
 }
 
+// The bytes no parsed field holds and that would break the sentence's frame if written: the
+// field ends, the tag block's mark and the line end.
+constexpr bool framing(unsigned char c) { return c == ',' || c == '*' || c == '\\' || c == '\n'; }
+
 constexpr bool printableAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+
+// Whether a text of the form keeps c as it is.
+constexpr bool keeps(unsigned char c, FieldText form, bool strict) {
+  if (strict && !printableAscii(c)) return false;
+  return form == FieldText::kVerbatim ? !framing(c) : !reserved(c);
+}
 
 // "byte 0x2C ','", or "byte 0x0D" for one that does not print.
 std::string byteName(unsigned char c) {
@@ -41,13 +51,53 @@ std::string byteName(unsigned char c) {
   return name;
 }
 
-// The first byte of text that cannot stand in a field, or nothing.
-std::optional<unsigned char> firstUnwritable(std::string_view text, bool strict) {
+// The first byte of text that a text of the form cannot hold, or nothing.
+std::optional<unsigned char> firstUnwritable(std::string_view text, FieldText form, bool strict) {
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
-    if (reserved(c) || (strict && !printableAscii(c))) return c;
+    if (!keeps(c, form, strict)) return c;
   }
   return std::nullopt;
+}
+
+// Appends text with each byte that the checked form does not keep written as ^HH.
+void appendEscaped(std::string& out, std::string_view text, bool strict) {
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (keeps(c, FieldText::kChecked, strict)) {
+      out += ch;
+    } else {
+      out += '^';
+      out += base::kUpperHexDigits[c >> 4];
+      out += base::kUpperHexDigits[c & 0xF];
+    }
+  }
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// A finite value in fixed notation with exactly `decimals` decimals, or the shortest that reads
+// back; a value that rounds to zero comes without its minus sign. Returns the end of the text.
+constexpr int kMostNumberDecimals = 20;
+// The largest double has 309 digits before the point.
+using NumberText =
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 1 + 3 + kMostNumberDecimals>;
+std::string_view formatFixed(NumberText& text, double v, int decimals) {
+  char* first = text.data();
+  auto [end, ec] =
+      decimals < 0
+          ? std::to_chars(first, first + text.size(), v, std::chars_format::fixed)
+          : std::to_chars(first, first + text.size(), v, std::chars_format::fixed, decimals);
+  std::string_view written(first, static_cast<std::size_t>(end - first));
+  if (written.front() == '-' && written.find_first_not_of("0.", 1) == std::string_view::npos) {
+    written.remove_prefix(1);
+  }
+  return written;
 }
 
 void appendInteger(std::string& out, std::int64_t value, int digits) {
@@ -73,7 +123,6 @@ std::string decimalsRange(int decimals, int most) {
   return std::to_string(decimals) + " decimals (0 to " + std::to_string(most) + ")";
 }
 
-constexpr int kMostNumberDecimals = 20;
 constexpr int kMostCoordinateDecimals = 9;
 constexpr int kMostTimeDecimals = 3;
 
@@ -91,7 +140,10 @@ SentenceWriter::SentenceWriter(std::string& out, char start, std::string_view ad
     status_ = navtap::Error{"nmea: cannot write an empty address field"};
     return;
   }
-  if (auto c = firstUnwritable(address, options_.strict)) {
+  // The address field is never escaped: it would name another type.
+  const FieldText addressForm =
+      options_.text == FieldText::kVerbatim ? FieldText::kVerbatim : FieldText::kChecked;
+  if (auto c = firstUnwritable(address, addressForm, options_.strict)) {
     status_ = navtap::Error{"nmea: cannot write the address field: " + byteName(*c) +
                             " cannot stand in a field"};
     return;
@@ -107,13 +159,14 @@ SentenceWriter::SentenceWriter(std::string& out, char start, std::string_view ad
   };
   auto textItem = [&](char code, std::string_view value, std::string_view name) {
     if (value.empty() || failed()) return;
-    if (auto c = firstUnwritable(value, options_.strict)) {
+    if (auto c = firstUnwritable(value, options_.text, options_.strict);
+        c && options_.text != FieldText::kEscaped) {
       status_ = navtap::Error{"nmea: cannot write tag block " + std::string(name) + ": " +
                               byteName(*c) + " cannot stand in a field"};
       return;
     }
     item(code);
-    out_ += value;
+    appendText(value);
   };
   auto integerItem = [&](char code, std::optional<std::int64_t> value) {
     if (!value || failed()) return;
@@ -167,21 +220,35 @@ bool SentenceWriter::startField() {
   return true;
 }
 
+// Whether text can be written in the options' form: an escaped text always can.
 bool SentenceWriter::checkBytes(std::string_view text, std::string_view description) {
-  if (auto c = firstUnwritable(text, options_.strict)) {
+  if (options_.text == FieldText::kEscaped) return true;
+  if (auto c = firstUnwritable(text, options_.text, options_.strict)) {
     fail(byteName(*c) + " cannot stand in a field", description);
     return false;
   }
   return true;
 }
 
+void SentenceWriter::appendText(std::string_view text) {
+  if (options_.text == FieldText::kEscaped) {
+    appendEscaped(out_, text, options_.strict);
+  } else {
+    out_ += text;
+  }
+}
+
 SentenceWriter& SentenceWriter::text(std::string_view field, std::string_view description) {
-  if (startField() && checkBytes(field, description)) out_ += field;
+  if (startField() && checkBytes(field, description)) appendText(field);
   return *this;
 }
 
 SentenceWriter& SentenceWriter::fields(std::string_view joined, std::string_view description) {
   if (!startField()) return *this;
+  if (options_.text == FieldText::kEscaped) {
+    appendText(joined);
+    return *this;
+  }
   for (std::size_t from = 0;;) {
     std::size_t comma = joined.find(',', from);
     std::string_view one = joined.substr(from, comma - from);
@@ -226,24 +293,46 @@ SentenceWriter& SentenceWriter::number(std::optional<double> value, int decimals
     fail(decimalsRange(decimals, kMostNumberDecimals), description);
     return *this;
   }
-  double v = *value;
-  if (!std::isfinite(v)) {
-    if (options_.strict) {
-      fail(std::string(std::isnan(v) ? "NaN" : "an infinity") + " in strict mode", description);
-      return *this;
-    }
-    // The parser takes NaN only without a sign, and Inf with one.
-    out_ += std::isnan(v) ? "NaN" : v < 0 ? "-Inf" : "Inf";
+  if (!std::isfinite(*value)) {
+    nonFinite(*value, description);
     return *this;
   }
-  // The largest double has 309 digits before the point.
-  char text[std::numeric_limits<double>::max_exponent10 + 1 + 3 + kMostNumberDecimals];
-  auto [end, ec] =
-      decimals == kShortest
-          ? std::to_chars(text, text + sizeof text, v, std::chars_format::fixed)
-          : std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
-  out_.append(text, static_cast<std::size_t>(end - text));
+  NumberText text;
+  out_ += formatFixed(text, *value, decimals);
   return *this;
+}
+
+SentenceWriter& SentenceWriter::angle(std::optional<double> degrees, int decimals,
+                                      std::string_view description) {
+  if (!startField() || !degrees) return *this;
+  if ((decimals < 0 && decimals != kShortest) || decimals > kMostNumberDecimals) {
+    fail(decimalsRange(decimals, kMostNumberDecimals), description);
+    return *this;
+  }
+  if (!std::isfinite(*degrees)) {
+    nonFinite(*degrees, description);
+    return *this;
+  }
+  NumberText text;
+  std::string_view written = formatFixed(text, *degrees, decimals);
+  // 360 and its zero decimals, if any: the full circle, which is 0 again.
+  if (written.starts_with("360") &&
+      (written.size() == 3 ||
+       (written[3] == '.' && written.find_first_not_of('0', 4) == std::string_view::npos))) {
+    out_ += '0';
+    written.remove_prefix(3);
+  }
+  out_ += written;
+  return *this;
+}
+
+void SentenceWriter::nonFinite(double v, std::string_view description) {
+  if (options_.strict) {
+    fail(std::string(std::isnan(v) ? "NaN" : "an infinity") + " in strict mode", description);
+    return;
+  }
+  // The parser takes NaN only without a sign, and Inf with one.
+  out_ += std::isnan(v) ? "NaN" : v < 0 ? "-Inf" : "Inf";
 }
 
 SentenceWriter& SentenceWriter::time(std::optional<Time> value, int decimals,
@@ -256,8 +345,9 @@ SentenceWriter& SentenceWriter::time(std::optional<Time> value, int decimals,
   }
   if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60 ||
       t.millisecond < 0 || t.millisecond > 999) {
-    fail("no time of day: " + std::to_string(t.hour) + ":" + std::to_string(t.minute) + ":" +
-             std::to_string(t.second) + "." + std::to_string(t.millisecond),
+    fail("no time of day: hour " + std::to_string(t.hour) + ", minute " + std::to_string(t.minute) +
+             ", second " + std::to_string(t.second) + ", millisecond " +
+             std::to_string(t.millisecond),
          description);
     return *this;
   }
@@ -336,7 +426,8 @@ SentenceWriter& SentenceWriter::coordinate(std::optional<double> degrees, int de
   }
   ++field_;
   out_ += ',';
-  out_ += v < 0 ? negative : positive;
+  // A value that rounds to zero has no side: it is written as the positive one, as 0 reads back.
+  out_ += v < 0 && units != 0 ? negative : positive;
   return *this;
 }
 
@@ -350,6 +441,15 @@ navtap::Result<void> SentenceWriter::finish() {
     out_.resize(begin_);
     return status_;
   }
+  // From the start character to the LF: the body, '*' and two digits, CR LF.
+  const std::size_t length = out_.size() - body_ + 1 + 3 + 2;
+  if (options_.strict && length > kStrictSentenceLength) {
+    status_ = navtap::Error{"nmea: cannot write " + std::string(address()) + ": the sentence is " +
+                            std::to_string(length) + " characters with CR LF, over the " +
+                            std::to_string(kStrictSentenceLength) + " of strict mode"};
+    out_.resize(begin_);
+    return status_;
+  }
   auto sum = checksumText(xorChecksum(std::string_view(out_).substr(body_)));
   out_ += '*';
   out_.append(sum.data(), 2);
@@ -360,6 +460,26 @@ navtap::Result<void> SentenceWriter::finish() {
 std::uint8_t checksum(std::string_view body) { return xorChecksum(body); }
 
 std::array<char, 2> checksumDigits(std::uint8_t sum) { return checksumText(sum); }
+
+navtap::Result<std::string> unescape(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '^') {
+      bytes += text[i];
+      continue;
+    }
+    const int high = i + 1 < text.size() ? hexValue(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
+    if (high < 0 || low < 0) {
+      return navtap::Error{"nmea: cannot unescape the '^' at byte " + std::to_string(i) +
+                           ": two hexadecimal digits must follow it"};
+    }
+    bytes += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return bytes;
+}
 
 navtap::Result<void> writeSentence(std::string& out, char start, std::string_view address,
                                    std::span<const std::string_view> fields, WriteOptions options,

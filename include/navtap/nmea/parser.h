@@ -97,10 +97,29 @@ inline constexpr std::uint32_t recordIndex = [] {
 inline constexpr std::uint32_t kUntypedIndex = recordIndex<std::monostate>;
 inline constexpr std::uint32_t kFirstAddedTypeIndex = std::variant_size_v<Decoded>;
 
+// What a parser accepts beyond a checked sentence of a known type. Both are off in navtap's own
+// configuration, and with both off every line is refused exactly as before, with the same kind and
+// message.
+struct ParserOptions {
+  // A sentence with no '*' at all is accepted, its fields running to the end of the line, and
+  // flagged: Sentence::hasChecksum is false. A '*' with no digits after it is still refused.
+  bool checksumOptional = false;
+  // A sentence of a type that no table knows is accepted, its record Unknown and its fields as
+  // received, instead of refused (kUnsupportedType); its typeIndex is kUntypedIndex.
+  bool keepUnknownTypes = false;
+};
+
+namespace detail {
+class RecordStash;
+}
+
 class Parser {
  public:
   // The built-in types, and the added ones in front of them (the first match wins).
-  explicit Parser(std::vector<AddedType> added = {});
+  //   Parser parser({}, {.checksumOptional = true, .keepUnknownTypes = true});
+  explicit Parser(std::vector<AddedType> added = {}, ParserOptions options = {});
+
+  const ParserOptions& options() const { return options_; }
 
   // Parses one line (surrounding white space is ignored). The sentence's views point into line.
   // The error's message begins with "nmea: " and names the first failing check; its kind and
@@ -108,7 +127,13 @@ class Parser {
   navtap::Result<Sentence> parse(std::string_view line) const;
 
  private:
+  // The stream reader's parse: Parser::parse's checks, decoders and results, with the reader's
+  // kept record of a type lent to the type's decoder, so that its vectors keep their capacity.
+  friend class Reader;
+  navtap::Result<Sentence> parseLending(std::string_view line, detail::RecordStash& stash) const;
+
   std::vector<AddedType> added_;
+  ParserOptions options_;
 };
 
 // MediaTek's PMTK001 acknowledgement of a command: the record Mtk001, both fields optional

@@ -22,8 +22,16 @@
 //   have, more satellites or blocks than the sentence holds, a NaN in strict mode;
 // - the optional trailing fields (a mode, a navigational status, a system identifier) are written
 //   only when they, or a field after them, hold a value;
+// - a course, heading, bearing or wind direction that rounds to 360 is written as 0, the same
+//   direction (359.96 to one decimal as 0.0); a number that rounds to zero has no sign, and a
+//   coordinate that rounds to zero is N or E;
+// - the options' FieldText form applies to the texts (a mode, a DGPS age, TXT's message):
+//   FieldText::kVerbatim writes a parsed record's texts as received, FieldText::kEscaped a
+//   message's reserved bytes as ^HH;
 // - a parse of the sentence gives the record back: texts, enumerations, integers and dates
-//   exactly, numbers, coordinates and times to the decimals written.
+//   exactly, numbers, coordinates and times to the decimals written (an angle of 360 as 0); the
+//   parsed record, written with the same format and options (in the checked or verbatim form),
+//   gives the same sentence.
 #pragma once
 
 #include <string>

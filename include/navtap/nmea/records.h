@@ -26,13 +26,15 @@
 namespace navtap::nmea {
 
 // Every decoded form a sentence can carry; std::monostate for a type that keeps only its fields.
-// Every accepted data type has its own record (types that share a layout share a base record).
-using Decoded = std::variant<std::monostate, Query, Mtk001, Gga, Gll, Rmc,  //
-                             Gsa, Gsv, Vtg, Zda, Txt, Gns,                  //
-                             Aam, Abm, Ack, Acn, Ala, Alc, Alf, Alr, Apb, Arc, Bbm, Bec, Bod, Bwc,
-                             Bwr, Bww, Cdin, Dbk, Dbs, Dbt, Dor, Dpt, Dsc, Dse, Dtm, Eve, Fir, Grme,
-                             Hbt, Hdg, Hdm, Hdt, Hsc, Htro, Mda, Mta, Mtw, Mwd, Mwv, Osd, Pgn, Rdid,
-                             Rmb, Rot, Rpm, Rsa, Rsd, Rte, Skpdpt, Soncms, Ths, Tlb, Tll, Ttd, Ttm,
-                             Vbw, Vdm, Vdo, Vdr, Vhw, Vlw, Vpw, Vsd, Vwr, Vwt, Wpl, Xdr, Xte>;
+// Every accepted data type has its own record (types that share a layout share a base record);
+// Unknown holds a sentence of a type not known, where the parser's options keep one.
+using Decoded =
+    std::variant<std::monostate, Query, Mtk001, Gga, Gll, Rmc,  //
+                 Gsa, Gsv, Vtg, Zda, Txt, Gns,                  //
+                 Aam, Abm, Ack, Acn, Ala, Alc, Alf, Alr, Apb, Arc, Bbm, Bec, Bod, Bwc, Bwr, Bww,
+                 Cdin, Dbk, Dbs, Dbt, Dor, Dpt, Dsc, Dse, Dtm, Eve, Fir, Grme, Hbt, Hdg, Hdm, Hdt,
+                 Hsc, Htro, Mda, Mta, Mtw, Mwd, Mwv, Osd, Pgn, Rdid, Rmb, Rot, Rpm, Rsa, Rsd, Rte,
+                 Skpdpt, Soncms, Ths, Tlb, Tll, Ttd, Ttm, Vbw, Vdm, Vdo, Vdr, Vhw, Vlw, Vpw, Vsd,
+                 Vwr, Vwt, Wpl, Xdr, Xte, Unknown>;
 
 }  // namespace navtap::nmea

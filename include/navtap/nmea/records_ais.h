@@ -26,17 +26,23 @@ struct Rsd {
   std::optional<double> cursorBearing;
   std::optional<double> rangeScale;
   std::string_view displayRotation;  // C course up, H heading up, N north up
+
+  bool operator==(const Rsd&) const = default;
 };
 
 // One target and its label in a TLB sentence.
 struct TargetLabel {
   std::optional<double> targetNumber;  // written x.x by the standard
   std::string_view label;
+
+  bool operator==(const TargetLabel&) const = default;
 };
 
 // $--TLB: target labels.
 struct Tlb {
   std::vector<TargetLabel> labels;
+
+  bool operator==(const Tlb&) const = default;
 };
 
 // $--TLL: target latitude and longitude.
@@ -48,6 +54,8 @@ struct Tll {
   std::optional<Time> time;
   std::optional<char> targetStatus;     // L lost, Q acquiring, T tracking
   std::optional<char> referenceTarget;  // R, or empty
+
+  bool operator==(const Tll&) const = default;
 };
 
 // $--TTM: tracked target message.
@@ -66,6 +74,8 @@ struct Ttm {
   std::optional<char> referenceTarget;
   std::optional<Time> time;             // field 14, when sent
   std::optional<char> acquisitionType;  // field 15: A automatic, M manual, R reported
+
+  bool operator==(const Ttm&) const = default;
 };
 
 // $--VSD: AIS voyage static data.
@@ -79,6 +89,8 @@ struct Vsd {
   std::optional<std::int64_t> arrivalMonth;
   std::optional<std::int64_t> navigationalStatus;
   std::optional<std::int64_t> regionalApplicationFlags;
+
+  bool operator==(const Vsd&) const = default;
 };
 
 // One fragment of an AIS message; the layout of VDM (received) and VDO (own vessel).
@@ -89,9 +101,15 @@ struct AisFragment {
   std::string_view radioChannel;                    // A or B; 1 and 2 are seen too
   std::string_view payload;                         // 6-bit armoured
   std::optional<char> fillBits;                     // 0 to 5
+
+  bool operator==(const AisFragment&) const = default;
 };
-struct Vdm : AisFragment {};
-struct Vdo : AisFragment {};
+struct Vdm : AisFragment {
+  bool operator==(const Vdm&) const = default;
+};
+struct Vdo : AisFragment {
+  bool operator==(const Vdo&) const = default;
+};
 
 // !--ABM: addressed binary and safety-related message.
 struct Abm {
@@ -103,6 +121,8 @@ struct Abm {
   std::optional<std::int64_t> messageId;
   std::string_view data;  // 6-bit armoured
   std::optional<char> fillBits;
+
+  bool operator==(const Abm&) const = default;
 };
 
 // !--BBM: broadcast binary message.
@@ -114,6 +134,8 @@ struct Bbm {
   std::optional<std::int64_t> messageId;
   std::string_view data;
   std::optional<char> fillBits;
+
+  bool operator==(const Bbm&) const = default;
 };
 
 // !--TTD: tracked target data from a radar.
@@ -123,6 +145,8 @@ struct Ttd {
   std::optional<std::int64_t> sequentialMessageId;
   std::string_view trackedTargetData;  // 6-bit armoured
   std::optional<char> fillBits;
+
+  bool operator==(const Ttd&) const = default;
 };
 
 }  // namespace navtap::nmea

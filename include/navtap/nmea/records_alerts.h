@@ -14,6 +14,8 @@ namespace navtap::nmea {
 // $--ACK: acknowledge alarm.
 struct Ack {
   std::optional<std::int64_t> alarmId;
+
+  bool operator==(const Ack&) const = default;
 };
 
 // $--ACN: alert command.
@@ -24,6 +26,8 @@ struct Acn {
   std::optional<std::int64_t> alertInstance;
   std::optional<char> alertCommand;        // A acknowledge, Q request/repeat, O transfer, S silence
   std::optional<char> sentenceStatusFlag;  // C
+
+  bool operator==(const Acn&) const = default;
 };
 
 // $--ALA: set detail alarm condition.
@@ -36,6 +40,8 @@ struct Ala {
   std::string_view alarmCondition;
   std::string_view acknowledgeState;
   std::string_view description;
+
+  bool operator==(const Ala&) const = default;
 };
 
 // One alert entry of an ALC sentence.
@@ -44,6 +50,8 @@ struct AlcEntry {
   std::optional<std::int64_t> alertId;
   std::optional<std::int64_t> alertInstance;
   std::optional<std::int64_t> revisionCounter;
+
+  bool operator==(const AlcEntry&) const = default;
 };
 
 // $--ALC: cyclic alert list.
@@ -53,6 +61,8 @@ struct Alc {
   std::optional<std::int64_t> sequentialMessageId;
   std::optional<std::int64_t> numberOfAlertEntries;  // as sent; not compared with entries
   std::vector<AlcEntry> entries;
+
+  bool operator==(const Alc&) const = default;
 };
 
 // $--ALF: alert sentence.
@@ -70,6 +80,8 @@ struct Alf {
   std::optional<std::int64_t> revisionCounter;
   std::optional<std::int64_t> escalationCounter;
   std::string_view alertText;
+
+  bool operator==(const Alf&) const = default;
 };
 
 // $--ALR: set alarm state.
@@ -79,6 +91,8 @@ struct Alr {
   std::optional<char> alarmCondition;    // A threshold exceeded, V not exceeded
   std::optional<char> acknowledgeState;  // A acknowledged, V unacknowledged
   std::string_view description;
+
+  bool operator==(const Alr&) const = default;
 };
 
 // $--ARC: alert command refused.
@@ -88,6 +102,8 @@ struct Arc {
   std::optional<std::int64_t> alertId;
   std::optional<std::int64_t> alertInstance;
   std::optional<char> refusedCommand;  // A, Q, O, S as in ACN
+
+  bool operator==(const Arc&) const = default;
 };
 
 // $--DOR: door status detection.
@@ -101,6 +117,8 @@ struct Dor {
   std::string_view doorStatus;     // O open, C closed, S secured, F free, X fault
   std::string_view switchSetting;  // O harbour mode, C sea mode; or an older device's text
   std::string_view description;    // field 9, when sent
+
+  bool operator==(const Dor&) const = default;
 };
 
 // $--EVE: general event message.
@@ -108,6 +126,8 @@ struct Eve {
   std::optional<Time> time;
   std::string_view tagCode;
   std::string_view eventDescription;
+
+  bool operator==(const Eve&) const = default;
 };
 
 // $--FIR: fire detection.
@@ -121,6 +141,8 @@ struct Fir {
   std::string_view condition;  // A activation, V non-activation, X fault
   std::string_view acknowledgeState;
   std::string_view description;
+
+  bool operator==(const Fir&) const = default;
 };
 
 // $--HBT: heartbeat supervision.
@@ -128,6 +150,8 @@ struct Hbt {
   std::optional<double> repeatInterval;  // seconds
   std::optional<char> equipmentStatus;   // A normal operation, V not
   std::optional<std::int64_t> sequentialSentenceId;
+
+  bool operator==(const Hbt&) const = default;
 };
 
 // $--DSC: digital selective calling information. The coded fields are kept as sent.
@@ -143,12 +167,16 @@ struct Dsc {
   std::string_view natureOfDistress;
   std::optional<char> acknowledgement;     // R request, B acknowledgement, S neither
   std::optional<char> expansionIndicator;  // field 11: E when a DSE follows
+
+  bool operator==(const Dsc&) const = default;
 };
 
 // One data set of a DSE sentence.
 struct DseDataSet {
   std::string_view code;  // 00 enhanced position resolution, ...
   std::string_view data;
+
+  bool operator==(const DseDataSet&) const = default;
 };
 
 // $--DSE: expanded digital selective calling.
@@ -158,6 +186,8 @@ struct Dse {
   std::optional<char> queryReplyFlag;  // Q query, R reply, A automatic
   std::string_view mmsi;
   std::vector<DseDataSet> dataSets;
+
+  bool operator==(const Dse&) const = default;
 };
 
 }  // namespace navtap::nmea

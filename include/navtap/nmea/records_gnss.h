@@ -25,6 +25,8 @@ struct Gsa {
   std::optional<double> hdop;
   std::optional<double> vdop;
   std::optional<std::int64_t> systemId;  // field 18, only when the sentence has it
+
+  bool operator==(const Gsa&) const = default;
 };
 
 // One satellite of a GSV sentence.
@@ -33,6 +35,8 @@ struct GsvBlock {
   std::optional<std::int64_t> elevation;  // degrees
   std::optional<std::int64_t> azimuth;    // degrees
   std::optional<std::int64_t> snr;        // dB; empty when the satellite is not tracked
+
+  bool operator==(const GsvBlock&) const = default;
 };
 
 // $--GSV: GNSS satellites in view, up to four per sentence.
@@ -46,6 +50,8 @@ struct Gsv {
   // NMEA 4.10 on it is the signal identifier (1 GPS L1 C/A, 7 Galileo E1, ...): the system is
   // the talker's.
   std::optional<std::int64_t> systemId;
+
+  bool operator==(const Gsv&) const = default;
 };
 
 // $--VTG: course over ground and ground speed.
@@ -55,6 +61,8 @@ struct Vtg {
   std::optional<double> speed;           // over ground, knots
   std::optional<double> speedKph;        // over ground, km/h
   std::string_view faaMode;              // field 9; empty in the older form without it
+
+  bool operator==(const Vtg&) const = default;
 };
 
 // $--ZDA: time and date.
@@ -65,6 +73,8 @@ struct Zda {
   std::optional<std::int64_t> year;  // as sent; not range-checked
   std::optional<std::int64_t> offsetHours;
   std::optional<std::int64_t> offsetMinutes;
+
+  bool operator==(const Zda&) const = default;
 };
 
 // $--TXT: text transmission.
@@ -73,6 +83,8 @@ struct Txt {
   std::optional<std::int64_t> sentenceNumber;
   std::optional<std::int64_t> sentenceId;
   std::string_view message;  // fields 4 onward with their commas, as in the line
+
+  bool operator==(const Txt&) const = default;
 };
 
 // $--GNS: GNSS fix data.
@@ -88,6 +100,8 @@ struct Gns {
   std::optional<double> dgpsAge;
   std::optional<std::int64_t> dgpsStationId;
   std::optional<char> navigationStatus;  // field 13: S safe, C caution, U unsafe, V not valid
+
+  bool operator==(const Gns&) const = default;
 };
 
 // $--DTM: datum reference. The offsets are minutes, not ddmm.
@@ -100,6 +114,8 @@ struct Dtm {
   std::optional<char> longitudeOffsetDirection;  // E or W
   std::optional<double> altitudeOffset;          // metres
   std::string_view referenceDatum;
+
+  bool operator==(const Dtm&) const = default;
 };
 
 // $PGRME: Garmin's estimated position error, metres.
@@ -107,6 +123,8 @@ struct Grme {
   std::optional<double> horizontalError;
   std::optional<double> verticalError;
   std::optional<double> sphericalError;
+
+  bool operator==(const Grme&) const = default;
 };
 
 }  // namespace navtap::nmea

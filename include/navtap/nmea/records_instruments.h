@@ -16,16 +16,26 @@ struct Depth {
   std::optional<double> depthFeet;
   std::optional<double> depthMeters;
   std::optional<double> depthFathoms;
+
+  bool operator==(const Depth&) const = default;
 };
-struct Dbk : Depth {};
-struct Dbs : Depth {};
-struct Dbt : Depth {};
+struct Dbk : Depth {
+  bool operator==(const Dbk&) const = default;
+};
+struct Dbs : Depth {
+  bool operator==(const Dbs&) const = default;
+};
+struct Dbt : Depth {
+  bool operator==(const Dbt&) const = default;
+};
 
 // $--DPT: depth of water, metres.
 struct Dpt {
   std::optional<double> depth;       // relative to the transducer
   std::optional<double> offset;      // positive: to the water line, negative: to the keel
   std::optional<double> rangeScale;  // field 3, when sent
+
+  bool operator==(const Dpt&) const = default;
 };
 
 // $--HDG: heading, deviation and variation, degrees.
@@ -35,19 +45,29 @@ struct Hdg {
   std::optional<char> deviationDirection;  // E or W
   std::optional<double> variation;
   std::optional<char> variationDirection;  // E or W
+
+  bool operator==(const Hdg&) const = default;
 };
 
 // A heading in degrees; the layout of HDM (magnetic) and HDT (true).
 struct Heading {
   std::optional<double> heading;
+
+  bool operator==(const Heading&) const = default;
 };
-struct Hdm : Heading {};
-struct Hdt : Heading {};
+struct Hdm : Heading {
+  bool operator==(const Hdm&) const = default;
+};
+struct Hdt : Heading {
+  bool operator==(const Hdt&) const = default;
+};
 
 // $--HSC: heading steering command, degrees.
 struct Hsc {
   std::optional<double> trueHeading;
   std::optional<double> magneticHeading;
+
+  bool operator==(const Hsc&) const = default;
 };
 
 // $--MDA: meteorological composite.
@@ -63,14 +83,22 @@ struct Mda {
   std::optional<double> magneticWindDirection;
   std::optional<double> windSpeedKnots;
   std::optional<double> windSpeedMps;  // metres per second
+
+  bool operator==(const Mda&) const = default;
 };
 
 // A temperature, degrees C; the layout of MTA (air) and MTW (water).
 struct Temperature {
   std::optional<double> temperature;
+
+  bool operator==(const Temperature&) const = default;
 };
-struct Mta : Temperature {};
-struct Mtw : Temperature {};
+struct Mta : Temperature {
+  bool operator==(const Mta&) const = default;
+};
+struct Mtw : Temperature {
+  bool operator==(const Mtw&) const = default;
+};
 
 // $--MWD: wind direction and speed.
 struct Mwd {
@@ -78,6 +106,8 @@ struct Mwd {
   std::optional<double> magneticWindDirection;
   std::optional<double> windSpeedKnots;
   std::optional<double> windSpeedMps;
+
+  bool operator==(const Mwd&) const = default;
 };
 
 // $--MWV: wind speed and angle.
@@ -86,6 +116,8 @@ struct Mwv {
   std::optional<char> reference;    // R relative, T true
   std::optional<double> windSpeed;  // in the unit of field 4, which is not examined
   std::optional<char> status;       // A valid, V invalid
+
+  bool operator==(const Mwv&) const = default;
 };
 
 // Wind off the bow; the layout of VWR (relative) and VWT (true).
@@ -95,14 +127,22 @@ struct Wind {
   std::optional<double> windSpeedKnots;
   std::optional<double> windSpeedMps;
   std::optional<double> windSpeedKph;
+
+  bool operator==(const Wind&) const = default;
 };
-struct Vwr : Wind {};
-struct Vwt : Wind {};
+struct Vwr : Wind {
+  bool operator==(const Vwr&) const = default;
+};
+struct Vwt : Wind {
+  bool operator==(const Vwt&) const = default;
+};
 
 // $--ROT: rate of turn.
 struct Rot {
   std::optional<double> rateOfTurn;  // degrees per minute, negative: bow turns to port
   std::optional<char> status;        // A valid, V invalid
+
+  bool operator==(const Rot&) const = default;
 };
 
 // $--RPM: revolutions.
@@ -112,6 +152,8 @@ struct Rpm {
   std::optional<double> speed;  // revolutions per minute
   std::optional<double> pitch;  // percent of maximum, negative: astern
   std::optional<char> status;
+
+  bool operator==(const Rpm&) const = default;
 };
 
 // $--RSA: rudder sensor angle.
@@ -120,12 +162,16 @@ struct Rsa {
   std::optional<char> starboardRudderStatus;
   std::optional<double> portRudderAngle;
   std::optional<char> portRudderStatus;
+
+  bool operator==(const Rsa&) const = default;
 };
 
 // $--THS: true heading and status.
 struct Ths {
   std::optional<double> heading;  // degrees true
   std::optional<char> mode;       // A autonomous, E estimated, M manual, S simulator, V not valid
+
+  bool operator==(const Ths&) const = default;
 };
 
 // $--VBW: dual ground/water speed, knots.
@@ -140,6 +186,8 @@ struct Vbw {
   std::optional<char> sternWaterSpeedStatus;
   std::optional<double> sternGroundSpeed;
   std::optional<char> sternGroundSpeedStatus;
+
+  bool operator==(const Vbw&) const = default;
 };
 
 // $--VDR: set and drift.
@@ -147,6 +195,8 @@ struct Vdr {
   std::optional<double> trueSet;  // direction of the current, degrees true
   std::optional<double> magneticSet;
   std::optional<double> drift;  // knots
+
+  bool operator==(const Vdr&) const = default;
 };
 
 // $--VHW: water speed and heading.
@@ -155,6 +205,8 @@ struct Vhw {
   std::optional<double> magneticHeading;
   std::optional<double> waterSpeedKnots;
   std::optional<double> waterSpeedKph;
+
+  bool operator==(const Vhw&) const = default;
 };
 
 // $--VLW: dual ground/water distance, nautical miles.
@@ -163,12 +215,16 @@ struct Vlw {
   std::optional<double> waterDistanceSinceReset;
   std::optional<double> totalGroundDistance;  // fields 5 and 7, when sent
   std::optional<double> groundDistanceSinceReset;
+
+  bool operator==(const Vlw&) const = default;
 };
 
 // $--VPW: speed measured parallel to the wind.
 struct Vpw {
   std::optional<double> speedKnots;  // negative: downwind
   std::optional<double> speedMps;
+
+  bool operator==(const Vpw&) const = default;
 };
 
 // One quadruple of an XDR sentence; its unit field is not examined.
@@ -176,11 +232,15 @@ struct XdrMeasurement {
   std::string_view transducerType;  // A angle, C temperature, G generic, P pressure, ...
   std::optional<double> measurement;
   std::string_view transducerId;
+
+  bool operator==(const XdrMeasurement&) const = default;
 };
 
 // $--XDR: transducer measurements.
 struct Xdr {
   std::vector<XdrMeasurement> measurements;
+
+  bool operator==(const Xdr&) const = default;
 };
 
 // $PHTRO: pitch and roll, degrees, unsigned with their senses.
@@ -189,6 +249,8 @@ struct Htro {
   std::optional<char> pitchDirection;  // M or P
   std::optional<double> roll;
   std::optional<char> rollDirection;  // B or T
+
+  bool operator==(const Htro&) const = default;
 };
 
 // $PRDID: pitch, roll and heading, degrees.
@@ -196,6 +258,8 @@ struct Rdid {
   std::optional<double> pitch;
   std::optional<double> roll;
   std::optional<double> heading;
+
+  bool operator==(const Rdid&) const = default;
 };
 
 // $PSKPDPT: depth of water from one of several transducers, metres.
@@ -206,6 +270,8 @@ struct Skpdpt {
   std::optional<std::int64_t> echoStrength;  // 0 to 9
   std::optional<std::int64_t> channelNumber;
   std::string_view transducerLocation;  // FWD, AFT, PORT, STB
+
+  bool operator==(const Skpdpt&) const = default;
 };
 
 // $PSONCMS: inertial sensor data.
@@ -224,6 +290,8 @@ struct Soncms {
   std::optional<double> magneticFieldY;
   std::optional<double> magneticFieldZ;
   std::optional<double> temperature;
+
+  bool operator==(const Soncms&) const = default;
 };
 
 }  // namespace navtap::nmea

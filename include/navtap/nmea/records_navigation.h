@@ -17,6 +17,8 @@ struct Aam {
   std::optional<char> perpendicularPassed;    // A yes, V no
   std::optional<double> arrivalCircleRadius;  // nautical miles
   std::string_view waypointId;
+
+  bool operator==(const Aam&) const = default;
 };
 
 // $--APB: heading/track controller (autopilot) sentence B.
@@ -35,6 +37,8 @@ struct Apb {
   std::optional<double> headingToSteer;
   std::string_view headingToSteerType;
   std::string_view faaMode;  // field 15, when sent
+
+  bool operator==(const Apb&) const = default;
 };
 
 // Bearing and distance to a waypoint; the layout of BEC, BWC and BWR.
@@ -47,10 +51,18 @@ struct BearingDistance {
   std::optional<double> distance;         // nautical miles
   std::string_view waypointId;
   std::string_view faaMode;  // field 13, when sent
+
+  bool operator==(const BearingDistance&) const = default;
 };
-struct Bec : BearingDistance {};  // $--BEC: dead reckoning
-struct Bwc : BearingDistance {};  // $--BWC: great circle
-struct Bwr : BearingDistance {};  // $--BWR: rhumb line
+struct Bec : BearingDistance {  // $--BEC: dead reckoning
+  bool operator==(const Bec&) const = default;
+};
+struct Bwc : BearingDistance {  // $--BWC: great circle
+  bool operator==(const Bwc&) const = default;
+};
+struct Bwr : BearingDistance {  // $--BWR: rhumb line
+  bool operator==(const Bwr&) const = default;
+};
 
 // Bearing from an origin waypoint to a destination waypoint; the layout of BOD and BWW.
 struct WaypointBearing {
@@ -58,9 +70,15 @@ struct WaypointBearing {
   std::optional<double> magneticBearing;
   std::string_view destinationWaypointId;
   std::string_view originWaypointId;  // empty in GOTO mode
+
+  bool operator==(const WaypointBearing&) const = default;
 };
-struct Bod : WaypointBearing {};  // $--BOD
-struct Bww : WaypointBearing {};  // $--BWW, the newer name
+struct Bod : WaypointBearing {  // $--BOD
+  bool operator==(const Bod&) const = default;
+};
+struct Bww : WaypointBearing {  // $--BWW, the newer name
+  bool operator==(const Bww&) const = default;
+};
 
 // $--RMB: recommended minimum navigation information.
 struct Rmb {
@@ -76,6 +94,8 @@ struct Rmb {
   std::optional<double> closingVelocity;       // knots
   std::optional<char> arrivalStatus;           // A arrival circle entered, V not
   std::string_view faaMode;                    // field 14, when sent
+
+  bool operator==(const Rmb&) const = default;
 };
 
 // $--RTE: routes.
@@ -85,6 +105,8 @@ struct Rte {
   std::string_view mode;  // c complete route, w working route
   std::string_view routeId;
   std::vector<std::string_view> waypoints;  // the non-empty fields from 5 on
+
+  bool operator==(const Rte&) const = default;
 };
 
 // $--WPL: waypoint location.
@@ -92,6 +114,8 @@ struct Wpl {
   std::optional<double> latitude;
   std::optional<double> longitude;
   std::string_view waypointId;
+
+  bool operator==(const Wpl&) const = default;
 };
 
 // $--XTE: cross-track error, measured.
@@ -101,6 +125,8 @@ struct Xte {
   std::optional<double> crossTrackError;
   std::optional<char> steerDirection;  // L or R
   std::string_view faaMode;            // field 6, when sent
+
+  bool operator==(const Xte&) const = default;
 };
 
 // $--OSD: own ship data.
@@ -113,6 +139,8 @@ struct Osd {
   std::string_view speedReference;
   std::optional<double> set;  // degrees true
   std::optional<double> drift;
+
+  bool operator==(const Osd&) const = default;
 };
 
 }  // namespace navtap::nmea

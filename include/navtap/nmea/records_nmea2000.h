@@ -16,6 +16,8 @@ struct Pgn {
   int dataLength = 0;              // bits 11-8, as sent; not compared with data
   std::uint8_t address = 0;        // bits 7-0: destination when sent, source when received
   std::vector<std::uint8_t> data;  // in transmission order (the field writes the last byte first)
+
+  bool operator==(const Pgn&) const = default;
 };
 
 // $PCDIN: a whole NMEA 2000 message.
@@ -24,6 +26,8 @@ struct Cdin {
   std::uint32_t timestamp = 0;
   std::uint8_t source = 0;
   std::vector<std::uint8_t> data;  // first byte first, as the field writes it
+
+  bool operator==(const Cdin&) const = default;
 };
 
 }  // namespace navtap::nmea

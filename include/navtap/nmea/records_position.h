@@ -24,6 +24,8 @@ struct Gga {
   // talker sent them, unchecked, and empty when it left them empty.
   std::string_view dgpsAge;
   std::string_view dgpsStationId;
+
+  bool operator==(const Gga&) const = default;
 };
 
 // $--GLL: geographic position.
@@ -33,6 +35,8 @@ struct Gll {
   std::optional<Time> time;
   std::optional<char> validity;  // A valid, V not valid
   std::string_view faaMode;      // field 7, when sent
+
+  bool operator==(const Gll&) const = default;
 };
 
 // $--RMC: recommended minimum specific GNSS data.
@@ -49,6 +53,8 @@ struct Rmc {
   std::string_view faaMode;                // field 12, when sent
   // Field 13, when sent: S safe, C caution, U unsafe, V not valid.
   std::optional<char> navigationStatus;
+
+  bool operator==(const Rmc&) const = default;
 };
 
 }  // namespace navtap::nmea

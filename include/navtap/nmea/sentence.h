@@ -22,6 +22,9 @@ struct TagBlock {
   std::optional<std::int64_t> relativeTime;  // r
   std::string_view source;                   // s
   std::string_view text;                     // t
+
+  // Equal when every value is; the texts compare as text, wherever they lie.
+  bool operator==(const TagBlock&) const = default;
 };
 
 struct Sentence {
@@ -39,6 +42,9 @@ struct Sentence {
   // The type as a number: a built-in type's record index in Decoded, an added type's after all of
   // those (the type indices in navtap/nmea/parser.h).
   std::uint32_t typeIndex = 0;
+  // Whether the sentence carried a checksum: always, unless ParserOptions::checksumOptional let
+  // one without it through.
+  bool hasChecksum = true;
 
   // The talker and the type, GPGGA or CCQ, as messages name the sentence.
   std::string prefix() const {

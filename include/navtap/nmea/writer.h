@@ -10,10 +10,14 @@
 // What a written sentence holds, and what is refused:
 // - the checksum is "*" and two upper-case hexadecimal digits, the XOR of the bytes between the
 //   start character and the asterisk; CR LF follows unless the options say otherwise;
-// - a field, the address field or a tag-block value that holds a byte which cannot stand in a
-//   field (, * $ ! \ ^ ~ CR LF DEL; in strict mode every byte outside printable ASCII) is an
-//   error, as is a value that has no text in its field (an hour of 99, a latitude of 91, a NaN
-//   in strict mode): the error names the field, and nothing of the sentence is left in out;
+// - a text (a field, the address field, a tag-block value) is written in the form the options
+//   name (FieldText below); a byte that form does not keep is an error, as is a value that has no
+//   text in its field (an hour of 99, a latitude of 91, a NaN in strict mode): the error names
+//   the field, and nothing of the sentence is left in out;
+// - a number, angle or coordinate that rounds to zero is written without a sign ("0.0", never
+//   "-0.0"), a coordinate that rounds to zero on the N or E side;
+// - in strict mode a sentence is at most 82 characters from its start character to its LF, CR LF
+//   counted even when the options leave it out, a tag block not counted; a longer one is refused;
 // - nothing is allocated but the growth of out (and an error's message).
 #pragma once
 
@@ -31,13 +35,44 @@
 
 namespace navtap::nmea {
 
+// How a text is written: which bytes it keeps, and what becomes of the others. In every form,
+// strict mode also refuses each byte outside printable ASCII (0x20 to 0x7E) that the form would
+// write as it is.
+enum class FieldText {
+  // For new data: the bytes NMEA 0183 reserves (, * $ ! \ ^ ~ CR LF DEL) are refused, so that any
+  // reader takes the text as sent.
+  kChecked,
+  // For texts that came from a parse: every byte is kept but those that would break the
+  // sentence's frame, the one set no parsed text holds: , and * (they end a field), \ (it would
+  // make the line a tag block) and LF (it ends the line; a CR is kept, since a field is always
+  // followed by , or *, never by LF). Writing a parsed sentence's fields so gives its raw text
+  // again; only a line that holds an LF inside, which no stream of lines delivers, cannot be.
+  kVerbatim,
+  // For a caller's text that holds reserved bytes (a TXT message): each byte kChecked refuses,
+  // and in strict mode each byte outside printable ASCII, is written as '^' and two upper-case
+  // hexadecimal digits ("a,b" as "a^2Cb"), so no text is refused; unescape() reads it back. The
+  // address field is written as in kChecked, since escaping would change the type.
+  kEscaped,
+};
+
 struct WriteOptions {
-  // Strict NMEA 0183: fields of printable ASCII only (0x20 to 0x7E), and numbers that are never
-  // NaN or infinite. Otherwise other bytes pass, and a NaN is written NaN, an infinity Inf or -Inf.
+  // Strict NMEA 0183: fields of printable ASCII only (0x20 to 0x7E), numbers that are never NaN
+  // or infinite, and sentences of at most kStrictSentenceLength characters. Otherwise other bytes
+  // pass, a NaN is written NaN, an infinity Inf or -Inf, and a sentence may have any length.
   bool strict = false;
   // CR LF after the checksum, as a talker ends each sentence on the line.
   bool lineEnd = true;
+  FieldText text = FieldText::kChecked;
 };
+
+// The longest sentence of strict NMEA 0183: from the start character to the LF, CR LF included.
+inline constexpr std::size_t kStrictSentenceLength = 82;
+
+// The bytes of text that a kEscaped writer wrote: each '^' and the two hexadecimal digits after it
+// (upper or lower case) become that byte; all else is kept. A '^' without two hexadecimal digits
+// after it is an error naming its position, since the text then was not written so. A parse keeps
+// fields as received: a program calls this on the texts it knows to be escaped (TXT's message).
+navtap::Result<std::string> unescape(std::string_view text);
 
 // Builds one sentence at the end of out. The constructor writes the tag block (when tagBlock has
 // any value), the start character and the address field; each call then adds one data field (two
@@ -56,9 +91,10 @@ class SentenceWriter {
   SentenceWriter& operator=(const SentenceWriter&) = delete;
   ~SentenceWriter();
 
-  // A field as it stands; empty text is an empty field.
+  // A field as it stands, in the options' FieldText form; empty text is an empty field.
   SentenceWriter& text(std::string_view field, std::string_view description = {});
   // Text that holds several fields with commas between them (TXT's message): one or more fields.
+  // In kEscaped form it is one text whose commas are escaped too: one field.
   SentenceWriter& fields(std::string_view joined, std::string_view description = {});
   // One character of allowed ("AV"), or an empty field when value is empty.
   SentenceWriter& enumeration(std::optional<char> value, std::string_view allowed,
@@ -71,6 +107,11 @@ class SentenceWriter {
   static constexpr int kShortest = -1;
   SentenceWriter& number(std::optional<double> value, int decimals,
                          std::string_view description = {});
+  // Degrees on a circle (a course, heading, bearing, azimuth, wind direction): as number, but a
+  // value that would be written as 360 (359.96 to one decimal, or 360 itself) is written as 0, the
+  // same direction. Other values, negative ones and those past 360, are written as number does.
+  SentenceWriter& angle(std::optional<double> degrees, int decimals,
+                        std::string_view description = {});
   // hhmmss and, for decimals 1 to 3, a point and that many digits of the millisecond, cut (never
   // rounded up into the next second). Hours 0 to 23, minutes 0 to 59, seconds 0 to 60 (a leap
   // second), milliseconds 0 to 999.
@@ -86,8 +127,9 @@ class SentenceWriter {
   SentenceWriter& longitude(std::optional<double> degrees, int decimals,
                             std::string_view description = {});
 
-  // Appends "*", the checksum and CR LF (unless the options leave it out), or, after a refusal,
-  // takes the sentence back out of out and returns the refusal. Once it has run, the sentence is
+  // Appends "*", the checksum and CR LF (unless the options leave it out), or, after a refusal
+  // or a strict sentence over kStrictSentenceLength, takes the sentence back out of out and
+  // returns the refusal. Once it has run, the sentence is
   // done: further fields and a second finish() change nothing and are refused.
   [[nodiscard]] navtap::Result<void> finish();
 
@@ -97,6 +139,8 @@ class SentenceWriter {
   void fail(std::string what, std::string_view description);
   bool startField();
   bool checkBytes(std::string_view text, std::string_view description);
+  void appendText(std::string_view text);
+  void nonFinite(double value, std::string_view description);
   SentenceWriter& coordinate(std::optional<double> degrees, int decimals, int degreeDigits,
                              double limit, char positive, char negative,
                              std::string_view description);
@@ -117,8 +161,10 @@ std::uint8_t checksum(std::string_view body);
 // A checksum as it is written: two upper-case hexadecimal digits, 10 as 0A.
 std::array<char, 2> checksumDigits(std::uint8_t sum);
 
-// The whole sentence at once: start, address, fields as they stand, and the tag block when it has
-// any value. The refusals are SentenceWriter's; out is left as it was on a refusal.
+// The whole sentence at once: start, address, fields in the options' FieldText form, and the tag
+// block when it has any value. The refusals are SentenceWriter's; out is left as it was on a
+// refusal. With FieldText::kVerbatim, a parsed sentence's start, address and fields give its raw
+// text again (upper-case checksum digits, CR LF as the options say).
 navtap::Result<void> writeSentence(std::string& out, char start, std::string_view address,
                                    std::span<const std::string_view> fields,
                                    WriteOptions options = {}, const TagBlock& tagBlock = {});
