@@ -3,21 +3,20 @@
 // reader, bad lines and all. It includes only the installed headers and
 // links only navtap::nmea (or what pkg-config gives). Each mismatch is written to standard error
 // and the program exits 1; when every check holds it writes one line and exits 0.
-#include <navtap/nmea.h>
-#include <navtap/nmea/reader.h>
-#include <navtap/nmea/record_writers.h>
-#include <navtap/nmea/writer.h>
+#include <navtap/nmea.h>  // the reader, the writers and OwnedSentence come with it
 #include <navtap/version.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <ranges>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -142,6 +141,56 @@ void readStream() {
   if (seen != std::size(want)) fail("reader", "read " + std::to_string(seen) + " items, not 4");
 }
 
+// What a program written with the standard library in mind reaches for: the reader as a range,
+// records compared with ==, Result chained with and_then, and sentences kept past their line.
+void useIdioms() {
+  using namespace navtap::nmea;
+  const std::string stream =
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\r\n"
+      "$PUBX,00,081350.00\r\n"
+      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+  const Parser parser({}, {.checksumOptional = true, .keepUnknownTypes = true});
+  std::istringstream in(stream, std::ios::binary);
+  auto lines = items(in, parser);
+  std::vector<OwnedSentence> kept;
+  auto accepted =
+      lines | std::views::filter([](const Reader::Item& i) { return i.sentence.has_value(); });
+  for (const Reader::Item& item : accepted) {
+    auto owned = OwnedSentence::parse(parser, item.line)
+                     .and_then([&](OwnedSentence sentence) -> navtap::Result<std::size_t> {
+                       kept.push_back(std::move(sentence));
+                       return kept.size();
+                     });
+    if (!owned) fail(item.line, "not kept: " + owned.error().message);
+  }
+  if (!lines.status()) fail("items", lines.status().error().message);
+  if (kept.size() != 3) fail("items", std::to_string(kept.size()) + " sentences kept, not 3");
+  if (lines.counts().acceptedOf("GGA") != 2 || lines.counts().refused != 1) {
+    fail("items", "counts " + std::to_string(lines.counts().acceptedOf("GGA")) + " GGA");
+  }
+  if (kept.size() == 3) {
+    // The stream's buffer is gone; what was kept still reads, and compares.
+    if (!(kept[0]->value == kept[2]->value)) fail(kept[0].line(), "is not the same as line 4");
+    const auto* ubx = std::get_if<Unknown>(&kept[1]->value);
+    if (ubx == nullptr || ubx->type != "UBX" || kept[1]->hasChecksum ||
+        kept[1]->fields[1] != "081350.00")
+      fail(kept[1].line(), "not kept as an unknown type without checksum");
+  }
+  // A parsed sentence written verbatim is its raw text, bytes the checked form refuses included.
+  const std::string_view txt = "$GPTXT,01,01,02,a~b*30";
+  auto sentence = Parser().parse(txt);
+  if (sentence) {
+    std::vector<std::string_view> fields(sentence->fields.begin(), sentence->fields.end());
+    std::string out;
+    auto written = writeSentence(out, sentence->start, sentence->address, fields,
+                                 {.lineEnd = false, .text = FieldText::kVerbatim});
+    if (!written || out != txt) fail(txt, "written verbatim as " + out);
+  } else {
+    fail(txt, "refused: " + sentence.error().message);
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -232,6 +281,7 @@ int main() {
                 "nmea: GPGGA invalid fix quality: 8");
 
   readStream();
+  useIdioms();
   // Written by the library: the record's sentence byte for byte, and a refused field that leaves
   // nothing behind.
   {
