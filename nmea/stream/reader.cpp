@@ -38,13 +38,14 @@ std::uint64_t ReaderCounts::acceptedOf(std::string_view type) const {
 navtap::Error Reader::streamEnded() { return navtap::Error{"nmea: the stream has ended"}; }
 
 bool Reader::feed(std::string_view bytes) {
-  if (finished_) return false;
   hasItem_ = false;
+  if (finished_) return false;
   if (partialTaken_) {
     partial_.clear();
     partialTaken_ = false;
   }
   if (pending_.empty()) {
+    backlog_.clear();  // every byte of it is taken, and the items it held end with this call
     pending_ = bytes;
     return true;
   }
