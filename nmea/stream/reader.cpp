@@ -79,6 +79,7 @@ void Reader::finish() {
   finished_ = true;
   hasItem_ = false;
   // The caller may free its last bytes now: what is pending is the reader's own from here on.
+  dropTaken();
   own();
   if (partialTaken_) {
     partial_.clear();

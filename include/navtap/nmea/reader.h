@@ -17,13 +17,13 @@
 // never holds more than maxLine bytes of a line.
 //
 // Lifetimes. The bytes given to feed() are not copied while lines are cut from them: they must
-// stay valid until next() has given nothing, or until the next feed() or finish(), each of which
-// copies what is still pending into the reader's own buffer; after finish() the reader never reads
-// a byte of the caller's. The start of a line that a piece leaves unfinished is copied too, and
-// kept until its end arrives. A program that feeds without draining costs time and memory in
-// proportion to what is pending: the reader keeps every fed byte that no item has taken. An item,
-// and every view in it (line, and those of its sentence), is valid until the next call of next(),
-// feed(), finish() or reset(), or the reader's destruction.
+// stay valid until next() has given nothing, or until the next feed(), finish() or reset(): the
+// first two copy what is still pending into the reader's own buffer, reset() drops it; after
+// finish() the reader never reads a byte of the caller's. The start of a line that a piece leaves
+// unfinished is copied too, and kept until its end arrives. A program that feeds without draining
+// costs time and memory in proportion to what is pending: the reader keeps every fed byte that no
+// item has taken. An item, and every view in it (line, and those of its sentence), is valid until
+// the next call of next(), feed(), finish() or reset(), or the reader's destruction.
 //
 // Moves and threads. A Reader is movable, not copyable. An item pointer belongs to the reader
 // object that gave it: after a move, the moved-to reader goes on with the stream where the
@@ -138,8 +138,10 @@ class Reader {
   const Item* current() const { return hasItem_ ? &item_ : nullptr; }
 
   // The bytes of the stream the reader holds copies of: an unfinished line's start and the
-  // bytes kept while earlier ones wait. Once next() has given nothing, at most maxLine; after a
-  // feed(), less than maxLine plus twice the bytes fed and not yet taken by an item.
+  // bytes kept while earlier ones wait. From next() giving nothing until the next feed(): at most
+  // maxLine. Right after a feed(), whether it took its bytes or not: less than maxLine plus twice
+  // the bytes fed that lie past the last item given (past its LF, or past the first maxLine bytes
+  // of a too-long line). 0 after reset().
   std::size_t heldBytes() const { return partial_.size() + backlog_.size(); }
 
   const ReaderCounts& counts() const { return counts_; }
