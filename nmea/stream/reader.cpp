@@ -39,29 +39,38 @@ navtap::Error Reader::streamEnded() { return navtap::Error{"nmea: the stream has
 
 bool Reader::feed(std::string_view bytes) {
   hasItem_ = false;
-  if (finished_) return false;
   if (partialTaken_) {
     partial_.clear();
     partialTaken_ = false;
   }
+  // The current item ends here, and with it any need of the bytes items have taken.
   if (pending_.empty()) {
-    backlog_.clear();  // every byte of it is taken, and the items it held end with this call
+    backlog_.clear();
+  } else {
+    own();
+    dropTakenFront();
+  }
+  if (finished_) return false;
+  if (pending_.empty()) {
     pending_ = bytes;
     return true;
   }
   // Lines still waiting in the bytes fed before: they go first, so both are kept in one run, in
-  // the reader's own buffer. Bytes already taken from its front are dropped once they are at
-  // least half of it, so that feeding without draining costs time and memory in proportion to
-  // what is pending.
-  own();
-  const std::size_t at = static_cast<std::size_t>(pending_.data() - backlog_.data());
-  if (at > 0 && at >= backlog_.size() / 2) {
-    backlog_.erase(backlog_.begin(), backlog_.begin() + static_cast<std::ptrdiff_t>(at));
-  }
+  // the reader's own buffer.
   const std::size_t kept = pending_.size();  // pending_ is backlog_'s end
   backlog_.insert(backlog_.end(), bytes.begin(), bytes.end());
   pending_ = {backlog_.data() + backlog_.size() - kept - bytes.size(), kept + bytes.size()};
   return true;
+}
+
+// Bytes already taken from the buffer's front are dropped once they are at least half of it, so
+// that feeding without draining costs time and memory in proportion to what is pending.
+void Reader::dropTakenFront() {
+  const auto at = static_cast<std::size_t>(pending_.data() - backlog_.data());
+  if (at > 0 && at >= backlog_.size() / 2) {
+    backlog_.erase(backlog_.begin(), backlog_.begin() + static_cast<std::ptrdiff_t>(at));
+    pending_ = {backlog_.data(), pending_.size()};
+  }
 }
 
 void Reader::own() {

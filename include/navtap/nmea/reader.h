@@ -167,6 +167,9 @@ class Reader {
   void own();
   // Drops the reader's buffer once every byte of it is taken (nothing is pending).
   void dropTaken();
+  // Drops the front of the buffer that items have taken, once it is half of it (pending_ lies in
+  // the buffer).
+  void dropTakenFront();
   // Reads the stream's next block into block; its size, 0 at the end (or on an error).
   static std::size_t readBlock(std::istream& in, std::vector<char>& block);
   // The error of read() on a finished reader.
