@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -377,6 +378,21 @@ struct FieldCase {
   WriteOptions options = {};
 };
 
+// Each case's fields, written in a sentence of their own, make exactly its fields.
+void expectWritten(std::span<const FieldCase> cases) {
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    WriteOptions options = c.options;
+    options.lineEnd = false;
+    SentenceWriter w(out, '$', "GPXXX", options);
+    c.write(w);
+    auto written = w.finish();
+    ASSERT_TRUE(written.has_value()) << written.error().message;
+    EXPECT_EQ(out, test::sealed("$GPXXX" + std::string(c.wantFields)));
+  }
+}
+
 TEST(Writer, WritesEachKindOfField) {
   using navtap::nmea::Date;
   using navtap::nmea::Time;
@@ -459,17 +475,7 @@ TEST(Writer, WritesEachKindOfField) {
       {"joined fields keep their commas", [](auto& w) { w.fields("a, b,,c").fields(""); },
        ",a, b,,c,"},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string out;
-    WriteOptions options = c.options;
-    options.lineEnd = false;
-    SentenceWriter w(out, '$', "GPXXX", options);
-    c.write(w);
-    auto written = w.finish();
-    ASSERT_TRUE(written.has_value()) << written.error().message;
-    EXPECT_EQ(out, test::sealed("$GPXXX" + std::string(c.wantFields)));
-  }
+  expectWritten(cases);
 }
 
 // Each FieldText form on the same texts: which bytes it keeps, and what it makes of the others.
@@ -493,17 +499,7 @@ TEST(Writer, WritesTextInEachForm) {
        ",OK^2C POWER^2A", kEscaped},
       {"escaped empty fields stay empty", [](auto& w) { w.text("").fields(""); }, ",,", kEscaped},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string out;
-    WriteOptions options = c.options;
-    options.lineEnd = false;
-    SentenceWriter w(out, '$', "GPXXX", options);
-    c.write(w);
-    auto written = w.finish();
-    ASSERT_TRUE(written.has_value()) << written.error().message;
-    EXPECT_EQ(out, test::sealed("$GPXXX" + std::string(c.wantFields)));
-  }
+  expectWritten(cases);
 }
 
 // The address field and the tag block in the other forms: the address is never escaped.
