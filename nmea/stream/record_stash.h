@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <variant>
 
 #include "navtap/nmea/parser.h"
@@ -49,11 +48,10 @@ class RecordStash {
   }
 
  private:
-  // Out of line: a swap of two values of Decoded is a switch over all of its records, which would
-  // crowd the parse it sits in for the few types that hold a vector.
-  [[gnu::noinline]] void trade(int slot, Decoded& value) {
-    std::swap(spare_[static_cast<std::size_t>(slot)], value);
-  }
+  // Out of line, in its own file: an exchange of two values of Decoded is a switch over all of
+  // its records, which would crowd the parse it sits in for the few types that hold a vector. By
+  // moves rather than std::swap, whose two visits make a function for every pair of records.
+  void trade(int slot, Decoded& value);
   static constexpr std::array<int, std::variant_size_v<Decoded>> kSlot = GrowingRecords::slots();
 
   std::array<Decoded, GrowingRecords::kCount> spare_;
