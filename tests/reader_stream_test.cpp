@@ -166,23 +166,39 @@ TEST(ReaderStream, ItemsGivesEveryLineOfAStream) {
   EXPECT_EQ(n, big.size() / (kGga.size() + 2));
 }
 
+// clang 14 cannot compile libstdc++ 12's range adaptors over any range (a std::vector's
+// included), so the adaptors are tried with the other compilers; the range's options are not.
+#if defined(__clang__) && __clang_major__ < 15 && defined(__GLIBCXX__)
+#define NAVTAP_ADAPTORS_COMPILE 0
+#else
+#define NAVTAP_ADAPTORS_COMPILE 1
+#endif
+
 TEST(ReaderStream, ItemsTakeViewsAndOptions) {
   std::istringstream in(kStream, std::ios::binary);
   auto range = navtap::nmea::items(in, navtap::nmea::Parser(), 20);  // no MTK001; 20 bytes a line
   std::vector<std::uint64_t> refused;
+#if NAVTAP_ADAPTORS_COMPILE
   for (const Reader::Item& item :
        range | std::views::filter([](const Reader::Item& i) { return !i.sentence; })) {
     refused.push_back(item.number);
   }
+#else
+  for (const Reader::Item& item : range) {
+    if (!item.sentence) refused.push_back(item.number);
+  }
+#endif
   EXPECT_EQ(refused, (std::vector<std::uint64_t>{1, 2, 3, 4}));
   EXPECT_EQ(range.counts().refusedOf(navtap::ErrorKind::kLineTooLong), 2u);
 
+#if NAVTAP_ADAPTORS_COMPILE
   std::istringstream again(kStream, std::ios::binary);
   auto numbers = navtap::nmea::items(again) |
                  std::views::transform([](const Reader::Item& i) { return i.number; });
   std::vector<std::uint64_t> all;
   for (std::uint64_t number : numbers) all.push_back(number);
   EXPECT_EQ(all, (std::vector<std::uint64_t>{1, 2, 3, 4}));
+#endif
 }
 
 // A stream buffer that gives its text in one read, as much as was asked, and fails on the next, as
