@@ -36,7 +36,7 @@ TEST(ErrorPrint, AnEmptyErrorPrintsNothing) {
 }
 
 #if defined(__cpp_lib_format)
-TEST(ErrorPrint, FormatTakesTheStringsSpecifications) {
+TEST(ErrorPrint, FormatTakesAStringsWidthFillAndAlignment) {
   EXPECT_EQ(std::format("{}", kMismatch), kMismatch.message);
   EXPECT_EQ(std::format("{}", ErrorKind::kField), "field");
   EXPECT_EQ(std::format("[{:>7}]", ErrorKind::kField), "[  field]");

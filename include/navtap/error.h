@@ -21,8 +21,8 @@
 // error stays whole after the line it describes is gone.
 //
 // Both print: an Error as its message, an ErrorKind as its name(kind), through operator<< and,
-// where the standard library has <format>, through std::format with the string's format
-// specifications (width, fill, alignment):
+// where the standard library has <format>, through std::format with the options a string takes
+// there (width, fill, alignment):
 //
 //   std::cerr << e.kind << ": " << e << '\n';                // checksum_mismatch: nmea: ...
 //   std::string line = std::format("{:<20} {}", e.kind, e);  // the kind padded to 20
@@ -171,7 +171,7 @@ std::ostream& operator<<(std::ostream& out, ErrorKind kind);
 }  // namespace navtap
 
 #if defined(__cpp_lib_format)
-// std::format("{}", error) and std::format("{}", kind), with what the format specification of a
+// std::format("{}", error) and std::format("{}", kind), with the width, fill and alignment a
 // string takes: the text is error.message, or name(kind).
 template <>
 struct std::formatter<navtap::ErrorKind> : std::formatter<std::string_view> {
