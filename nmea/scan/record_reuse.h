@@ -14,19 +14,15 @@
 
 namespace navtap::nmea::detail {
 
-// record made anew, its vector members (members) cleared with their capacity kept.
-template <class R, class... V>
-void renew(R& record, std::vector<V> R::*... members) {
-  R fresh;
-  (((record.*members).clear(), (fresh.*members).swap(record.*members)), ...);
-  record = std::move(fresh);
-}
-
-// The record of type R in out for a new sentence, whose vector members are members.
-template <class R, class... V>
-R& reuse(Decoded& out, std::vector<V> R::*... members) {
+// The record of type R in out for a new sentence, whose vector members are members (pointers to
+// std::vector members of R or of a record R derives from): made anew, or, when out already holds
+// an R, reset as if made anew with those vectors only cleared, their capacity kept.
+template <class R, class... M>
+R& reuse(Decoded& out, M... members) {
   if (R* kept = std::get_if<R>(&out)) [[unlikely]] {
-    renew(*kept, members...);
+    R fresh;
+    (((kept->*members).clear(), (fresh.*members).swap(kept->*members)), ...);
+    *kept = std::move(fresh);
     return *kept;
   }
   return out.emplace<R>();
@@ -44,41 +40,31 @@ constexpr bool growingRow() {
   }
 }
 
-// The record of type R for a new sentence, read by the table kRows: reused when out holds one
-// and the table has a growing row; else made, with no test, as Parser::parse always does.
+// The vector member of a row that is a growing list or groups, as a tuple of one; of any other
+// row, an empty tuple.
+template <class Row>
+constexpr auto growingMember(const Row& row) {
+  if constexpr (!growingRow<Row>()) {
+    return std::tuple<>();
+  } else if constexpr (layout::kIsList<Row>) {
+    return std::tuple(row.items);
+  } else {
+    return std::tuple(row.entries);
+  }
+}
+
+// The record of type R for a new sentence, read by the table kRows: reuse() with the vector
+// members of its growing rows; a table without one makes its record, with no test, as
+// Parser::parse always does.
 template <class R, const auto& kRows>
 R& reuseRows(Decoded& out) {
-  using Rows = std::remove_cvref_t<decltype(kRows)>;
-  constexpr bool kGrowing = []<std::size_t... I>(std::index_sequence<I...>) {
-    return (growingRow<std::tuple_element_t<I, Rows>>() || ...);
+  static constexpr auto kMembers =
+      std::apply([](const auto&... rows) { return std::tuple_cat(growingMember(rows)...); }, kRows);
+  if constexpr (std::tuple_size_v<decltype(kMembers)> == 0) {
+    return out.emplace<R>();
+  } else {
+    return std::apply([&](auto... members) -> R& { return reuse<R>(out, members...); }, kMembers);
   }
-  (std::make_index_sequence<std::tuple_size_v<Rows>>{});
-  if constexpr (kGrowing) {
-    if (R* kept = std::get_if<R>(&out)) [[unlikely]] {
-      R fresh;
-      std::apply(
-          [&](const auto&... rows) {
-            auto keep = [&](const auto& row) {
-              using Row = std::remove_cvref_t<decltype(row)>;
-              if constexpr (growingRow<Row>()) {
-                auto member = [&] {
-                  if constexpr (layout::kIsList<Row>)
-                    return row.items;
-                  else
-                    return row.entries;
-                }();
-                (kept->*member).clear();
-                (fresh.*member).swap(kept->*member);
-              }
-            };
-            (keep(rows), ...);
-          },
-          kRows);
-      *kept = std::move(fresh);
-      return *kept;
-    }
-  }
-  return out.emplace<R>();
 }
 
 }  // namespace navtap::nmea::detail

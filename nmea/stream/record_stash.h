@@ -1,6 +1,7 @@
 // The spare records of a stream reader: one of each type whose record holds a std::vector, kept
 // from the last sentence of its type, so that the next sentence of the type is decoded into the
-// vector's capacity instead of a new one (layout::reuse resets such a record, vectors kept).
+// vector's capacity instead of a new one (detail::reuse in nmea/scan/record_reuse.h resets such a
+// record, vectors kept).
 #pragma once
 
 #include <array>

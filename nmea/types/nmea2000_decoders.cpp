@@ -93,7 +93,7 @@ constexpr Conversion kData{"data", "failed to decode data"};
 
 // $--PGN,pppppp,aaaa,c--c: PGN, attribute word, one CAN frame written last byte first.
 void decodePgn(FieldReader& f, const Sentence&, Decoded& out) {
-  Pgn& pgn = detail::reuse(out, &Pgn::data);
+  Pgn& pgn = detail::reuse<Pgn>(out, &Pgn::data);
   pgn.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   pgn.attributes = static_cast<std::uint16_t>(readHexNumber(f, 2, kAttributes, 4));
   pgn.sent = (pgn.attributes & 0x8000) != 0;
@@ -106,7 +106,7 @@ void decodePgn(FieldReader& f, const Sentence&, Decoded& out) {
 
 // $PCDIN,pppppp,tttttttt,ss,c--c: PGN, timestamp, source address, the message first byte first.
 void decodeCdin(FieldReader& f, const Sentence&, Decoded& out) {
-  Cdin& cdin = detail::reuse(out, &Cdin::data);
+  Cdin& cdin = detail::reuse<Cdin>(out, &Cdin::data);
   cdin.pgn = readHexNumber(f, 1, kPgnNumber, 6);
   cdin.timestamp = readHexNumber(f, 2, kTimestamp, 8);
   cdin.source = static_cast<std::uint8_t>(readHexNumber(f, 3, kSource, 2));
