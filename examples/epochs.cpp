@@ -2,10 +2,14 @@
 //
 //   epochs CAPTURE
 //
-// Each object holds only the members that have a value: time, date, lat, lon, alt (metres above
-// mean sea level), speed (knots), course (degrees true), status, faa, quality, mode (GSA's fix
-// type), used, inView, hdop and sky. A position that its sentence says is no fix (status V,
-// quality 0, FAA mode N) is left out with its altitude. Numbers are written in their shortest
+// Each object holds only the members that have a value: revision (on an epoch given out again,
+// which replaces the one before), time, date, lat, lon, alt (metres above mean sea level), sep
+// (of the geoid above the ellipsoid), fix (the kind of fix), speed (knots), course (degrees
+// true), status, faa, gns (GNS's modes), quality, mode (GSA's fix type), used, inView (when the
+// sky is whole), pdop, hdop, vdop, sky, gaps (the systems and signals whose GSV group broke) and
+// disputed (the members that two sentences gave differently). A position, altitude, speed or
+// course that its sentence says is no fix (status V, quality 0, FAA mode N) is left out; so is a
+// satellite's used, in an epoch without GSA. Numbers are written in their shortest
 // form that reads back to the same double; NaN and infinities, which JSON cannot hold, are left
 // out. Lines the parser refuses are skipped; their count, and that of the sentences the assembler
 // dropped as strays, go to standard error. Output that cannot be written (a full disk, a closed
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "capture_lines.h"
@@ -62,12 +67,68 @@ std::string satelliteJson(const navtap::nmea::Satellite& s) {
   if (s.elevation) j.integer("el", *s.elevation);
   if (s.azimuth) j.integer("az", *s.azimuth);
   if (s.snr) j.integer("snr", *s.snr);
-  j.boolean("used", s.used);
+  if (s.used) j.boolean("used", *s.used);
   return j.done();
+}
+
+std::string gapJson(const navtap::nmea::SkyGap& g) {
+  JsonLine j;
+  if (g.system) j.text("system", navtap::nmea::systemName(*g.system));
+  if (g.signal) j.integer("signal", *g.signal);
+  return j.done();
+}
+
+const char* fixKindName(navtap::nmea::FixKind kind) {
+  using navtap::nmea::FixKind;
+  switch (kind) {
+    case FixKind::kSatellite:
+      return "satellite";
+    case FixKind::kDeadReckoning:
+      return "dead reckoning";
+    case FixKind::kManual:
+      return "manual";
+    case FixKind::kSimulator:
+      return "simulator";
+    default:
+      return "";
+  }
+}
+
+// The names of the members that two sentences of the epoch gave differently.
+std::string disputedJson(const Epoch& e) {
+  std::string list = "[";
+  auto add = [&list](const char* name, const auto& slot) {
+    if (slot.disputed) list += std::string(list.size() > 1 ? "," : "") + "\"" + name + "\"";
+  };
+  add("time", e.time);
+  add("date", e.date);
+  add("position", e.position);
+  add("alt", e.altitude);
+  add("sep", e.separation);
+  add("speed", e.speed);
+  add("course", e.course);
+  add("quality", e.quality);
+  add("faa", e.faaMode);
+  add("gns", e.gnsMode);
+  add("status", e.status);
+  add("mode", e.fixType);
+  add("pdop", e.pdop);
+  add("hdop", e.hdop);
+  add("vdop", e.vdop);
+  add("satellitesInUse", e.satellitesInUse);
+  return list + "]";
+}
+
+template <class T>
+std::string listJson(std::span<const T> items, std::string (*one)(const T&)) {
+  std::string list = "[";
+  for (const T& item : items) list += (list.size() > 1 ? "," : "") + one(item);
+  return list + "]";
 }
 
 std::string epochJson(const Epoch& e) {
   JsonLine j;
+  if (e.revision > 0) j.integer("revision", e.revision);
   if (e.time) {
     // Hundredths of the second, cut rather than rounded, so that 59.999 never shows as 60.00.
     const auto& t = *e.time;
@@ -82,12 +143,15 @@ std::string epochJson(const Epoch& e) {
   if (e.hasFix()) {
     j.number("lat", e.position->latitude);
     j.number("lon", e.position->longitude);
-    if (e.altitude) j.number("alt", *e.altitude);
   }
-  if (e.speed) j.number("speed", *e.speed);
-  if (e.course) j.number("course", *e.course);
+  if (e.altitude && e.altitude.valid) j.number("alt", *e.altitude);
+  if (e.separation && e.separation.valid) j.number("sep", *e.separation);
+  if (e.hasFix()) j.text("fix", fixKindName(e.fixKind()));
+  if (e.speed && e.speed.valid) j.number("speed", *e.speed);
+  if (e.course && e.course.valid) j.number("course", *e.course);
   if (e.status) j.text("status", std::string(1, *e.status));
   if (e.faaMode) j.text("faa", std::string(1, *e.faaMode));
+  if (e.gnsMode) j.text("gns", std::string(e.gnsMode->letters.data(), e.gnsMode->count));
   if (e.quality) j.integer("quality", *e.quality - '0');
   if (e.fixType) j.integer("mode", *e.fixType - '0');
   if (e.hasGsa) {
@@ -95,15 +159,16 @@ std::string epochJson(const Epoch& e) {
   } else if (e.satellitesInUse) {
     j.integer("used", *e.satellitesInUse);
   }
-  if (e.sky.present()) j.integer("inView", e.sky.inView());
+  if (e.sky.complete()) j.integer("inView", e.sky.inView());
+  if (e.pdop) j.number("pdop", *e.pdop);
   if (e.hdop) j.number("hdop", *e.hdop);
-  if (e.sky.present()) {
-    std::string list = "[";
-    for (const auto& s : e.sky.satellites()) {
-      list += (list.size() > 1 ? "," : "") + satelliteJson(s);
-    }
-    j.raw("sky", list + "]");
+  if (e.vdop) j.number("vdop", *e.vdop);
+  if (e.sky.complete() || !e.sky.satellites().empty()) {
+    j.raw("sky", listJson(e.sky.satellites(), satelliteJson));
   }
+  if (!e.sky.gaps().empty()) j.raw("gaps", listJson(e.sky.gaps(), gapJson));
+  std::string disputed = disputedJson(e);
+  if (disputed.size() > 2) j.raw("disputed", disputed);
   return j.done();
 }
 

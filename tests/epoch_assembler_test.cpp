@@ -84,13 +84,13 @@ TEST(EpochAssembler, MergesTheSentencesOfOneSecond) {
   EXPECT_EQ(e.sky.inView(), 5);
   auto sky = e.sky.satellites();
   ASSERT_EQ(sky.size(), 5u);
-  EXPECT_TRUE(sky[0].used);
+  EXPECT_EQ(sky[0].used, true);
   EXPECT_FALSE(sky[0].signal.has_value());
   EXPECT_FALSE(sky[1].snr.has_value());
   EXPECT_EQ(sky[4].system, GnssSystem::kSbas);
   EXPECT_EQ(sky[4].id, 127);
   EXPECT_EQ(sky[4].nmea, 40);
-  EXPECT_FALSE(sky[4].used);
+  EXPECT_EQ(sky[4].used, false);
   EXPECT_EQ(*e.vdop, 2.1);
   EXPECT_FALSE(e.gnsMode);
 }
@@ -355,7 +355,7 @@ TEST(EpochAssembler, SignalsOfOneSatelliteCountOnceInView) {
   EXPECT_TRUE(e.sky.complete());
   EXPECT_EQ(e.sky.satellites().size(), 5u);
   EXPECT_EQ(e.sky.inView(), 3);
-  for (const auto& s : e.sky.satellites()) EXPECT_TRUE(s.used) << s.id;
+  for (const auto& s : e.sky.satellites()) EXPECT_EQ(s.used, true) << s.id;
   EXPECT_EQ(e.used.countOf(GnssSystem::kGps), 2);
   EXPECT_EQ(e.used.countOf(GnssSystem::kGalileo), 1);
   EXPECT_EQ(e.sky.satellites()[4].signal, 7);

@@ -57,7 +57,8 @@ TEST(EpochCorpus, EveryCaptureGoesThrough) {
     for (const Epoch& e : a.epochs) {
       EXPECT_LE(e.sky.inView(), static_cast<int>(e.sky.satellites().size()));
       for (const auto& s : e.sky.satellites()) {
-        EXPECT_EQ(s.used, e.used.contains(s.system, s.id));
+        EXPECT_EQ(s.used.has_value(), e.hasGsa);
+        EXPECT_EQ(s.used.value_or(false), e.used.contains(s.system, s.id));
       }
       if (e.hasFix()) {
         EXPECT_TRUE(e.position->valid);

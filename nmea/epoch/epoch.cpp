@@ -1,6 +1,8 @@
 #include "navtap/nmea/epoch.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "nmea/types/type_table.h"
 
@@ -14,6 +16,21 @@ const char* sourceName(Source source) {
   return "";
 }
 
+std::optional<GgaQuality> ggaQualityOf(char digit) {
+  if (digit < '0' || digit > '8') return std::nullopt;
+  return static_cast<GgaQuality>(digit);
+}
+
+std::optional<GsaFixType> gsaFixTypeOf(char digit) {
+  if (digit < '1' || digit > '3') return std::nullopt;
+  return static_cast<GsaFixType>(digit);
+}
+
+std::optional<FaaMode> faaModeOf(char letter) {
+  if (std::string_view("ADEFMNPRS").find(letter) == std::string_view::npos) return std::nullopt;
+  return static_cast<FaaMode>(letter);
+}
+
 bool UsedSatellites::contains(GnssSystem system, int id) const {
   for (std::size_t i = 0; i < count; ++i) {
     if (entries[i].system == system && entries[i].id == id) return true;
@@ -25,6 +42,85 @@ int UsedSatellites::countOf(GnssSystem system) const {
   int n = 0;
   for (std::size_t i = 0; i < count; ++i) n += entries[i].system == system;
   return n;
+}
+
+namespace {
+
+// The kind of fix one mode letter (FAA or GNS) says.
+FixKind kindOfMode(char letter) {
+  switch (letter) {
+    case 'E':
+      return FixKind::kDeadReckoning;
+    case 'M':
+      return FixKind::kManual;
+    case 'S':
+      return FixKind::kSimulator;
+    case 'N':
+      return FixKind::kNone;
+    default:
+      return FixKind::kSatellite;
+  }
+}
+
+}  // namespace
+
+FixKind Epoch::fixKind() const {
+  if (!hasFix()) return FixKind::kNone;
+  switch (position.source) {
+    case Source::kGga:
+      if (!quality) break;
+      switch (*quality) {
+        case '6':
+          return FixKind::kDeadReckoning;
+        case '7':
+          return FixKind::kManual;
+        case '8':
+          return FixKind::kSimulator;
+        default:
+          return FixKind::kSatellite;
+      }
+    case Source::kGns: {
+      if (!gnsMode) break;
+      // One system's satellite fix makes the position one; otherwise the first mode that says
+      // something other than no fix.
+      std::string_view letters(gnsMode->letters.data(), gnsMode->count);
+      FixKind kind = FixKind::kNone;
+      for (char c : letters) {
+        FixKind k = kindOfMode(c);
+        if (k == FixKind::kSatellite) return k;
+        if (kind == FixKind::kNone) kind = k;
+      }
+      return kind == FixKind::kNone ? FixKind::kSatellite : kind;
+    }
+    default:
+      if (faaMode && kindOfMode(*faaMode) != FixKind::kNone) return kindOfMode(*faaMode);
+      break;
+  }
+  return FixKind::kSatellite;
+}
+
+std::optional<GgaQuality> Epoch::ggaQuality() const {
+  return quality ? ggaQualityOf(*quality) : std::nullopt;
+}
+
+std::optional<GsaFixType> Epoch::gsaFixType() const {
+  return fixType ? gsaFixTypeOf(*fixType) : std::nullopt;
+}
+
+std::optional<FaaMode> Epoch::faa() const { return faaMode ? faaModeOf(*faaMode) : std::nullopt; }
+
+std::optional<std::chrono::sys_time<std::chrono::milliseconds>> Epoch::instant() const {
+  using namespace std::chrono;
+  if (!time || !date) return std::nullopt;
+  const Time& t = *time;
+  year_month_day day{year(date->year), month(static_cast<unsigned>(date->month)),
+                     std::chrono::day(static_cast<unsigned>(date->day))};
+  if (!day.ok() || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
+      t.second > 59 || t.millisecond < 0 || t.millisecond > 1000) {
+    return std::nullopt;
+  }
+  return sys_days(day) + hours(t.hour) + minutes(t.minute) + seconds(t.second) +
+         milliseconds(t.millisecond);
 }
 
 }  // namespace navtap::nmea

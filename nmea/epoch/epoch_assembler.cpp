@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
+#include <functional>
 #include <cstring>
 #include <limits>
-#include <span>
 #include <string_view>
 #include <variant>
 
 #include "navtap/nmea/parser.h"
 #include "nmea/epoch/epoch_calendar.h"
+#include "nmea/epoch/epoch_merge.h"
 #include "nmea/epoch/epoch_satellite_numbers.h"
 #include "nmea/epoch/epoch_sky_builder.h"
 
@@ -19,89 +19,7 @@ namespace navtap::nmea {
 namespace {
 
 constexpr std::int64_t kMillisPerDay = 24 * 3600 * 1000;
-
-// The orders of preference: the first type in a list that gave the value wins.
-constexpr std::array kTimeOrder{Source::kGga, Source::kGns, Source::kRmc, Source::kGll,
-                                Source::kZda};
-constexpr std::array kPositionOrder{Source::kGga, Source::kGns, Source::kRmc, Source::kGll};
-constexpr std::array kHeightOrder{Source::kGga, Source::kGns};
-constexpr std::array kMotionOrder{Source::kRmc, Source::kVtg};
-constexpr std::array kFaaOrder{Source::kRmc, Source::kGll, Source::kVtg};
-constexpr std::array kStatusOrder{Source::kRmc, Source::kGll};
-constexpr std::array kHdopOrder{Source::kGga, Source::kGns, Source::kGsa};
-constexpr std::array kDateOrder{Source::kZda, Source::kRmc};
-constexpr std::array kGsaOrder{Source::kGsa};
-constexpr std::array kGgaOrder{Source::kGga};
-constexpr std::array kGnsOrder{Source::kGns};
-
-int rank(Source source, std::span<const Source> order) {
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (order[i] == source) return static_cast<int>(i);
-  }
-  return static_cast<int>(order.size());
-}
-
-// Equal values, NaN equal to NaN: the same text in two sentences is no disagreement.
-bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-bool same(char a, char b) { return a == b; }
-bool same(std::int64_t a, std::int64_t b) { return a == b; }
-bool same(const Time& a, const Time& b) {
-  return a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
-         a.millisecond == b.millisecond;
-}
-bool same(const CalendarDate& a, const CalendarDate& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-bool same(const Position& a, const Position& b) {
-  return same(a.latitude, b.latitude) && same(a.longitude, b.longitude) && a.valid == b.valid;
-}
-bool same(const GnsMode& a, const GnsMode& b) {
-  return a.count == b.count && std::memcmp(a.letters.data(), b.letters.data(), a.count) == 0;
-}
-
-// Takes a value a sentence gave: the first one, or a preferred one over it. `penalty` ranks a
-// value below every value without one (a position that is not valid).
-template <class T>
-void offer(Sourced<T>& slot, const std::optional<T>& value, Source from,
-           std::span<const Source> order, int newPenalty = 0, int oldPenalty = 0) {
-  if (!value) return;
-  if (!slot.value) {
-    slot.value = value;
-    slot.source = from;
-    return;
-  }
-  bool preferred = rank(from, order) + newPenalty < rank(slot.source, order) + oldPenalty;
-  if (!same(*slot.value, *value)) {
-    slot.disputed = true;
-    if (preferred) slot.value = value;
-  }
-  if (preferred) slot.source = from;
-}
-
-constexpr int kInvalidPenalty = 100;
-
-void offerPosition(Epoch& e, const std::optional<double>& lat, const std::optional<double>& lon,
-                   bool valid, Source from) {
-  if (!lat || !lon) return;
-  int oldPenalty = e.position && !e.position->valid ? kInvalidPenalty : 0;
-  offer(e.position, std::optional<Position>(Position{*lat, *lon, valid}), from, kPositionOrder,
-        valid ? 0 : kInvalidPenalty, oldPenalty);
-}
-
-std::optional<char> firstLetter(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  return text.front();
-}
-
-// A sentence's word on its own fix: its status (or quality) and its FAA mode.
-bool faaSaysValid(std::string_view faa) { return faa.empty() || faa.front() != 'N'; }
-
-bool gnsSaysValid(std::string_view mode) {
-  for (char c : mode) {
-    if (c != 'N') return true;
-  }
-  return false;
-}
+constexpr std::uint8_t kNoSlot = 0xFF;
 
 std::optional<int> asInt(const std::optional<std::int64_t>& v) {
   if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) {
@@ -130,35 +48,47 @@ std::uint32_t kindOf(const Sentence& s) {
 }
 
 // What add() reads of a sentence before its merge: whether the assembler merges its kind at all,
-// its time, and for GSA and GSV the system or signal that it is of.
+// its time and the field that holds it, and for GSA and GSV the system or signal it is of.
 struct Reading {
   bool merged = false;
   std::optional<Time> time;
+  std::size_t timeField = 0;
   std::optional<std::int64_t> subId;
 };
 
 Reading readingOf(std::uint32_t kind, const Decoded& value) {
   switch (kind) {
     case recordIndex<Gga>:
-      return {true, std::get<Gga>(value).time, std::nullopt};
+      return {true, std::get<Gga>(value).time, 0, std::nullopt};
     case recordIndex<Gns>:
-      return {true, std::get<Gns>(value).time, std::nullopt};
+      return {true, std::get<Gns>(value).time, 0, std::nullopt};
     case recordIndex<Rmc>:
-      return {true, std::get<Rmc>(value).time, std::nullopt};
+      return {true, std::get<Rmc>(value).time, 0, std::nullopt};
     case recordIndex<Gll>:
-      return {true, std::get<Gll>(value).time, std::nullopt};
+      return {true, std::get<Gll>(value).time, 4, std::nullopt};
     case recordIndex<Zda>:
-      return {true, std::get<Zda>(value).time, std::nullopt};
+      return {true, std::get<Zda>(value).time, 0, std::nullopt};
     case recordIndex<Vtg>:
-      return {true, std::nullopt, std::nullopt};
+      return {true, std::nullopt, 0, std::nullopt};
     case recordIndex<Gsa>:
-      return {true, std::nullopt, std::get<Gsa>(value).systemId};
+      return {true, std::nullopt, 0, std::get<Gsa>(value).systemId};
     case recordIndex<Gsv>:
-      return {true, std::nullopt, std::get<Gsv>(value).systemId};
+      return {true, std::nullopt, 0, std::get<Gsv>(value).systemId};
     default:
       return {};
   }
 }
+
+// The decimals of the time field as sent; an added type's field is not known: milliseconds.
+int decimalsOf(const Sentence& s, std::size_t field) {
+  if (s.typeIndex >= kFirstAddedTypeIndex || field >= s.fields.size()) return 3;
+  std::string_view text = s.fields[field];
+  std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return 0;
+  return static_cast<int>(std::min<std::size_t>(text.size() - dot - 1, 3));
+}
+
+constexpr std::array<std::int64_t, 4> kCut{1000, 100, 10, 1};
 
 std::optional<std::int64_t> integerOf(std::string_view text) {
   std::int64_t v = 0;
@@ -167,108 +97,43 @@ std::optional<std::int64_t> integerOf(std::string_view text) {
   return v;
 }
 
-void mergeGga(Epoch& e, const Gga& v) {
-  offer(e.time, v.time, Source::kGga, kTimeOrder);
-  offerPosition(e, v.latitude, v.longitude, v.fixQuality && *v.fixQuality != '0', Source::kGga);
-  offer(e.altitude, v.altitude, Source::kGga, kHeightOrder);
-  offer(e.separation, v.separation, Source::kGga, kHeightOrder);
-  offer(e.quality, v.fixQuality, Source::kGga, kGgaOrder);
-  offer(e.hdop, v.hdop, Source::kGga, kHdopOrder);
-  offer(e.satellitesInUse, v.satellitesInUse, Source::kGga, kHeightOrder);
-}
+std::size_t textHash(const Sentence& s) { return std::hash<std::string_view>()(s.raw); }
 
-void mergeGns(Epoch& e, const Gns& v) {
-  offer(e.time, v.time, Source::kGns, kTimeOrder);
-  offerPosition(e, v.latitude, v.longitude, gnsSaysValid(v.mode), Source::kGns);
-  offer(e.altitude, v.altitude, Source::kGns, kHeightOrder);
-  offer(e.separation, v.separation, Source::kGns, kHeightOrder);
-  offer(e.hdop, v.hdop, Source::kGns, kHdopOrder);
-  offer(e.satellitesInUse, v.satellitesInUse, Source::kGns, kHeightOrder);
-  if (!v.mode.empty()) {
-    GnsMode mode;
-    mode.count = std::min(v.mode.size(), mode.letters.size());
-    std::memcpy(mode.letters.data(), v.mode.data(), mode.count);
-    offer(e.gnsMode, std::optional<GnsMode>(mode), Source::kGns, kGnsOrder);
-  }
-}
-
-void mergeRmc(Epoch& e, const Rmc& v) {
-  offer(e.time, v.time, Source::kRmc, kTimeOrder);
-  bool valid = v.validity == 'A' && faaSaysValid(v.faaMode);
-  offerPosition(e, v.latitude, v.longitude, valid, Source::kRmc);
-  offer(e.speed, v.speed, Source::kRmc, kMotionOrder);
-  offer(e.course, v.course, Source::kRmc, kMotionOrder);
-  offer(e.status, v.validity, Source::kRmc, kStatusOrder);
-  offer(e.faaMode, firstLetter(v.faaMode), Source::kRmc, kFaaOrder);
-  if (v.date) {
-    if (auto year = centuryYear(v.date->year)) {
-      offer(e.date, checkedDate(*year, v.date->month, v.date->day), Source::kRmc, kDateOrder);
-    }
-  }
-}
-
-void mergeGll(Epoch& e, const Gll& v) {
-  offer(e.time, v.time, Source::kGll, kTimeOrder);
-  bool valid = v.validity == 'A' && faaSaysValid(v.faaMode);
-  offerPosition(e, v.latitude, v.longitude, valid, Source::kGll);
-  offer(e.status, v.validity, Source::kGll, kStatusOrder);
-  offer(e.faaMode, firstLetter(v.faaMode), Source::kGll, kFaaOrder);
-}
-
-void mergeVtg(Epoch& e, const Vtg& v) {
-  offer(e.speed, v.speed, Source::kVtg, kMotionOrder);
-  offer(e.course, v.course, Source::kVtg, kMotionOrder);
-  offer(e.faaMode, firstLetter(v.faaMode), Source::kVtg, kFaaOrder);
-}
-
-void mergeZda(Epoch& e, const Zda& v) {
-  offer(e.time, v.time, Source::kZda, kTimeOrder);
-  if (v.year && v.month && v.day) {
-    // A receiver that sends two digits here means what RMC's two digits mean.
-    std::optional<std::int64_t> year = *v.year < 100 ? centuryYear(*v.year) : v.year;
-    if (year) offer(e.date, checkedDate(*year, *v.month, *v.day), Source::kZda, kDateOrder);
-  }
-}
-
-void mergeGsa(Epoch& e, const Gsa& v, std::string_view talker) {
-  e.hasGsa = true;
-  offer(e.fixType, v.fixType, Source::kGsa, kGsaOrder);
-  offer(e.pdop, v.pdop, Source::kGsa, kGsaOrder);
-  offer(e.hdop, v.hdop, Source::kGsa, kHdopOrder);
-  offer(e.vdop, v.vdop, Source::kGsa, kGsaOrder);
-  std::optional<GnssSystem> system = systemOfTalker(talker);
-  if (v.systemId && systemOfGsaId(*v.systemId)) system = systemOfGsaId(*v.systemId);
-  for (std::size_t i = 0; i < v.satelliteIdCount && i < v.satelliteIds.size(); ++i) {
-    auto n = integerOf(v.satelliteIds[i]);
-    if (!n) continue;
-    auto sat = identify(system, *n);
-    if (!sat || e.used.contains(sat->system, sat->id)) continue;
-    if (e.used.count == UsedSatellites::kMax) return;
-    e.used.entries[e.used.count++] = {sat->system, sat->id};
-  }
+Source sourceOfKind(std::uint32_t kind) {
+  return kind <= 0xFE ? static_cast<Source>(kind) : Source::kNone;
 }
 
 }  // namespace
 
-EpochAssembler::EpochAssembler() = default;
+EpochAssembler::EpochAssembler(EpochOptions options) : options_(options) {}
 
-void EpochAssembler::open() {
-  current_ = Epoch{};
-  open_ = true;
-  content_ = false;
-  keyCount_ = 0;
-  lastKey_ = Key{};
-  lastRun_ = 0;
-  inGroup_ = false;
-  marker_ = Marker{};
-  group_ = Group{};
+bool EpochAssembler::sameTime(const Stamp& a, const Stamp& b) {
+  std::int64_t unit = kCut[static_cast<std::size_t>(std::min(a.decimals, b.decimals))];
+  std::int64_t ta = millisOfDay(a.time), tb = millisOfDay(b.time);
+  return ta / 1000 == tb / 1000 && (ta % 1000) / unit == (tb % 1000) / unit;
 }
 
-bool EpochAssembler::repeats(const Key& key) const {
-  for (std::size_t i = 0; i < keyCount_; ++i) {
-    if (keys_[i] == key) return true;
+void EpochAssembler::open() {
+  static const Epoch kEmpty;
+  current_ = kEmpty;
+  open_ = true;
+  stamp_.reset();
+  keyCount_ = 0;
+  timedFrom_ = 0;
+  usedCount_ = 0;
+  lastKey_ = Key{};
+  lastRun_ = 0;
+  group_ = Group{};
+  marker_ = Marker{};
+  given_ = false;
+  revised_ = false;
+}
+
+std::optional<std::size_t> EpochAssembler::slotOf(const Key& key, std::size_t from) const {
+  for (std::size_t i = from; i < keyCount_; ++i) {
+    if (keys_[i] == key) return i;
   }
-  return false;
+  return std::nullopt;
 }
 
 bool EpochAssembler::endsCycle(const Key& key, const Sentence& s) const {
@@ -279,69 +144,131 @@ bool EpochAssembler::endsCycle(const Key& key, const Sentence& s) const {
   return lastRun_ == cycle_.lastRun;
 }
 
+bool EpochAssembler::isStray(const std::optional<Stamp>& stamp) const {
+  return stamp && endedStamp_ && sameTime(*stamp, *endedStamp_) &&
+         !(open_ && stamp_ && sameTime(*stamp, *stamp_));
+}
+
 void EpochAssembler::add(const Sentence& s) {
   const std::uint32_t kind = kindOf(s);
   const Reading reading = readingOf(kind, s.value);
   if (!reading.merged) return;
-  Key key{talkerOf(s.talker), s.typeIndex, reading.subId.value_or(-1)};
-  const std::optional<Time>& time = reading.time;
-
-  if (strayMode_) {
-    bool newTime = time && !(emittedTime_ && same(*time, *emittedTime_));
-    bool cycleStart = key == cycle_.first && !(time && emittedTime_ && same(*time, *emittedTime_));
-    if (!newTime && !cycleStart) {
-      // It belongs to the epoch already given out: the receiver's order is not what was learnt.
-      ++strays_;
-      learnt_ = false;
-      distrusted_ = cycle_;
-      candidate_.reset();
-      return;
-    }
-    strayMode_ = false;
+  std::optional<Stamp> stamp;
+  if (reading.time) stamp = Stamp{*reading.time, decimalsOf(s, reading.timeField)};
+  if (isStray(stamp)) {
+    ++strays_;
+    return;
   }
 
   const Gsv* gsv = std::get_if<Gsv>(&s.value);
-  bool continues =
-      key == lastKey_ && (!gsv || (inGroup_ && gsv->sentenceNumber && *gsv->sentenceNumber > 1));
-  if (open_ && content_) {
-    bool newTime = time && current_.time && !same(*time, *current_.time);
-    if (newTime || (!continues && repeats(key))) {
-      close(true);
-      continues = false;
+  const std::array<char, 2> talker = talkerOf(s.talker);
+  std::int64_t number = gsv ? gsv->sentenceNumber.value_or(0) : 0;
+  std::int64_t total = gsv ? gsv->totalSentences.value_or(0) : 0;
+  // A GSV group goes on whatever its sentences' signals; a sentence that repeats the group's
+  // last one, straight after it, only breaks the group.
+  bool inGroup = gsv && open_ && group_.key.talker == talker && group_.total == total;
+  GroupStep step;
+  step.goesOn = inGroup && group_.open && number == group_.number + 1;
+  step.repeat = inGroup && !step.goesOn && group_.last && number == group_.number &&
+                gsv->systemId == group_.sentenceSignal;
+  Key key{talker, s.typeIndex, reading.subId.value_or(-1)};
+  if (step.goesOn || step.repeat) key = group_.key;
+  const bool runs = step.goesOn || step.repeat || (kind == recordIndex<Gsa> && key == lastKey_);
+
+  if (open_ && current_.sentences > 0) {
+    bool newEpoch;
+    if (given_ && ((key == cycle_.first && !(stamp && stamp_ && sameTime(*stamp, *stamp_))) ||
+                   (stamp && !stamp_))) {
+      newEpoch = true;  // the learnt cycle starts again, or a time comes after a time-less cycle
+    } else if (stamp && stamp_) {
+      newEpoch = !sameTime(*stamp, *stamp_);
+    } else if (auto known = runs ? std::nullopt : slotOf(key, timedFrom_)) {
+      // A second sentence of an address: a GSV group only when it starts again. In an epoch with
+      // a time, the same text again is one sentence sent twice (a chart plotter repeats its
+      // VTG), not the next cycle.
+      newEpoch = gsv ? number == 1 : !(stamp_ && textHash_[*known] == textHash(s));
+    } else {
+      newEpoch = false;
     }
+    if (newEpoch) close(true);
   }
   if (!open_) open();
-  // Time-less sentences before the epoch's first timed one may be the tail of a cycle that the
-  // input cut: they stay in the epoch, but its own cycle starts here, and only from here on does
-  // a repeat start the next epoch.
-  if (time && !current_.time) keyCount_ = 0;
+  if (given_) {
+    // A sentence of an epoch already given out: the receiver's order is not what was learnt.
+    revised_ = true;
+    learnt_ = false;
+    distrusted_ = cycle_;
+    candidate_.reset();
+  }
+  if (stamp && !stamp_) timedFrom_ = keyCount_;
 
-  if (continues) {
+  std::size_t slot = kNoSlot;
+  if (runs) {
+    slot = gsv ? group_.origin : lastSlot_;
+  } else if (auto known = slotOf(key, timedFrom_)) {
+    slot = *known;
+  } else if (!gsv || number == 1) {
+    // A GSV group counts from its first sentence: one seen from its middle is only a gap.
+    if (auto early = slotOf(key, 0)) replacePreTime(key, *early, kind);
+    if (keyCount_ < kMaxKeys) {
+      slot = keyCount_;
+      keys_[keyCount_] = key;
+      textHash_[keyCount_++] = gsv ? 0 : textHash(s);
+    }
+  }
+  lastSlot_ = slot;
+
+  if (key == lastKey_) {
     ++lastRun_;
   } else {
-    // A GSV group counts from its first sentence: one seen from its middle is only a gap.
-    bool groupStart = !gsv || gsv->sentenceNumber == 1;
-    if (groupStart && keyCount_ < kMaxKeys) keys_[keyCount_++] = key;
     lastKey_ = key;
     lastRun_ = 1;
   }
-  inGroup_ = gsv && gsv->sentenceNumber && gsv->totalSentences &&
-             *gsv->sentenceNumber < *gsv->totalSentences;
-  if (!content_) marker_.first = key;
+  if (current_.sentences == 0) marker_.first = key;
   marker_.last = key;
   marker_.lastRun = gsv ? 0 : lastRun_;
-  content_ = true;
+  ++current_.sentences;
 
-  merge(kind, key, s);
+  if (stamp) {
+    if (!stamp_) {
+      stamp_ = stamp;
+    } else {
+      stamp_->decimals = std::min(stamp_->decimals, stamp->decimals);
+    }
+    offerTime(current_, stamp->time, sourceOfKind(kind));
+  }
+  if (gsv) {
+    mergeGsv(key, slot, s.talker, *gsv, step);
+  } else {
+    group_.last = false;
+    merge(kind, slot, s);
+  }
 
-  if (learnt_ && endsCycle(key, s)) {
-    emittedTime_ = current_.time.value;
-    close(false);
-    strayMode_ = true;
+  if (options_.early && learnt_ && !given_ && endsCycle(key, s)) {
+    deliver();
+    given_ = true;
   }
 }
 
-void EpochAssembler::merge(std::uint32_t kind, const Key& key, const Sentence& s) {
+void EpochAssembler::replacePreTime(const Key& key, std::size_t slot, std::uint32_t kind) {
+  // The pre-time sentence came from the cut tail of an earlier cycle: this one is the epoch's.
+  keys_[slot] = Key{};
+  const auto origin = static_cast<std::uint8_t>(slot);
+  if (kind == recordIndex<Gsv>) {
+    SkyBuilder sky(current_.sky, skyOrigin_.data());
+    sky.erase(origin);
+    sky.removeGap(systemOfTalker(std::string_view(key.talker.data(), 2)), asInt(key.subId));
+    return;
+  }
+  if (kind == recordIndex<Gsa>) {
+    auto end = std::remove_if(usedNumbers_.begin(), usedNumbers_.begin() + usedCount_,
+                              [&](const UsedNumber& u) { return u.keySlot == origin; });
+    usedCount_ = static_cast<std::size_t>(end - usedNumbers_.begin());
+  }
+  forgetSource(current_, sourceOfKind(kind));
+}
+
+void EpochAssembler::merge(std::uint32_t kind, std::size_t slot, const Sentence& s) {
   Epoch& e = current_;
   switch (kind) {
     case recordIndex<Gga>:
@@ -357,19 +284,39 @@ void EpochAssembler::merge(std::uint32_t kind, const Key& key, const Sentence& s
     case recordIndex<Zda>:
       return mergeZda(e, std::get<Zda>(s.value));
     case recordIndex<Gsa>:
-      return mergeGsa(e, std::get<Gsa>(s.value), s.talker);
-    case recordIndex<Gsv>:
-      return mergeGsv(key, s.talker, std::get<Gsv>(s.value));
+      return mergeGsa(slot, s.talker, std::get<Gsa>(s.value));
     default:
       return;
   }
 }
 
-void EpochAssembler::mergeGsv(const Key& key, std::string_view talker, const Gsv& gsv) {
-  SkyBuilder sky(current_.sky);
+void EpochAssembler::mergeGsa(std::size_t slot, std::string_view talker, const Gsa& gsa) {
+  mergeGsaValues(current_, gsa);
+  // The numbers are read when the epoch ends, against the sky its GSV sentences gave.
+  UsedNumber::Scope scope = UsedNumber::Scope::kAny;
+  std::optional<GnssSystem> system = systemOfTalker(talker);
+  if (gsa.systemId && systemOfGsaId(*gsa.systemId)) system = systemOfGsaId(*gsa.systemId);
+  if (system) {
+    scope = UsedNumber::Scope::kSystem;
+  } else if (talker == "GP" || gsa.systemId == 1) {
+    scope = UsedNumber::Scope::kRanges;
+  }
+  for (std::size_t i = 0; i < gsa.satelliteIdCount && i < gsa.satelliteIds.size(); ++i) {
+    auto n = integerOf(gsa.satelliteIds[i]);
+    if (!n || *n < 1 || *n > 999) continue;
+    if (usedCount_ == usedNumbers_.size()) return;
+    usedNumbers_[usedCount_++] = {system, scope, static_cast<std::uint16_t>(*n),
+                                  static_cast<std::uint8_t>(slot)};
+  }
+}
+
+void EpochAssembler::mergeGsv(const Key& key, std::size_t slot, std::string_view talker,
+                              const Gsv& gsv, GroupStep step) {
+  SkyBuilder sky(current_.sky, skyOrigin_.data());
   sky.markPresent();
   std::optional<GnssSystem> system = systemOfTalker(talker);
   std::optional<int> signal = asInt(gsv.systemId);
+  std::int64_t number = gsv.sentenceNumber.value_or(0), total = gsv.totalSentences.value_or(0);
   auto breakGroup = [&] {
     if (group_.open) {
       sky.truncate(group_.start);
@@ -377,19 +324,30 @@ void EpochAssembler::mergeGsv(const Key& key, std::string_view talker, const Gsv
       group_.open = false;
     }
   };
-  std::int64_t number = gsv.sentenceNumber.value_or(0), total = gsv.totalSentences.value_or(0);
-  bool inOrder =
-      group_.open && group_.key == key && group_.total == total && group_.nextNumber == number;
+  if (step.repeat) {
+    // The same sentence twice: which of the two is the receiver's is not known, and the group,
+    // whole or not, is left out.
+    sky.truncate(group_.start);
+    sky.addGap(group_.system, group_.signal);
+    group_.open = false;
+    return;
+  }
+  const auto origin = static_cast<std::uint8_t>(slot);
   if (number == 1 && total >= 1) {
     breakGroup();
-    group_ = Group{true, key, system, signal, total, 1, sky.size()};
-  } else if (!inOrder) {
+    group_ = Group{true, true, key, system, signal, 1, total, gsv.systemId, sky.size(), origin};
+  } else if (step.goesOn) {
+    group_.number = number;
+    group_.sentenceSignal = gsv.systemId;
+  } else {
     // A group seen from its middle on, or one that lost a sentence: none of it goes in.
     breakGroup();
     sky.addGap(system, signal);
+    group_ = Group{false, true, key, system, signal, number, total, gsv.systemId, sky.size(),
+                   origin};
     return;
   }
-  group_.nextNumber = number + 1;
+  group_.last = true;
   for (std::size_t i = 0; i < gsv.blockCount && i < gsv.blocks.size(); ++i) {
     const GsvBlock& b = gsv.blocks[i];
     if (!b.satelliteId) continue;  // an empty block: some receivers fill the last sentence so
@@ -403,13 +361,13 @@ void EpochAssembler::mergeGsv(const Key& key, std::string_view talker, const Gsv
     out.elevation = asInt(b.elevation);
     out.azimuth = asInt(b.azimuth);
     out.snr = asInt(b.snr);
-    if (!sky.append(out)) return breakGroup();
+    if (sky.has(out)) continue;  // listed twice: the first listing stands
+    if (!sky.append(out, group_.origin)) return breakGroup();
   }
   if (number == total) group_.open = false;  // whole: its satellites stay
 }
 
-void EpochAssembler::settleDate() {
-  Epoch& e = current_;
+void EpochAssembler::settleDate(Epoch& e) {
   std::optional<std::int64_t> now;
   if (e.time) now = millisOfDay(*e.time);
   if (e.date) {
@@ -424,20 +382,56 @@ void EpochAssembler::settleDate() {
   if (now) lastMillisOfDay_ = now;
 }
 
-void EpochAssembler::close(bool byNextEpoch) {
-  if (!open_) return;
+void EpochAssembler::resolveUsed(Epoch& e) const {
+  auto sky = e.sky.satellites();
+  e.used.count = 0;
+  for (std::size_t i = 0; i < usedCount_; ++i) {
+    const UsedNumber& u = usedNumbers_[i];
+    // The numbering of the receiver's own GSV first: its sky's satellite of that number, the
+    // one the ranges give if it is there, else the first that the GSA's system allows.
+    std::optional<SatelliteNumber> sat = identify(u.system, u.number);
+    bool inSky = sat && std::any_of(sky.begin(), sky.end(), [&](const Satellite& s) {
+                   return s.system == sat->system && s.id == sat->id && s.nmea == u.number;
+                 });
+    if (!inSky && u.scope != UsedNumber::Scope::kRanges) {
+      auto it = std::find_if(sky.begin(), sky.end(), [&](const Satellite& s) {
+        return s.nmea == u.number && (!u.system || s.system == *u.system);
+      });
+      if (it != sky.end()) sat = SatelliteNumber{it->system, it->id};
+    }
+    if (!sat || e.used.contains(sat->system, sat->id)) continue;
+    if (e.used.count == UsedSatellites::kMax) break;
+    e.used.entries[e.used.count++] = {sat->system, sat->id};
+  }
+  SkyBuilder builder(e.sky);
+  for (std::size_t i = 0; i < builder.size(); ++i) {
+    Satellite& s = builder.at(i);
+    s.used = e.hasGsa ? std::optional<bool>(e.used.contains(s.system, s.id)) : std::nullopt;
+  }
+}
+
+void EpochAssembler::deliver() {
+  std::size_t slot = (readyHead_ + readyCount_) % ready_.size();
+  if (readyCount_ == ready_.size()) {
+    // The caller left the epochs of an earlier add() untaken: the oldest gives way.
+    readyHead_ = (readyHead_ + 1) % ready_.size();
+  } else {
+    ++readyCount_;
+  }
+  Epoch& e = ready_[slot];
+  e = current_;
   if (group_.open) {
-    SkyBuilder sky(current_.sky);
+    // A group the epoch's end cut: none of it goes in.
+    SkyBuilder sky(e.sky);
     sky.truncate(group_.start);
     sky.addGap(group_.system, group_.signal);
-    group_.open = false;
   }
-  settleDate();
-  SkyBuilder sky(current_.sky);
-  for (std::size_t i = 0; i < sky.size(); ++i) {
-    Satellite& sat = sky.at(i);
-    sat.used = current_.used.contains(sat.system, sat.id);
-  }
+  settleDate(e);
+  resolveUsed(e);
+}
+
+void EpochAssembler::close(bool byNextEpoch) {
+  if (!open_) return;
   if (byNextEpoch) {
     // An epoch that ended because the next one began shows the cycle; two alike teach it.
     learnt_ = candidate_ && candidate_->endsLike(marker_) &&
@@ -445,18 +439,12 @@ void EpochAssembler::close(bool byNextEpoch) {
     if (learnt_) cycle_ = marker_;
     candidate_ = marker_;
   }
-  if (content_) {
-    std::size_t slot = (readyHead_ + readyCount_) % ready_.size();
-    if (readyCount_ == ready_.size()) {
-      // The caller left the epochs of an earlier add() untaken: the oldest gives way.
-      readyHead_ = (readyHead_ + 1) % ready_.size();
-    } else {
-      ++readyCount_;
-    }
-    ready_[slot] = current_;
+  if (current_.sentences > 0 && (!given_ || revised_)) {
+    if (revised_) ++current_.revision;
+    deliver();
   }
+  if (stamp_) endedStamp_ = stamp_;
   open_ = false;
-  content_ = false;
 }
 
 void EpochAssembler::finish() { close(false); }

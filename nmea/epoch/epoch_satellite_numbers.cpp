@@ -56,6 +56,8 @@ std::optional<SatelliteNumber> identify(std::optional<GnssSystem> system, std::i
     case GnssSystem::kGlonass:
       return number(*system, within(n, 65, 96) ? n - 64 : n);
     case GnssSystem::kGalileo:
+      // 101-136: Quectel's (LC79D) Galileo numbers under GA; 301-336: u-blox's extended ones.
+      if (within(n, 101, 136)) return number(*system, n - 100);
       return number(*system, within(n, 301, 336) ? n - 300 : n);
     case GnssSystem::kBeidou:
       // 201-263: SiRF's BeiDou numbering under GB, as in its NMEA 4.00 firmware.

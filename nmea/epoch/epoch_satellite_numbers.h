@@ -24,8 +24,9 @@ std::optional<GnssSystem> systemOfTalker(std::string_view talker);
 // 33-64 numbers; so do 0 and unknown identifiers, for which the talker decides.
 std::optional<GnssSystem> systemOfGsaId(std::int64_t systemId);
 
-// The satellite that `number` names. With a system, the system's own range and the one the
-// numbering across systems gives it are both taken (GLONASS 65-96 is slot 1-32). Without one:
+// The satellite that `number` names. With a system, the system's own range and the ranges that
+// are the system's with an offset are taken: GLONASS 65-96 (slot 1-32), Galileo 101-136 and
+// 301-336, BeiDou 201-263 and 401-437, QZSS 193-202. Without one:
 // GPS 1-32, SBAS 33-64 (PRN less 87), GLONASS 65-96 (slot plus 64), SBAS 120-158, QZSS 193-202,
 // and u-blox's Galileo 301-336 and BeiDou 401-437. Empty for a number outside every range.
 std::optional<SatelliteNumber> identify(std::optional<GnssSystem> system, std::int64_t number);

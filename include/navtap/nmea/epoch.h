@@ -2,11 +2,13 @@
 //
 // Every value is empty unless a sentence of the epoch gave it (an empty field is no value, never
 // 0), and says which sentence type gave it. When two sentences of the epoch give one value
-// differently, the value of the preferred type is kept and the value is marked disputed; the
-// order of preference of each value is written beside it. Nothing here allocates.
+// differently, the value of the preferred type is kept, the value is marked disputed, and the
+// other value is kept beside it with its type; the order of preference of each value is written
+// beside it. Nothing here allocates.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,7 +43,14 @@ template <class T>
 struct Sourced {
   std::optional<T> value;
   Source source = Source::kNone;
+  // False when the sentence that gave it said it is no fix (RMC or GLL status V, GGA quality 0,
+  // an FAA or VTG mode N, a GNS mode of N only); a value from a sentence that said nothing of its
+  // fix, or from one with a fix, is valid. A valid value is preferred over one that is not.
+  bool valid = true;
   bool disputed = false;  // another sentence of the epoch gave a different value
+  // The first value that another sentence gave and the preference did not keep, with its type.
+  std::optional<T> other;
+  Source otherSource = Source::kNone;
 
   explicit operator bool() const { return value.has_value(); }
   const T& operator*() const { return *value; }
@@ -59,7 +68,7 @@ struct Position {
   double latitude = 0;   // signed decimal degrees, north positive
   double longitude = 0;  // signed decimal degrees, east positive
   // False when the sentence that gave it said it is no fix: RMC or GLL status V, GGA quality 0,
-  // FAA mode N, a GNS mode of N only.
+  // FAA mode N, a GNS mode of N only. The same as the Sourced position's own valid.
   bool valid = false;
 };
 
@@ -69,8 +78,47 @@ struct GnsMode {
   std::size_t count = 0;
 };
 
+// GGA's fix quality, by its digit.
+enum class GgaQuality : char {
+  kNoFix = '0',
+  kGps = '1',
+  kDifferential = '2',
+  kPps = '3',
+  kRtkFixed = '4',
+  kRtkFloat = '5',
+  kDeadReckoning = '6',  // estimated
+  kManual = '7',
+  kSimulator = '8',
+};
+
+// GSA's fix type, by its digit.
+enum class GsaFixType : char { kNoFix = '1', k2d = '2', k3d = '3' };
+
+// The FAA mode of RMC, GLL and VTG, and each letter of a GNS mode, by its letter.
+enum class FaaMode : char {
+  kAutonomous = 'A',
+  kDifferential = 'D',
+  kDeadReckoning = 'E',  // estimated
+  kRtkFloat = 'F',
+  kManual = 'M',
+  kNoFix = 'N',
+  kPrecise = 'P',
+  kRtkFixed = 'R',
+  kSimulator = 'S',
+};
+
+// What kind of fix a position is: from the satellites, or one that no satellite gave.
+enum class FixKind : std::uint8_t { kNone, kSatellite, kDeadReckoning, kManual, kSimulator };
+
+// The enumerator of a letter or digit as a sentence sent it; empty for one NMEA does not name.
+std::optional<GgaQuality> ggaQualityOf(char digit);
+std::optional<GsaFixType> gsaFixTypeOf(char digit);
+std::optional<FaaMode> faaModeOf(char letter);
+
 // The satellites the epoch's GSA sentences list as used, each by its system and its number
-// within that system.
+// within that system. A GSA number is read as the satellite of the epoch's sky that its receiver
+// sent with that number (under the GSA's own system, when its talker or system identifier names
+// one), and only when the sky has none by the numbering ranges.
 struct UsedSatellites {
   static constexpr std::size_t kMax = 128;
   struct Entry {
@@ -85,19 +133,22 @@ struct UsedSatellites {
 };
 
 struct Epoch {
-  Sourced<Time> time;          // GGA, GNS, RMC, GLL, ZDA
+  // GGA, GNS, RMC, GLL, ZDA. Two times are one epoch's, and no dispute, when they agree to the
+  // coarser of their two precisions with the finer one's further decimals cut: GLL's 200620.303
+  // and GGA's 200620.30 are, 200620.295 and 200620.30 are not.
+  Sourced<Time> time;
   Sourced<CalendarDate> date;  // ZDA, RMC, else carried from an earlier epoch
   // A valid position before one that is not; then GGA, GNS, RMC, GLL.
   Sourced<Position> position;
   Sourced<double> altitude;               // metres above mean sea level: GGA, GNS
   Sourced<double> separation;             // of the geoid above the ellipsoid, metres: GGA, GNS
-  Sourced<double> speed;                  // over ground, knots: RMC, VTG
-  Sourced<double> course;                 // over ground, degrees true: RMC, VTG
-  Sourced<char> quality;                  // GGA's fix quality, '0' to '6'
-  Sourced<char> faaMode;                  // RMC, GLL, VTG
+  Sourced<double> speed;                  // over ground, knots: valid first, then RMC, VTG
+  Sourced<double> course;                 // over ground, degrees true: valid first, then RMC, VTG
+  Sourced<char> quality;                  // GGA's fix quality, '0' to '8' (GgaQuality)
+  Sourced<char> faaMode;                  // RMC, GLL, VTG (FaaMode)
   Sourced<GnsMode> gnsMode;               // GNS
   Sourced<char> status;                   // A or V: RMC, GLL
-  Sourced<char> fixType;                  // GSA's '1' no fix, '2' 2D, '3' 3D
+  Sourced<char> fixType;                  // GSA's '1' no fix, '2' 2D, '3' 3D (GsaFixType)
   Sourced<double> pdop;                   // GSA
   Sourced<double> hdop;                   // GGA, GNS, GSA
   Sourced<double> vdop;                   // GSA
@@ -106,8 +157,26 @@ struct Epoch {
   bool hasGsa = false;                    // whether the epoch had a GSA sentence
   Sky sky;
 
-  // A position that its sentence did not say was invalid.
+  // How many sentences the epoch holds, of the types the assembler merges.
+  int sentences = 0;
+  // 0 the first time the epoch is given out. An epoch given out as soon as its receiver's cycle
+  // ended, and to which a sentence still came after that, is given out again, whole, with
+  // revision 1 (and 2 the next time): it replaces the one given before.
+  int revision = 0;
+
+  // A position that its sentence did not say was invalid: dead reckoning too (fixKind()).
   bool hasFix() const { return position && position->valid; }
+  // The kind of the fix: by GGA's quality where the position came from GGA, by the FAA mode
+  // (or, without one, the status) where from RMC or GLL, by the GNS mode where from GNS.
+  // kNone without a fix.
+  FixKind fixKind() const;
+
+  std::optional<GgaQuality> ggaQuality() const;
+  std::optional<GsaFixType> gsaFixType() const;
+  std::optional<FaaMode> faa() const;
+
+  // The UTC instant of the epoch's time on its date; empty without both, or for a leap second.
+  std::optional<std::chrono::sys_time<std::chrono::milliseconds>> instant() const;
 };
 
 }  // namespace navtap::nmea

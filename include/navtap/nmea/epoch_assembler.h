@@ -9,23 +9,34 @@
 //   assembler.finish();
 //   while (const navtap::nmea::Epoch* epoch = assembler.next()) use(*epoch);
 //
-// Boundaries. A sentence whose UTC time differs from the epoch's starts a new epoch; sentences
-// without a time, or with an empty one, belong to the epoch in progress. So does a run of one
-// address (four GNGSA, a GSV group), but a sentence whose address (and, for GSA and GSV, system
-// and signal) the epoch already had from an earlier, separate sentence starts a new epoch: that is
-// how a receiver without a fix, whose sentences carry no time, still gives one epoch a cycle.
+// Boundaries. A sentence whose UTC time differs from the epoch's starts a new epoch, and one that
+// repeats the epoch's time belongs to it (to the coarser of the two precisions: see
+// Epoch::time). A sentence without a time, or with an empty one, belongs to the epoch in progress
+// unless that epoch already has a sentence of its address: a second GGA, RMC, GNS, GLL, VTG or
+// ZDA without the epoch's time starts the next epoch. That is how a receiver without a fix, whose
+// sentences carry no time, still gives one epoch a cycle. Only the types a receiver sends several
+// of in one epoch run on: the GSA sentences of one address (four GNGSA), and a GSV group, which
+// is one talker's sentences 1 to N of one total in sequence, whatever their signal identifiers.
+// A GSV sentence that repeats the one just before it breaks its group, never the epoch; a group
+// that starts again after other sentences (the same talker and first signal) starts the next
+// epoch, when the epoch has no time. Time-less sentences before the epoch's first timed one may be
+// the tail of a cycle that the input cut: they stay in the epoch, and a sentence of their address
+// that comes again after the timed one replaces what they gave (a GSV group its satellites).
 //
-// Learning the cycle. An epoch that ends because the next epoch began shows the receiver's cycle:
-// its first sentence and its last one (for a run of one address, the last of the run; for a GSV
-// group, the group's last sentence). When two such epochs in a row end alike, the cycle is
-// learnt, and from then on an epoch is given out as soon as its last sentence came,
-// instead of waiting for the next second. Whenever the order breaks (an epoch ends otherwise, a
-// GSV or ZDA that comes every few seconds only, a dropped line), the assembler forgets the cycle
-// and the next timed sentence ends the epoch again until it has learnt it anew. Sentences that
-// come after an epoch was given out early and before the next cycle starts (the first sentence of
-// the cycle, or a timed one with a new time) belong to an epoch already given out: they are
-// dropped and counted (strays()), never put into the next one, and the end they came after is
-// never learnt again.
+// Giving epochs out early. An epoch that ends because the next epoch began shows the receiver's
+// cycle: its last sentence (for a run, the last of the run; for a GSV group, the group's last
+// sentence) and its first. When two such epochs in a row end alike, the cycle is learnt, and from
+// then on an epoch is given out as soon as its last sentence came, instead of waiting for the next
+// second. It stays open all the same: a sentence that still belongs to it (its time, or a
+// time-less one of an address it does not have, which is not the cycle's first) goes into it, the
+// cycle is forgotten (and that end never learnt again), and when the next epoch begins the epoch
+// is given out again, whole, with Epoch::revision one higher. A program that wants every epoch
+// once, final, sets EpochOptions::early false: epochs then come out when the next one begins.
+//
+// Strays. A sentence with the time of an epoch that has already ended, and is no longer open,
+// can belong to no epoch: it is dropped and counted (strays()). Every other sentence of the
+// merged types ends in a given epoch (Epoch::sentences counts them). A time further back starts a
+// new epoch: the receiver's clock went back.
 //
 // Dates come from ZDA (four-digit year) or RMC (80-99 are 19xx, 00-79 are 20xx), are carried into
 // later epochs, and move on by a day when the time of day wraps past midnight (goes back by more
@@ -50,13 +61,20 @@
 
 namespace navtap::nmea {
 
+struct EpochOptions {
+  // Give an epoch out as soon as the learnt cycle's last sentence came (and again, revised, if a
+  // sentence of it still comes); false: only when the next epoch begins, or at finish().
+  bool early = true;
+};
+
 class EpochAssembler {
  public:
-  EpochAssembler();
+  explicit EpochAssembler(EpochOptions options = {});
 
   // Takes the next sentence of the receiver. Any epoch it completes is then ready for next().
   void add(const Sentence& sentence);
-  // The input has ended: the epoch in progress, if it holds anything, is ready for next().
+  // The input has ended: the epoch in progress, if it holds anything not yet given out, is ready
+  // for next().
   void finish();
   // The next completed epoch, oldest first, or nullptr when none is ready. The epoch stays valid
   // until the next call of add(), finish() or next(). One sentence completes at most two epochs,
@@ -70,7 +88,8 @@ class EpochAssembler {
 
  private:
   // What identifies a sentence for the cycle and the boundaries: its talker with its type's index
-  // (GPGSV and GLGSV are two), and for GSA and GSV the system or signal identifier it carries.
+  // (GPGSV and GLGSV are two), and the GSA system identifier or the signal identifier of a GSV
+  // group's first sentence.
   struct Key {
     std::array<char, 2> talker{};
     std::uint32_t type = kUntypedIndex;
@@ -86,51 +105,90 @@ class EpochAssembler {
       return last == other.last && lastRun == other.lastRun;
     }
   };
+  // A time as a sentence gave it, with the count of its decimals.
+  struct Stamp {
+    Time time;
+    int decimals = 3;
+  };
+  // A GSA's satellite number, read against the sky when the epoch ends.
+  struct UsedNumber {
+    // kSystem: the GSA's talker or system identifier names the system. kRanges: GP, or system
+    // identifier 1, whose numbers are GPS's and those the ranges give. kAny: GN without one.
+    enum class Scope : std::uint8_t { kSystem, kRanges, kAny };
+    std::optional<GnssSystem> system;
+    Scope scope = Scope::kAny;
+    std::uint16_t number = 0;
+    std::uint8_t keySlot = 0;  // the GSA's key in keys_
+  };
+  // How a GSV sentence stands to the group before it.
+  struct GroupStep {
+    bool goesOn = false;  // the next sentence of the open group
+    bool repeat = false;  // the group's last sentence again, straight after it
+  };
+  // The GSV group in progress, or the last one, while nothing else has come after it.
+  struct Group {
+    bool open = false;  // sentences 1 to `next - 1` came, in order
+    bool last = false;  // the group is the last thing that came
+    Key key;
+    std::optional<GnssSystem> system;  // the talker's; empty for GP and GN
+    std::optional<int> signal;         // of the group's first sentence
+    std::int64_t number = 0, total = 0;
+    std::optional<std::int64_t> sentenceSignal;  // of its last sentence
+    std::size_t start = 0;                       // where its satellites begin in the sky
+    std::uint8_t origin = 0;                     // its key slot
+  };
   static constexpr std::size_t kMaxKeys = 32;
+  static constexpr std::size_t kMaxUsedNumbers = 128;
+
+  // Two times agree when they do to the coarser precision, the finer one's further decimals cut.
+  static bool sameTime(const Stamp& a, const Stamp& b);
 
   void open();
   void close(bool byNextEpoch);
-  // Merges a sentence that add() found to be of a merged kind (a type's index, see kindOf).
-  void merge(std::uint32_t kind, const Key& key, const Sentence& sentence);
-  void mergeGsv(const Key& key, std::string_view talker, const Gsv& gsv);
-  void settleDate();
-  bool repeats(const Key& key) const;
+  // Gives out a copy of the epoch in progress, its date settled and its GSA numbers read.
+  void deliver();
+  bool isStray(const std::optional<Stamp>& stamp) const;
+  void replacePreTime(const Key& key, std::size_t slot, std::uint32_t kind);
+  void merge(std::uint32_t kind, std::size_t slot, const Sentence& sentence);
+  void mergeGsa(std::size_t slot, std::string_view talker, const Gsa& gsa);
+  void mergeGsv(const Key& key, std::size_t slot, std::string_view talker, const Gsv& gsv,
+                GroupStep step);
+  void resolveUsed(Epoch& e) const;
+  void settleDate(Epoch& e);
+  std::optional<std::size_t> slotOf(const Key& key, std::size_t from) const;
   bool endsCycle(const Key& key, const Sentence& sentence) const;
 
+  EpochOptions options_;
   Epoch current_;
   bool open_ = false;
-  bool content_ = false;              // the epoch in progress has at least one sentence
+  std::optional<Stamp> stamp_;        // the epoch's time, at its coarsest precision
   std::array<Key, kMaxKeys> keys_{};  // the separate sentences of the epoch in progress
+  std::array<std::size_t, kMaxKeys> textHash_{};  // and a hash of each one's text
   std::size_t keyCount_ = 0;
+  std::size_t timedFrom_ = 0;  // keys_ before this came before the epoch's first timed sentence
+  std::array<std::uint8_t, Sky::kMaxEntries> skyOrigin_{};  // each sky entry's key slot
+  std::array<UsedNumber, kMaxUsedNumbers> usedNumbers_{};
+  std::size_t usedCount_ = 0;
   Key lastKey_;
+  std::size_t lastSlot_ = 0;
   int lastRun_ = 0;
-  bool inGroup_ = false;  // the last sentence was a GSV group's, and not its last
+  Group group_;
   bool dateGiven_ = false;
   Marker marker_;  // of the epoch in progress
   std::optional<Marker> candidate_;
   bool learnt_ = false;
   Marker cycle_;
-  // An end that strays have shown not to be the end every second (a GSV group every few seconds
-  // after it): never learnt again, so such a receiver's epochs wait for the next timed sentence.
+  // An end that a late sentence has shown not to be the end every second (a GSV group every few
+  // seconds after it): never learnt again, so such a receiver's epochs wait for the next one.
   std::optional<Marker> distrusted_;
-  bool strayMode_ = false;  // an epoch was given out early and the next cycle has not started
-  std::optional<Time> emittedTime_;
+  bool given_ = false;    // the epoch in progress was given out early
+  bool revised_ = false;  // and a sentence came to it after that
 
+  // The time of the last epoch that ended, for strays.
+  std::optional<Stamp> endedStamp_;
   // The date carried into the next epoch, and the time of day of the last timed epoch.
   std::optional<CalendarDate> carriedDate_;
   std::optional<std::int64_t> lastMillisOfDay_;
-
-  // Group assembly of the sky in progress.
-  struct Group {
-    bool open = false;
-    Key key;
-    std::optional<GnssSystem> system;  // the talker's; empty for GP and GN
-    std::optional<int> signal;
-    std::int64_t total = 0;
-    std::int64_t nextNumber = 0;
-    std::size_t start = 0;  // where its satellites begin in the sky
-  };
-  Group group_;
 
   std::array<Epoch, 2> ready_{};
   std::size_t readyHead_ = 0, readyCount_ = 0;
