@@ -11,7 +11,7 @@
 
 #include "navtap/nmea.h"
 #include "nmea/epoch/epoch_satellite_numbers.h"
-#include "support/checksum.h"
+#include "support/epoch_feed.h"
 
 namespace {
 
@@ -20,30 +20,7 @@ using navtap::nmea::EpochAssembler;
 using navtap::nmea::GnssSystem;
 using navtap::nmea::Source;
 
-// Feeds lines (without checksums) one by one; after each, the epochs given out so far.
-struct Feed {
-  navtap::nmea::Parser parser;
-  EpochAssembler assembler;
-  std::vector<Epoch> epochs;
-
-  // The number of epochs the line completed.
-  std::size_t add(const std::string& body) {
-    std::string line = test::sealed(body);
-    auto sentence = parser.parse(line);
-    EXPECT_TRUE(sentence.has_value()) << line << ": " << sentence.error().message;
-    std::size_t before = epochs.size();
-    if (sentence) assembler.add(*sentence);
-    while (const Epoch* e = assembler.next()) epochs.push_back(*e);
-    return epochs.size() - before;
-  }
-  void addAll(const std::vector<std::string>& bodies) {
-    for (const auto& b : bodies) add(b);
-  }
-  void finish() {
-    assembler.finish();
-    while (const Epoch* e = assembler.next()) epochs.push_back(*e);
-  }
-};
+using Feed = test::EpochFeed;
 
 int secondOf(const Epoch& e) { return e.time ? e.time->second : -1; }
 
@@ -224,7 +201,7 @@ TEST(EpochAssembler, LearnsWhereTheCycleEndsAndGivesTheEpochOutRightAfterIt) {
   }
 }
 
-TEST(EpochAssembler, ASentenceAfterTheLearntEndIsAStrayNotTheNextEpochs) {
+TEST(EpochAssembler, ASentenceAfterTheLearntEndGoesIntoItsEpochGivenOutAgain) {
   Feed f;
   auto second = [&f](int s, bool withZda) {
     std::string t = "12000" + std::to_string(s);
@@ -235,18 +212,23 @@ TEST(EpochAssembler, ASentenceAfterTheLearntEndIsAStrayNotTheNextEpochs) {
       f.add("$GPZDA," + t + ",15,03,2024,00,00");
     }
   };
-  // The GSV and ZDA of second 3 come after the learnt end, RMC: strays. RMC is then never taken
-  // for the end again, so second 6's come in its own epoch.
+  // Second 3 is given out at RMC, the learnt end; its GSV and ZDA still come, and it comes out
+  // again whole. RMC is then never taken for the end again, so second 6 comes out once.
   for (int s = 0; s < 7; ++s) second(s, s == 3 || s == 6);
   f.finish();
-  EXPECT_EQ(f.assembler.strays(), 2);
-  ASSERT_EQ(f.epochs.size(), 7u);
-  for (int s = 0; s < 7; ++s) {
-    SCOPED_TRACE(s);
-    EXPECT_EQ(secondOf(f.epochs[s]), s);
-    EXPECT_EQ(f.epochs[s].sky.present(), s == 6);  // nobody took second 3's GSV
+  EXPECT_EQ(f.assembler.strays(), 0);
+  const int want[] = {0, 1, 2, 3, 3, 4, 5, 6};
+  ASSERT_EQ(f.epochs.size(), std::size(want));
+  for (std::size_t i = 0; i < f.epochs.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Epoch& e = f.epochs[i];
+    EXPECT_EQ(secondOf(e), want[i]);
+    EXPECT_EQ(e.revision, i == 4 ? 1 : 0);
+    EXPECT_EQ(e.sky.present(), i == 4 || i == 7);
+    EXPECT_EQ(e.sentences, i == 4 || i == 7 ? 4 : 2);
   }
-  EXPECT_EQ(f.epochs[6].date.source, Source::kZda);
+  EXPECT_EQ(f.epochs[4].date.source, Source::kZda);
+  EXPECT_EQ(f.epochs[7].date.source, Source::kZda);
 }
 
 TEST(EpochAssembler, WithoutTimesARepeatedSentenceStartsTheNextEpoch) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -97,8 +96,6 @@ std::optional<std::int64_t> integerOf(std::string_view text) {
   return v;
 }
 
-std::size_t textHash(const Sentence& s) { return std::hash<std::string_view>()(s.raw); }
-
 Source sourceOfKind(std::uint32_t kind) {
   return kind <= 0xFE ? static_cast<Source>(kind) : Source::kNone;
 }
@@ -127,6 +124,8 @@ void EpochAssembler::open() {
   marker_ = Marker{};
   given_ = false;
   revised_ = false;
+  seenAt_.fill(0);
+  timeRepeatedAt_ = 0;
 }
 
 std::optional<std::size_t> EpochAssembler::slotOf(const Key& key, std::size_t from) const {
@@ -184,9 +183,11 @@ void EpochAssembler::add(const Sentence& s) {
       newEpoch = !sameTime(*stamp, *stamp_);
     } else if (auto known = runs ? std::nullopt : slotOf(key, timedFrom_)) {
       // A second sentence of an address: a GSV group only when it starts again. In an epoch with
-      // a time, the same text again is one sentence sent twice (a chart plotter repeats its
-      // VTG), not the next cycle.
-      newEpoch = gsv ? number == 1 : !(stamp_ && textHash_[*known] == textHash(s));
+      // a time, a sentence sent twice in a row, or again after a sentence that repeated the
+      // epoch's time, is the epoch sent again (a chart plotter repeats its VTG, or a whole run of
+      // RMC, VTG and ZDA), not the next cycle.
+      bool sentAgain = stamp_ && (sameAsLast(s) || timeRepeatedAt_ > seenAt_[*known]);
+      newEpoch = gsv ? number == 1 : !sentAgain;
     } else {
       newEpoch = false;
     }
@@ -212,11 +213,15 @@ void EpochAssembler::add(const Sentence& s) {
     if (auto early = slotOf(key, 0)) replacePreTime(key, *early, kind);
     if (keyCount_ < kMaxKeys) {
       slot = keyCount_;
-      keys_[keyCount_] = key;
-      textHash_[keyCount_++] = gsv ? 0 : textHash(s);
+      keys_[keyCount_++] = key;
     }
   }
   lastSlot_ = slot;
+  if (slot != kNoSlot) {
+    if (stamp && stamp_ && seenAt_[slot] > 0) timeRepeatedAt_ = current_.sentences + 1;
+    seenAt_[slot] = current_.sentences + 1;
+  }
+  keepText(s, gsv != nullptr);
 
   if (key == lastKey_) {
     ++lastRun_;
@@ -248,6 +253,17 @@ void EpochAssembler::add(const Sentence& s) {
     deliver();
     given_ = true;
   }
+}
+
+bool EpochAssembler::sameAsLast(const Sentence& s) const {
+  return lastTextSize_ > 0 && s.raw.size() == lastTextSize_ &&
+         std::memcmp(s.raw.data(), lastText_.data(), lastTextSize_) == 0;
+}
+
+void EpochAssembler::keepText(const Sentence& s, bool isGsv) {
+  // A GSV's repeat is the group's to judge; a text too long to keep is never taken as repeated.
+  lastTextSize_ = isGsv || s.raw.size() > lastText_.size() ? 0 : s.raw.size();
+  std::memcpy(lastText_.data(), s.raw.data(), lastTextSize_);
 }
 
 void EpochAssembler::replacePreTime(const Key& key, std::size_t slot, std::uint32_t kind) {

@@ -148,6 +148,8 @@ class EpochAssembler {
   // Gives out a copy of the epoch in progress, its date settled and its GSA numbers read.
   void deliver();
   bool isStray(const std::optional<Stamp>& stamp) const;
+  bool sameAsLast(const Sentence& s) const;
+  void keepText(const Sentence& s, bool isGsv);
   void replacePreTime(const Key& key, std::size_t slot, std::uint32_t kind);
   void merge(std::uint32_t kind, std::size_t slot, const Sentence& sentence);
   void mergeGsa(std::size_t slot, std::string_view talker, const Gsa& gsa);
@@ -163,7 +165,13 @@ class EpochAssembler {
   bool open_ = false;
   std::optional<Stamp> stamp_;        // the epoch's time, at its coarsest precision
   std::array<Key, kMaxKeys> keys_{};  // the separate sentences of the epoch in progress
-  std::array<std::size_t, kMaxKeys> textHash_{};  // and a hash of each one's text
+  // When each key last came (its sentence's count in the epoch, from 1; 0: not yet), and when a
+  // timed sentence last came again with the epoch's time.
+  std::array<int, kMaxKeys> seenAt_{};
+  int timeRepeatedAt_ = 0;
+  // The text of the last sentence, to tell one sent twice in a row.
+  std::array<char, 96> lastText_{};
+  std::size_t lastTextSize_ = 0;
   std::size_t keyCount_ = 0;
   std::size_t timedFrom_ = 0;  // keys_ before this came before the epoch's first timed sentence
   std::array<std::uint8_t, Sky::kMaxEntries> skyOrigin_{};  // each sky entry's key slot
