@@ -418,10 +418,11 @@ TEST(SatelliteNumbering, TalkerOrSystemThenTheRanges) {
       {"GP", 193, GnssSystem::kQzss, 1},    {"GN", 301, GnssSystem::kGalileo, 1},
       {"GN", 437, GnssSystem::kBeidou, 37}, {"GL", 1, GnssSystem::kGlonass, 1},
       {"GL", 88, GnssSystem::kGlonass, 24}, {"GA", 36, GnssSystem::kGalileo, 36},
-      {"BD", 13, GnssSystem::kBeidou, 13},  {"GB", 201, GnssSystem::kBeidou, 1},
-      {"QZ", 2, GnssSystem::kQzss, 2},      {"GQ", 194, GnssSystem::kQzss, 2},
-      {"GI", 5, GnssSystem::kNavic, 5},     {"GP", 100, GnssSystem::kGps, 0},
-      {"GP", 0, GnssSystem::kGps, 0},
+      {"GA", 101, GnssSystem::kGalileo, 1}, {"GA", 136, GnssSystem::kGalileo, 36},
+      {"GA", 302, GnssSystem::kGalileo, 2}, {"BD", 13, GnssSystem::kBeidou, 13},
+      {"GB", 201, GnssSystem::kBeidou, 1},  {"QZ", 2, GnssSystem::kQzss, 2},
+      {"GQ", 194, GnssSystem::kQzss, 2},    {"GI", 5, GnssSystem::kNavic, 5},
+      {"GP", 100, GnssSystem::kGps, 0},     {"GP", 0, GnssSystem::kGps, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.talker) + " " + std::to_string(c.number));

@@ -61,8 +61,7 @@ TEST(EpochBoundaries, ARepeatedGsvSentenceBreaksItsGroupNotTheEpoch) {
     EXPECT_TRUE(e.altitude);
     EXPECT_EQ(e.sky.satellites().size(), c.kept);
     EXPECT_TRUE(e.sky.incomplete(GnssSystem::kGps));
-    EXPECT_FALSE(e.sky.incomplete(GnssSystem::kGlonass, std::nullopt) &&
-                 e.sky.gaps().size() > 1);
+    EXPECT_FALSE(e.sky.incomplete(GnssSystem::kGlonass, std::nullopt) && e.sky.gaps().size() > 1);
   }
 }
 
@@ -83,15 +82,18 @@ TEST(EpochBoundaries, BackToBackSentencesOfOneTypeAreEpochsOfTheirOwn) {
       {"an untimed cycle after a timed one",
        {gga("120000"), rmc("120000"), noFixGga, noFixRmc},
        {0, -1}},
-      {"a ZDA twice with one time", {gga("120000"), "$GPZDA,120000,15,03,2024,00,00",
-                                     "$GPZDA,120000,15,03,2024,00,00", gga("120001")},
+      {"a ZDA twice with one time",
+       {gga("120000"), "$GPZDA,120000,15,03,2024,00,00", "$GPZDA,120000,15,03,2024,00,00",
+        gga("120001")},
        {0, 1}},
       {"a GGA again with the epoch's time", {gga("120000"), gga("120000"), rmc("120000")}, {0}},
-      {"the same VTG twice in a row", {gga("120000"), "$GPVTG,10.0,T,,M,1.0,N,1.9,K,A",
-                                       "$GPVTG,10.0,T,,M,1.0,N,1.9,K,A", rmc("120000")},
+      {"the same VTG twice in a row",
+       {gga("120000"), "$GPVTG,10.0,T,,M,1.0,N,1.9,K,A", "$GPVTG,10.0,T,,M,1.0,N,1.9,K,A",
+        rmc("120000")},
        {0}},
-      {"two VTG that differ", {gga("120000"), "$GPVTG,10.0,T,,M,1.0,N,1.9,K,A",
-                               "$GPVTG,11.0,T,,M,1.0,N,1.9,K,A", gga("120001")},
+      {"two VTG that differ",
+       {gga("120000"), "$GPVTG,10.0,T,,M,1.0,N,1.9,K,A", "$GPVTG,11.0,T,,M,1.0,N,1.9,K,A",
+        gga("120001")},
        {0, 1}},
   };
   for (const Case& c : cases) {
@@ -184,8 +186,8 @@ TEST(EpochBoundaries, FinalEpochsOnlyAreNeverRevised) {
     Cycle c(EpochOptions{early});
     for (int s = 0; s < 5; ++s) c.second(s, true, s == 3);
     c.f.finish();
-    std::vector<int> want = early ? std::vector<int>{0, 1, 2, 3, 3, 4}
-                                  : std::vector<int>{0, 1, 2, 3, 4};
+    std::vector<int> want =
+        early ? std::vector<int>{0, 1, 2, 3, 3, 4} : std::vector<int>{0, 1, 2, 3, 4};
     EXPECT_EQ(secondsOf(c.f.epochs), want);
     const Epoch& last3 = c.f.epochs[early ? 4 : 3];
     EXPECT_EQ(last3.revision, early ? 1 : 0);
@@ -199,8 +201,8 @@ TEST(EpochBoundaries, FinalEpochsOnlyAreNeverRevised) {
 // further back starts a new epoch.
 TEST(EpochBoundaries, OnlyATimeOfAnEndedEpochIsAStray) {
   Feed f;
-  f.addAll({gga("120000"), gga("120001"), rmc("120000"), rmc("120001"), gga("115500"),
-            rmc("115500")});
+  f.addAll(
+      {gga("120000"), gga("120001"), rmc("120000"), rmc("120001"), gga("115500"), rmc("115500")});
   f.finish();
   EXPECT_EQ(secondsOf(f.epochs), (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(f.epochs[2].time->minute, 55);

@@ -215,10 +215,14 @@ TEST(EpochCorpus, EverySatelliteOfTheQuectelLc79dIsInItsSky) {
     int nmea;
   };
   const Want wants[] = {
-      {GnssSystem::kGps, 5, std::nullopt, 5},     {GnssSystem::kGps, 6, std::nullopt, 6},
-      {GnssSystem::kGps, 6, 8, 6},                {GnssSystem::kGps, 30, 8, 30},
-      {GnssSystem::kGlonass, 10, std::nullopt, 74}, {GnssSystem::kQzss, 2, std::nullopt, 2},
-      {GnssSystem::kBeidou, 19, std::nullopt, 219}, {GnssSystem::kGalileo, 2, std::nullopt, 102},
+      {GnssSystem::kGps, 5, std::nullopt, 5},
+      {GnssSystem::kGps, 6, std::nullopt, 6},
+      {GnssSystem::kGps, 6, 8, 6},
+      {GnssSystem::kGps, 30, 8, 30},
+      {GnssSystem::kGlonass, 10, std::nullopt, 74},
+      {GnssSystem::kQzss, 2, std::nullopt, 2},
+      {GnssSystem::kBeidou, 19, std::nullopt, 219},
+      {GnssSystem::kGalileo, 2, std::nullopt, 102},
       {GnssSystem::kGalileo, 3, 1, 103},
   };
   for (const Want& w : wants) {

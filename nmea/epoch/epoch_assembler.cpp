@@ -359,8 +359,8 @@ void EpochAssembler::mergeGsv(const Key& key, std::size_t slot, std::string_view
     // A group seen from its middle on, or one that lost a sentence: none of it goes in.
     breakGroup();
     sky.addGap(system, signal);
-    group_ = Group{false, true, key, system, signal, number, total, gsv.systemId, sky.size(),
-                   origin};
+    group_ =
+        Group{false, true, key, system, signal, number, total, gsv.systemId, sky.size(), origin};
     return;
   }
   group_.last = true;

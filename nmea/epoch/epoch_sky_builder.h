@@ -15,8 +15,7 @@ class SkyBuilder {
  public:
   // `origins` holds each entry's key slot, for append() and erase(); a builder without them only
   // reads, marks and truncates.
-  explicit SkyBuilder(Sky& sky, std::uint8_t* origins = nullptr)
-      : sky_(sky), origins_(origins) {}
+  explicit SkyBuilder(Sky& sky, std::uint8_t* origins = nullptr) : sky_(sky), origins_(origins) {}
 
   void markPresent() { sky_.present_ = true; }
   std::size_t size() const { return sky_.count_; }
