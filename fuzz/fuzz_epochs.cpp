@@ -24,14 +24,17 @@ std::size_t allocations = 0;
 void check(const navtap::nmea::Epoch& e) {
   using navtap::nmea::Source;
   const auto& sky = e.sky;
-  if (sky.satellites().size() > navtap::nmea::Sky::kMaxSatellites) broken("sky overflows");
+  if (sky.satellites().size() > navtap::nmea::Sky::kMaxEntries) broken("sky overflows");
   if (sky.complete() && (!sky.present() || !sky.gaps().empty())) broken("complete with gaps");
   if (!sky.present() && !sky.satellites().empty()) broken("satellites without a sky");
   if (sky.inView() > static_cast<int>(sky.satellites().size())) broken("more in view than sent");
   for (const auto& s : sky.satellites()) {
-    // A used satellite is one in view that a GSA of the epoch listed.
-    if (s.used && !e.used.contains(s.system, s.id)) broken("used without a GSA listing it");
-    if (!s.used && e.used.contains(s.system, s.id)) broken("listed as used but not marked");
+    // Whether a satellite is used is known only in an epoch with a GSA: it is used exactly when
+    // a GSA of the epoch listed it.
+    if (s.used.has_value() != e.hasGsa) broken("used known without a GSA, or unknown with one");
+    if (s.used && *s.used != e.used.contains(s.system, s.id)) {
+      broken("used not as the GSA listing says");
+    }
     if (s.id < 1) broken("satellite number below 1");
   }
   if (e.used.count > 0 && !e.hasGsa) broken("used satellites without a GSA");
