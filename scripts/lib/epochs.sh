@@ -2,8 +2,12 @@
 # and built once more as a user would, against the library installed from that build
 # (component Development, into build-epochs/prefix; examples/ configured on its own with
 # find_package(navtap) and -Werror). Each run must succeed, every line must be one JSON object,
-# and both builds must print the same bytes; a run whose output is lost must fail and say so. Needs cmake, ninja-build, g++ and python3. The
-# captures are in $NAVTAP_CORPUS or ../shared/corpus/real; without them the runs are skipped.
+# and both builds must print the same bytes; a run whose output is lost must fail and say so. The
+# epochs are held against their capture too (epochs_properties.py): no time twice in a row but
+# for a revision, no satellite twice on one signal in a sky, no strays unless the capture's time
+# goes back, and for quectelLC79D every satellite of its GSV sentences in its second's sky. Needs
+# cmake, ninja-build, g++ and python3. The captures are in $NAVTAP_CORPUS or
+# ../shared/corpus/real; without them the runs are skipped.
 
 # epochs_fail MESSAGE...: says what is wrong, and fails.
 epochs_fail() {
@@ -59,12 +63,9 @@ epochs_checks() {
       epochs_fail "the installed build's epochs failed on $file"
     cmp -s "$work/$name.jsonl" "$work/$name.installed.jsonl" ||
       epochs_fail "the two builds print different epochs for $file"
-    python3 -c '
-import json, sys
-for n, line in enumerate(open(sys.argv[1]), 1):
-    if not isinstance(json.loads(line), dict):
-        sys.exit(f"{sys.argv[1]}:{n}: not a JSON object")
-' "$work/$name.jsonl" || epochs_fail "epochs printed a line that is not a JSON object for $file"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/epochs_properties.py" "$file" "$work/$name.jsonl" \
+      "$work/$name.err" ||
+      epochs_fail "the epochs of $file fail the checks above (output: $work/$name.jsonl)"
     epochs=$((epochs + $(wc -l <"$work/$name.jsonl")))
   done
   echo "epochs: $epochs epochs from $(ls "$corpus"/*.nmea | wc -l) captures (in $work/)" >&2
