@@ -33,15 +33,20 @@ TEST(EpochValues, SpeedAndCourseOfASentenceWithoutAFixAreMarked) {
     Source source;
   };
   const Case cases[] = {
-      {"RMC V", {"$GPRMC,120000,V,4807.038,N,01131.000,E,000.0,000.0,150324,,,N"}, false,
+      {"RMC V",
+       {"$GPRMC,120000,V,4807.038,N,01131.000,E,000.0,000.0,150324,,,N"},
+       false,
        Source::kRmc},
       {"VTG N", {"$GPVTG,000.0,T,,M,000.0,N,000.0,K,N"}, false, Source::kVtg},
-      {"RMC A", {"$GPRMC,120000,A,4807.038,N,01131.000,E,001.0,010.0,150324,,,A"}, true,
+      {"RMC A",
+       {"$GPRMC,120000,A,4807.038,N,01131.000,E,001.0,010.0,150324,,,A"},
+       true,
        Source::kRmc},
       {"a valid VTG before an RMC V",
        {"$GPRMC,120000,V,4807.038,N,01131.000,E,000.0,000.0,150324,,,N",
         "$GPVTG,010.0,T,,M,001.0,N,001.9,K,A"},
-       true, Source::kVtg},
+       true,
+       Source::kVtg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -102,8 +107,7 @@ TEST(EpochValues, TheInstantNeedsATimeAndADate) {
   using namespace std::chrono;
   Epoch dated = oneEpoch({"$GPRMC,235959.25,A,4807.038,N,01131.000,E,,,150324,,,A"});
   ASSERT_TRUE(dated.instant());
-  EXPECT_EQ(*dated.instant(),
-            sys_days(2024y / March / 15) + 23h + 59min + 59s + 250ms);
+  EXPECT_EQ(*dated.instant(), sys_days(2024y / March / 15) + 23h + 59min + 59s + 250ms);
   EXPECT_FALSE(oneEpoch({"$GPGGA,120000,4807.038,N,01131.000,E,1,05,1.0,1,M,,M,,"}).instant());
   EXPECT_FALSE(oneEpoch({"$GPRMC,235960,A,4807.038,N,01131.000,E,,,150324,,,A"}).instant());
 }
@@ -122,9 +126,9 @@ TEST(EpochValues, UsedIsUnknownWithoutGsa) {
 // Each sentence's satellites take that sentence's signal: a group whose signal comes only in its
 // last sentence is whole, and a satellite listed again there is a second entry.
 TEST(EpochValues, AGroupIsOneTalkersSentencesWhateverTheirSignals) {
-  Epoch e = oneEpoch({"$GPGGA,120000,4807.038,N,01131.000,E,1,02,1.0,1,M,,M,,",
-                      "$GPGSV,2,1,03,01,10,100,30,02,20,200,31,03,30,300,32",
-                      "$GPGSV,2,2,03,02,,,27,8"});
+  Epoch e =
+      oneEpoch({"$GPGGA,120000,4807.038,N,01131.000,E,1,02,1.0,1,M,,M,,",
+                "$GPGSV,2,1,03,01,10,100,30,02,20,200,31,03,30,300,32", "$GPGSV,2,2,03,02,,,27,8"});
   EXPECT_TRUE(e.sky.complete());
   EXPECT_EQ(e.sky.satellites().size(), 4u);
   EXPECT_EQ(e.sky.inView(), 3);
@@ -139,8 +143,8 @@ TEST(EpochValues, TheSkyHoldsTwoSignalsOfEverySatellite) {
     std::vector<std::string> lines;
     int sentences = (count + 3) / 4;
     for (int n = 0; n < sentences; ++n) {
-      std::string line = "$GBGSV," + std::to_string(sentences) + "," + std::to_string(n + 1) +
-                         "," + std::to_string(count);
+      std::string line = "$GBGSV," + std::to_string(sentences) + "," + std::to_string(n + 1) + "," +
+                         std::to_string(count);
       for (int i = n * 4; i < std::min(count, n * 4 + 4); ++i) {
         line += "," + std::to_string(first + i) + ",10,100,30";
       }

@@ -13,6 +13,7 @@
 #include "nmea/epoch/epoch_merge.h"
 #include "nmea/epoch/epoch_satellite_numbers.h"
 #include "nmea/epoch/epoch_sky_builder.h"
+#include "nmea/epoch/satellite_set.h"
 
 namespace navtap::nmea {
 namespace {
@@ -126,10 +127,11 @@ void EpochAssembler::open() {
   revised_ = false;
   seenAt_.fill(0);
   timeRepeatedAt_ = 0;
+  inSkyBits_.fill(0);
 }
 
-std::optional<std::size_t> EpochAssembler::slotOf(const Key& key, std::size_t from) const {
-  for (std::size_t i = from; i < keyCount_; ++i) {
+std::optional<std::size_t> EpochAssembler::slotOf(const Key& key) const {
+  for (std::size_t i = 0; i < keyCount_; ++i) {
     if (keys_[i] == key) return i;
   }
   return std::nullopt;
@@ -173,6 +175,9 @@ void EpochAssembler::add(const Sentence& s) {
   Key key{talker, s.typeIndex, reading.subId.value_or(-1)};
   if (step.goesOn || step.repeat) key = group_.key;
   const bool runs = step.goesOn || step.repeat || (kind == recordIndex<Gsa> && key == lastKey_);
+  // The key's slot in the epoch, and whether it came after the epoch's first timed sentence.
+  std::optional<std::size_t> found = runs ? std::nullopt : slotOf(key);
+  std::optional<std::size_t> known = found && *found >= timedFrom_ ? found : std::nullopt;
 
   if (open_ && current_.sentences > 0) {
     bool newEpoch;
@@ -181,7 +186,7 @@ void EpochAssembler::add(const Sentence& s) {
       newEpoch = true;  // the learnt cycle starts again, or a time comes after a time-less cycle
     } else if (stamp && stamp_) {
       newEpoch = !sameTime(*stamp, *stamp_);
-    } else if (auto known = runs ? std::nullopt : slotOf(key, timedFrom_)) {
+    } else if (known) {
       // A second sentence of an address: a GSV group only when it starts again. In an epoch with
       // a time, a sentence sent twice in a row, or again after a sentence that repeated the
       // epoch's time, is the epoch sent again (a chart plotter repeats its VTG, or a whole run of
@@ -191,7 +196,10 @@ void EpochAssembler::add(const Sentence& s) {
     } else {
       newEpoch = false;
     }
-    if (newEpoch) close(true);
+    if (newEpoch) {
+      close(true);
+      found = known = std::nullopt;
+    }
   }
   if (!open_) open();
   if (given_) {
@@ -201,16 +209,19 @@ void EpochAssembler::add(const Sentence& s) {
     distrusted_ = cycle_;
     candidate_.reset();
   }
-  if (stamp && !stamp_) timedFrom_ = keyCount_;
+  if (stamp && !stamp_) {
+    timedFrom_ = keyCount_;
+    known.reset();
+  }
 
   std::size_t slot = kNoSlot;
   if (runs) {
     slot = gsv ? group_.origin : lastSlot_;
-  } else if (auto known = slotOf(key, timedFrom_)) {
+  } else if (known) {
     slot = *known;
   } else if (!gsv || number == 1) {
     // A GSV group counts from its first sentence: one seen from its middle is only a gap.
-    if (auto early = slotOf(key, 0)) replacePreTime(key, *early, kind);
+    if (found) replacePreTime(key, *found, kind);
     if (keyCount_ < kMaxKeys) {
       slot = keyCount_;
       keys_[keyCount_++] = key;
@@ -377,7 +388,10 @@ void EpochAssembler::mergeGsv(const Key& key, std::size_t slot, std::string_view
     out.elevation = asInt(b.elevation);
     out.azimuth = asInt(b.azimuth);
     out.snr = asInt(b.snr);
-    if (sky.has(out)) continue;  // listed twice: the first listing stands
+    // Listed twice: the first listing stands.
+    SatelliteSet ever(inSkyBits_);
+    if (ever.contains(out.system, out.id) && sky.has(out)) continue;
+    ever.insert(out.system, out.id);
     if (!sky.append(out, group_.origin)) return breakGroup();
   }
   if (number == total) group_.open = false;  // whole: its satellites stay
@@ -400,29 +414,45 @@ void EpochAssembler::settleDate(Epoch& e) {
 
 void EpochAssembler::resolveUsed(Epoch& e) const {
   auto sky = e.sky.satellites();
+  // The sky's entries by their number as sent, in buckets of the number's low bits, in order.
+  constexpr std::uint16_t kEnd = 0xFFFF;
+  std::array<std::uint16_t, 128> first;
+  first.fill(kEnd);
+  std::array<std::uint16_t, Sky::kMaxEntries> next;
+  for (std::size_t i = sky.size(); i-- > 0;) {
+    auto bucket = static_cast<std::size_t>(sky[i].nmea) % first.size();
+    next[i] = first[bucket];
+    first[bucket] = static_cast<std::uint16_t>(i);
+  }
+  SatelliteBits usedBits{};
+  SatelliteSet used(usedBits);
   e.used.count = 0;
   for (std::size_t i = 0; i < usedCount_; ++i) {
     const UsedNumber& u = usedNumbers_[i];
     // The numbering of the receiver's own GSV first: its sky's satellite of that number, the
     // one the ranges give if it is there, else the first that the GSA's system allows.
     std::optional<SatelliteNumber> sat = identify(u.system, u.number);
-    bool inSky = sat && std::any_of(sky.begin(), sky.end(), [&](const Satellite& s) {
-                   return s.system == sat->system && s.id == sat->id && s.nmea == u.number;
-                 });
-    if (!inSky && u.scope != UsedNumber::Scope::kRanges) {
-      auto it = std::find_if(sky.begin(), sky.end(), [&](const Satellite& s) {
-        return s.nmea == u.number && (!u.system || s.system == *u.system);
-      });
-      if (it != sky.end()) sat = SatelliteNumber{it->system, it->id};
+    const Satellite* fallback = nullptr;
+    bool inSky = false;
+    for (std::uint16_t j = first[u.number % first.size()]; j != kEnd && !inSky; j = next[j]) {
+      const Satellite& s = sky[j];
+      if (s.nmea != u.number) continue;
+      inSky = sat && s.system == sat->system && s.id == sat->id;
+      if (!fallback && u.scope != UsedNumber::Scope::kRanges &&
+          (!u.system || s.system == u.system)) {
+        fallback = &s;
+      }
     }
-    if (!sat || e.used.contains(sat->system, sat->id)) continue;
+    if (!inSky && fallback) sat = SatelliteNumber{fallback->system, fallback->id};
+    if (!sat || used.contains(sat->system, sat->id)) continue;
     if (e.used.count == UsedSatellites::kMax) break;
+    used.insert(sat->system, sat->id);
     e.used.entries[e.used.count++] = {sat->system, sat->id};
   }
   SkyBuilder builder(e.sky);
   for (std::size_t i = 0; i < builder.size(); ++i) {
     Satellite& s = builder.at(i);
-    s.used = e.hasGsa ? std::optional<bool>(e.used.contains(s.system, s.id)) : std::nullopt;
+    s.used = e.hasGsa ? std::optional<bool>(used.contains(s.system, s.id)) : std::nullopt;
   }
 }
 

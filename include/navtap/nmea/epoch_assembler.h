@@ -157,7 +157,7 @@ class EpochAssembler {
                 GroupStep step);
   void resolveUsed(Epoch& e) const;
   void settleDate(Epoch& e);
-  std::optional<std::size_t> slotOf(const Key& key, std::size_t from) const;
+  std::optional<std::size_t> slotOf(const Key& key) const;
   bool endsCycle(const Key& key, const Sentence& sentence) const;
 
   EpochOptions options_;
@@ -175,6 +175,8 @@ class EpochAssembler {
   std::size_t keyCount_ = 0;
   std::size_t timedFrom_ = 0;  // keys_ before this came before the epoch's first timed sentence
   std::array<std::uint8_t, Sky::kMaxEntries> skyOrigin_{};  // each sky entry's key slot
+  // Each satellite that was ever in the sky in progress (taken back or not), by system and number.
+  std::array<std::uint64_t, 7 * 1024 / 64> inSkyBits_{};
   std::array<UsedNumber, kMaxUsedNumbers> usedNumbers_{};
   std::size_t usedCount_ = 0;
   Key lastKey_;
