@@ -152,7 +152,8 @@ TEST(EpochBoundaries, NoSatelliteTwiceInTheFirstEpoch) {
 // A learnt cycle of GGA, GSA, GSV and RMC, with lines lost or late.
 struct Cycle {
   Feed f;
-  explicit Cycle(EpochOptions options = {}) : f{{}, navtap::nmea::EpochAssembler(options), {}} {}
+  explicit Cycle(EpochOptions options = {})
+      : f{navtap::nmea::Parser(), navtap::nmea::EpochAssembler(options), {}} {}
   void second(int s, bool withGga = true, bool lateGsa = false) {
     std::string t = "12000" + std::to_string(s);
     if (withGga) f.add(gga(t));

@@ -69,7 +69,8 @@ struct EpochOptions {
 
 class EpochAssembler {
  public:
-  explicit EpochAssembler(EpochOptions options = {});
+  EpochAssembler() : EpochAssembler(EpochOptions{}) {}
+  explicit EpochAssembler(EpochOptions options);
 
   // Takes the next sentence of the receiver. Any epoch it completes is then ready for next().
   void add(const Sentence& sentence);
