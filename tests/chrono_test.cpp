@@ -140,6 +140,10 @@ TEST(ChronoSysTime, DateAndTimeMakeOneInstant) {
   }
   EXPECT_EQ(nmea::nmeaDateTime(sys_days(year(2080) / 1 / 1)), std::nullopt);
   EXPECT_EQ(nmea::nmeaDateTime(sys_days(year(1980) / 1 / 1) - milliseconds(1)), std::nullopt);
+  // A calendar day of any year, as a four-digit ZDA year gives one.
+  EXPECT_EQ(nmea::sysTime(year(2100) / 3 / 1, nmea::Time{6, 0, 0, 0}),
+            sys_days(year(2100) / 3 / 1) + hours(6));
+  EXPECT_EQ(nmea::sysTime(year(2100) / 2 / 29, nmea::Time{6, 0, 0, 0}), std::nullopt);
 }
 
 TEST(ChronoSysTime, AParsedRmcGivesItsInstant) {

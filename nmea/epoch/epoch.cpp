@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "navtap/nmea/chrono.h"
 #include "nmea/types/type_table.h"
 
 namespace navtap::nmea {
@@ -112,15 +113,9 @@ std::optional<FaaMode> Epoch::faa() const { return faaMode ? faaModeOf(*faaMode)
 std::optional<std::chrono::sys_time<std::chrono::milliseconds>> Epoch::instant() const {
   using namespace std::chrono;
   if (!time || !date) return std::nullopt;
-  const Time& t = *time;
-  year_month_day day{year(date->year), month(static_cast<unsigned>(date->month)),
-                     std::chrono::day(static_cast<unsigned>(date->day))};
-  if (!day.ok() || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-      t.second > 59 || t.millisecond < 0 || t.millisecond > 1000) {
-    return std::nullopt;
-  }
-  return sys_days(day) + hours(t.hour) + minutes(t.minute) + seconds(t.second) +
-         milliseconds(t.millisecond);
+  return sysTime(year_month_day{year(date->year), month(static_cast<unsigned>(date->month)),
+                                day(static_cast<unsigned>(date->day))},
+                 *time);
 }
 
 }  // namespace navtap::nmea

@@ -47,9 +47,15 @@ std::optional<std::chrono::year_month_day> yearMonthDay(const Date& date) {
 
 std::optional<std::chrono::sys_time<milliseconds>> sysTime(const Date& date, const Time& time) {
   const std::optional<std::chrono::year_month_day> ymd = yearMonthDay(date);
+  if (!ymd) return std::nullopt;
+  return sysTime(*ymd, time);
+}
+
+std::optional<std::chrono::sys_time<milliseconds>> sysTime(const std::chrono::year_month_day& day,
+                                                           const Time& time) {
   const std::optional<milliseconds> d = offset(time);
-  if (!ymd || !d) return std::nullopt;
-  return std::chrono::sys_days(*ymd) + *d;
+  if (!day.ok() || !d) return std::nullopt;
+  return std::chrono::sys_days(day) + *d;
 }
 
 std::optional<Time> nmeaTime(milliseconds sinceMidnight) {

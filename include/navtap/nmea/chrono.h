@@ -48,6 +48,9 @@ std::optional<std::chrono::year_month_day> yearMonthDay(const Date& date);
 // The instant of the time on the date, UTC.
 std::optional<std::chrono::sys_time<std::chrono::milliseconds>> sysTime(const Date& date,
                                                                         const Time& time);
+// The instant of the time on a calendar day of any year (an epoch's date has its full year).
+std::optional<std::chrono::sys_time<std::chrono::milliseconds>> sysTime(
+    const std::chrono::year_month_day& day, const Time& time);
 
 // The Time of a duration since midnight; none outside 0 to 23:59:59.999.
 std::optional<Time> nmeaTime(std::chrono::milliseconds sinceMidnight);

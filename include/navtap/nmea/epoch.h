@@ -43,9 +43,9 @@ template <class T>
 struct Sourced {
   std::optional<T> value;
   Source source = Source::kNone;
-  // False when the sentence that gave it said it is no fix (RMC or GLL status V, GGA quality 0,
-  // an FAA or VTG mode N, a GNS mode of N only); a value from a sentence that said nothing of its
-  // fix, or from one with a fix, is valid. A valid value is preferred over one that is not.
+  // For the position, altitude, separation, speed and course: false when the sentence that gave
+  // it said it is no fix (RMC or GLL status V, GGA quality 0, an FAA or VTG mode N, a GNS mode of
+  // N only), and a valid value is preferred over one that is not. Every other value is valid.
   bool valid = true;
   bool disputed = false;  // another sentence of the epoch gave a different value
   // The first value that another sentence gave and the preference did not keep, with its type.
@@ -160,8 +160,9 @@ struct Epoch {
   // How many sentences the epoch holds, of the types the assembler merges.
   int sentences = 0;
   // 0 the first time the epoch is given out. An epoch given out as soon as its receiver's cycle
-  // ended, and to which a sentence still came after that, is given out again, whole, with
-  // revision 1 (and 2 the next time): it replaces the one given before.
+  // ended, and to which a sentence still came after that, is given out again when it ends,
+  // whole, with revision 1: it replaces the one given before, and is final (the assembler then
+  // forgets the cycle and gives no epoch out early until it has learnt it anew).
   int revision = 0;
 
   // A position that its sentence did not say was invalid: dead reckoning too (fixKind()).
@@ -175,7 +176,8 @@ struct Epoch {
   std::optional<GsaFixType> gsaFixType() const;
   std::optional<FaaMode> faa() const;
 
-  // The UTC instant of the epoch's time on its date; empty without both, or for a leap second.
+  // The UTC instant of the epoch's time on its date, by sysTime of navtap/nmea/chrono.h; empty
+  // without both, or for a leap second.
   std::optional<std::chrono::sys_time<std::chrono::milliseconds>> instant() const;
 };
 

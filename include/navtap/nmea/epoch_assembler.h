@@ -33,10 +33,10 @@
 // is given out again, whole, with Epoch::revision one higher. A program that wants every epoch
 // once, final, sets EpochOptions::early false: epochs then come out when the next one begins.
 //
-// Strays. A sentence with the time of an epoch that has already ended, and is no longer open,
-// can belong to no epoch: it is dropped and counted (strays()). Every other sentence of the
-// merged types ends in a given epoch (Epoch::sentences counts them). A time further back starts a
-// new epoch: the receiver's clock went back.
+// Strays. A sentence with the time of the epoch that ended last, once that epoch is no longer
+// open, can belong to no epoch: it is dropped and counted (strays()); its epoch is not given out
+// again. Every other sentence of the merged types ends in a given epoch (Epoch::sentences counts
+// them). Any other time that goes back starts a new epoch: the receiver's clock went back.
 //
 // Dates come from ZDA (four-digit year) or RMC (80-99 are 19xx, 00-79 are 20xx), are carried into
 // later epochs, and move on by a day when the time of day wraps past midnight (goes back by more
