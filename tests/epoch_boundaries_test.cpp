@@ -82,6 +82,9 @@ TEST(EpochBoundaries, BackToBackSentencesOfOneTypeAreEpochsOfTheirOwn) {
       {"an untimed cycle after a timed one",
        {gga("120000"), rmc("120000"), noFixGga, noFixRmc},
        {0, -1}},
+      {"an untimed cycle that starts with the timed one's last type",
+       {gga("120000"), rmc("120000"), noFixRmc, noFixGga},
+       {0, -1}},
       {"a ZDA twice with one time",
        {gga("120000"), "$GPZDA,120000,15,03,2024,00,00", "$GPZDA,120000,15,03,2024,00,00",
         gga("120001")},
@@ -106,7 +109,7 @@ TEST(EpochBoundaries, BackToBackSentencesOfOneTypeAreEpochsOfTheirOwn) {
   }
   // The timed epoch keeps its own status and FAA mode: the untimed RMC is the next epoch's.
   Feed f;
-  f.addAll({gga("120000"), rmc("120000"), noFixGga, noFixRmc});
+  f.addAll({gga("120000"), rmc("120000"), noFixRmc, noFixGga});
   f.finish();
   ASSERT_EQ(f.epochs.size(), 2u);
   EXPECT_TRUE(f.epochs[0].hasFix());
