@@ -68,18 +68,12 @@ FixKind kindOfMode(char letter) {
 FixKind Epoch::fixKind() const {
   if (!hasFix()) return FixKind::kNone;
   switch (position.source) {
-    case Source::kGga:
-      if (!quality) break;
-      switch (*quality) {
-        case '6':
-          return FixKind::kDeadReckoning;
-        case '7':
-          return FixKind::kManual;
-        case '8':
-          return FixKind::kSimulator;
-        default:
-          return FixKind::kSatellite;
-      }
+    case Source::kGga: {
+      // GGA's qualities 6, 7 and 8 are the FAA modes E, M and S.
+      constexpr std::string_view kModeOfQuality = "NAAAAAEMS";
+      if (!quality || *quality < '0' || *quality > '8') break;
+      return kindOfMode(kModeOfQuality[static_cast<std::size_t>(*quality - '0')]);
+    }
     case Source::kGns: {
       if (!gnsMode) break;
       // One system's satellite fix makes the position one; otherwise the first mode that says
