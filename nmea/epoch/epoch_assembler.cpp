@@ -34,10 +34,18 @@ std::int64_t millisOfDay(const Time& t) {
 }
 
 // A talker of two letters, one (P) or none, as it stands in a key.
-std::array<char, 2> talkerOf(std::string_view talker) {
-  std::array<char, 2> letters{};
-  std::copy_n(talker.begin(), std::min(talker.size(), letters.size()), letters.begin());
-  return letters;
+std::uint16_t talkerOf(std::string_view talker) {
+  auto letter = [&](std::size_t i) {
+    return i < talker.size() ? static_cast<std::uint16_t>(static_cast<unsigned char>(talker[i]))
+                             : std::uint16_t{0};
+  };
+  return static_cast<std::uint16_t>(letter(0) | letter(1) << 8);
+}
+
+// A GSA system identifier or GSV signal identifier as it stands in a key; -1 for none.
+std::int32_t subIdOf(const std::optional<std::int64_t>& id) {
+  if (!id || *id < 0 || *id > std::numeric_limits<std::int32_t>::max()) return -1;
+  return static_cast<std::int32_t>(*id);
 }
 
 // The type the assembler takes a sentence as, by its index: a built-in type's own; an added type
@@ -162,7 +170,7 @@ void EpochAssembler::add(const Sentence& s) {
   }
 
   const Gsv* gsv = std::get_if<Gsv>(&s.value);
-  const std::array<char, 2> talker = talkerOf(s.talker);
+  const std::uint16_t talker = talkerOf(s.talker);
   std::int64_t number = gsv ? gsv->sentenceNumber.value_or(0) : 0;
   std::int64_t total = gsv ? gsv->totalSentences.value_or(0) : 0;
   // A GSV group goes on whatever its sentences' signals; a sentence that repeats the group's
@@ -172,7 +180,7 @@ void EpochAssembler::add(const Sentence& s) {
   step.goesOn = inGroup && group_.open && number == group_.number + 1;
   step.repeat = inGroup && !step.goesOn && group_.last && number == group_.number &&
                 gsv->systemId == group_.sentenceSignal;
-  Key key{talker, s.typeIndex, reading.subId.value_or(-1)};
+  Key key{talker, static_cast<std::uint16_t>(s.typeIndex), subIdOf(reading.subId)};
   if (step.goesOn || step.repeat) key = group_.key;
   const bool runs = step.goesOn || step.repeat || (kind == recordIndex<Gsa> && key == lastKey_);
   // The key's slot in the epoch, and whether it came after the epoch's first timed sentence.
@@ -221,7 +229,7 @@ void EpochAssembler::add(const Sentence& s) {
     slot = *known;
   } else if (!gsv || number == 1) {
     // A GSV group counts from its first sentence: one seen from its middle is only a gap.
-    if (found) replacePreTime(key, *found, kind);
+    if (found) replacePreTime(key, s.talker, *found, kind);
     if (keyCount_ < kMaxKeys) {
       slot = keyCount_;
       keys_[keyCount_++] = key;
@@ -277,14 +285,16 @@ void EpochAssembler::keepText(const Sentence& s, bool isGsv) {
   std::memcpy(lastText_.data(), s.raw.data(), lastTextSize_);
 }
 
-void EpochAssembler::replacePreTime(const Key& key, std::size_t slot, std::uint32_t kind) {
+void EpochAssembler::replacePreTime(const Key& key, std::string_view talker, std::size_t slot,
+                                    std::uint32_t kind) {
   // The pre-time sentence came from the cut tail of an earlier cycle: this one is the epoch's.
   keys_[slot] = Key{};
   const auto origin = static_cast<std::uint8_t>(slot);
   if (kind == recordIndex<Gsv>) {
     SkyBuilder sky(current_.sky, skyOrigin_.data());
     sky.erase(origin);
-    sky.removeGap(systemOfTalker(std::string_view(key.talker.data(), 2)), asInt(key.subId));
+    sky.removeGap(systemOfTalker(talker),
+                  key.subId < 0 ? std::nullopt : std::optional<int>(key.subId));
     return;
   }
   if (kind == recordIndex<Gsa>) {

@@ -92,9 +92,9 @@ class EpochAssembler {
   // (GPGSV and GLGSV are two), and the GSA system identifier or the signal identifier of a GSV
   // group's first sentence.
   struct Key {
-    std::array<char, 2> talker{};
-    std::uint32_t type = kUntypedIndex;
-    std::int64_t subId = -1;
+    std::uint16_t talker = 0;  // its two letters, the first in the low byte
+    std::uint16_t type = 0xFFFF;
+    std::int32_t subId = -1;
     bool operator==(const Key&) const = default;
   };
   struct Marker {
@@ -151,7 +151,8 @@ class EpochAssembler {
   bool isStray(const std::optional<Stamp>& stamp) const;
   bool sameAsLast(const Sentence& s) const;
   void keepText(const Sentence& s, bool isGsv);
-  void replacePreTime(const Key& key, std::size_t slot, std::uint32_t kind);
+  void replacePreTime(const Key& key, std::string_view talker, std::size_t slot,
+                      std::uint32_t kind);
   void merge(std::uint32_t kind, std::size_t slot, const Sentence& sentence);
   void mergeGsa(std::size_t slot, std::string_view talker, const Gsa& gsa);
   void mergeGsv(const Key& key, std::size_t slot, std::string_view talker, const Gsv& gsv,
