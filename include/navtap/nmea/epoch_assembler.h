@@ -19,9 +19,12 @@
 // is one talker's sentences 1 to N of one total in sequence, whatever their signal identifiers.
 // A GSV sentence that repeats the one just before it breaks its group, never the epoch; a group
 // that starts again after other sentences (the same talker and first signal) starts the next
-// epoch, when the epoch has no time. Time-less sentences before the epoch's first timed one may be
-// the tail of a cycle that the input cut: they stay in the epoch, and a sentence of their address
-// that comes again after the timed one replaces what they gave (a GSV group its satellites).
+// epoch. In an epoch with a time, a sentence that is the one just before it byte for byte, or
+// that comes again after a sentence repeated the epoch's time, is the epoch sent twice (a chart
+// plotter that repeats its VTG, or its RMC, VTG and ZDA): it stays in the epoch. Time-less
+// sentences before the epoch's first timed one may be the tail of a cycle that the input cut:
+// they stay in the epoch, and a sentence of their address that comes again after the timed one
+// replaces what they gave (a GSV group its satellites).
 //
 // Giving epochs out early. An epoch that ends because the next epoch began shows the receiver's
 // cycle: its last sentence (for a run, the last of the run; for a GSV group, the group's last
@@ -30,7 +33,8 @@
 // second. It stays open all the same: a sentence that still belongs to it (its time, or a
 // time-less one of an address it does not have, which is not the cycle's first) goes into it, the
 // cycle is forgotten (and that end never learnt again), and when the next epoch begins the epoch
-// is given out again, whole, with Epoch::revision one higher. A program that wants every epoch
+// is given out again, whole and final, with Epoch::revision 1. A timed sentence after an epoch
+// without a time that was given out early starts the next epoch. A program that wants every epoch
 // once, final, sets EpochOptions::early false: epochs then come out when the next one begins.
 //
 // Strays. A sentence with the time of the epoch that ended last, once that epoch is no longer
