@@ -98,8 +98,8 @@ TEST(AisDecodePositionReport, FieldsOfEachClassAType) {
                                         51 * kMinutes + 123'456, 2244, 359, 59)
                              .decode();
     const auto& r = bodyOf<navtap::ais::PositionReport>(message);
-    EXPECT_EQ(message->header, (navtap::ais::Header{static_cast<std::uint8_t>(type), 1,
-                                                    244'660'000, 168, 0}));
+    EXPECT_EQ(message->header,
+              (navtap::ais::Header{static_cast<std::uint8_t>(type), 1, 244'660'000, 168, 0}));
     EXPECT_EQ(r.navigationalStatus, 5);
     EXPECT_EQ(r.rateOfTurnRaw, 20);
     EXPECT_EQ(r.rateOfTurn.turning, Turning::kRate);
@@ -145,8 +145,7 @@ TEST(AisDecodePositionReport, NotAvailableAndOutOfRangeValuesAreEmpty) {
   EXPECT_EQ(o.headingRaw, 360);
   EXPECT_EQ(o.rateOfTurn, (navtap::ais::RateOfTurn{Turning::kRate, 0.0}));
   // The extremes of the position itself are values.
-  const auto edge =
-      positionReport(1, 0, 0, 0, -180 * kMinutes, 90 * kMinutes, 3599, 0, 0).decode();
+  const auto edge = positionReport(1, 0, 0, 0, -180 * kMinutes, 90 * kMinutes, 3599, 0, 0).decode();
   EXPECT_DOUBLE_EQ(*bodyOf<navtap::ais::PositionReport>(edge).longitude, -180);
   EXPECT_DOUBLE_EQ(*bodyOf<navtap::ais::PositionReport>(edge).latitude, 90);
 }
@@ -425,7 +424,8 @@ TEST(AisDecodeStaticData, PartsAreCheckedForTheirOwnLength) {
   a.header(24, 1).put(0, 2).text("SHORT", 19);
   const auto shortA = a.decode();
   ASSERT_FALSE(shortA);
-  EXPECT_EQ(shortA.error().message, "ais: type 24 part A message of 154 bits, shorter than its 160");
+  EXPECT_EQ(shortA.error().message,
+            "ais: type 24 part A message of 154 bits, shorter than its 160");
   MessageBuilder b;
   b.header(24, 1).put(1, 2).put(0, 120);
   EXPECT_EQ(navtap::ais::failureOf(b.decode().error()), DecodeFailure::kShortMessage);
@@ -510,7 +510,13 @@ TEST(AisDecodeLongRange, FieldsAndNotAvailable) {
   EXPECT_TRUE(r.notCurrentGnss);
 
   MessageBuilder none;
-  none.header(27, 1).put(0, 6).put(181 * 600, 18).put(91 * 600, 17).put(63, 6).put(511, 9).put(0, 2);
+  none.header(27, 1)
+      .put(0, 6)
+      .put(181 * 600, 18)
+      .put(91 * 600, 17)
+      .put(63, 6)
+      .put(511, 9)
+      .put(0, 2);
   const auto& n = bodyOf<navtap::ais::LongRangeReport>(none.decode());
   EXPECT_FALSE(n.longitude || n.latitude || n.speed || n.course);
   EXPECT_EQ(n.speedRaw, 63);
@@ -573,7 +579,8 @@ TEST(AisDecodeFailures, KindsAProgramTellsApart) {
        "ais: type 1 message of 162 bits, shorter than its 168"},
       {"15M67F", 0, DecodeFailure::kShortMessage,
        "ais: message of 36 bits, shorter than its 38-bit header"},
-      {"", 0, DecodeFailure::kShortMessage, "ais: message of 0 bits, shorter than its 38-bit header"},
+      {"", 0, DecodeFailure::kShortMessage,
+       "ais: message of 0 bits, shorter than its 38-bit header"},
       {"05M67FC000G?ufbE`FepT@3n00Sa", 0, DecodeFailure::kUnknownType,
        "ais: unknown message type 0"},
       {"L5M67FC000G?ufbE`FepT@3n00Sa", 0, DecodeFailure::kUnknownType,
@@ -669,8 +676,7 @@ TEST(AisDecodeReal, EverySingleFragmentMessageOfTheCaptures) {
     while (std::getline(in, line)) {
       const auto sentence = parser.parse(line);
       if (!sentence) continue;
-      const navtap::nmea::AisFragment* fragment =
-          std::get_if<navtap::nmea::Vdm>(&sentence->value);
+      const navtap::nmea::AisFragment* fragment = std::get_if<navtap::nmea::Vdm>(&sentence->value);
       if (!fragment) fragment = std::get_if<navtap::nmea::Vdo>(&sentence->value);
       if (!fragment || fragment->totalSentences != 1 || fragment->payload.empty()) continue;
       // The parser keeps the fill bits as their digit.
@@ -678,7 +684,8 @@ TEST(AisDecodeReal, EverySingleFragmentMessageOfTheCaptures) {
       const auto message = navtap::ais::decode(fragment->payload, fill);
       if (message) {
         ++decoded;
-        EXPECT_EQ(message->header.bits, fragment->payload.size() * 6 - static_cast<std::size_t>(fill));
+        EXPECT_EQ(message->header.bits,
+                  fragment->payload.size() * 6 - static_cast<std::size_t>(fill));
         continue;
       }
       const auto failure = navtap::ais::failureOf(message.error());

@@ -56,10 +56,10 @@ TEST(AisPayloadBits, ReadsAcrossCharacterBoundaries) {
   // "1w0" is 000001 111111 000000.
   const auto bits = PayloadBits::fromArmoured("1w0", 0);
   ASSERT_TRUE(bits);
-  EXPECT_EQ(bits->unsignedAt(5, 7), 0x7Fu);     // 1 111111
+  EXPECT_EQ(bits->unsignedAt(5, 7), 0x7Fu);  // 1 111111
   EXPECT_EQ(bits->unsignedAt(4, 10), 0b0111'1111'00u);
-  EXPECT_EQ(bits->signedAt(5, 8), -2);          // 11111110
-  EXPECT_EQ(bits->signedAt(4, 3), 3);           // 011
+  EXPECT_EQ(bits->signedAt(5, 8), -2);  // 11111110
+  EXPECT_EQ(bits->signedAt(4, 3), 3);   // 011
   EXPECT_EQ(bits->signedAt(6, 6), -1);
   // A 38-bit field (the widest AIS sends) over seven characters.
   const auto wide = PayloadBits::fromArmoured("w00000w", 0);
@@ -110,12 +110,12 @@ TEST(AisPayloadBits, FailuresByKind) {
     std::string text;
   };
   const Case cases[] = {
-      {"15X", 0, DecodeFailure::kBadArmour, "X"},          // between 'W' and '`'
-      {"15x", 0, DecodeFailure::kBadArmour, "x"},          // after 'w'
+      {"15X", 0, DecodeFailure::kBadArmour, "X"},  // between 'W' and '`'
+      {"15x", 0, DecodeFailure::kBadArmour, "x"},  // after 'w'
       {"1 5", 0, DecodeFailure::kBadArmour, " "},
       {"15", 6, DecodeFailure::kBadFillBits, "6"},
       {"15", -1, DecodeFailure::kBadFillBits, "-1"},
-      {"", 1, DecodeFailure::kBadFillBits, "1"},            // more fill than bits
+      {"", 1, DecodeFailure::kBadFillBits, "1"},  // more fill than bits
       {std::string(177, '0'), 0, DecodeFailure::kTooLong, "1062"},
   };
   for (const Case& c : cases) {

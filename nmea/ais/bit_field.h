@@ -28,7 +28,7 @@ struct FieldValue {
   std::int64_t raw = 0;
   std::optional<double> scaled;
   RateOfTurn turn;
-  std::string_view rawText;  // as sent
+  std::string_view rawText;    // as sent
   std::size_t textLength = 0;  // rawText's length without padding and trailing spaces
 };
 
@@ -41,9 +41,9 @@ struct BitField {
   std::uint16_t offset;
   std::uint16_t width;
   FieldKind kind;
-  Put raw;               // the member that takes the field as sent
-  Put value = nullptr;   // the member that takes it converted, if any
-  double scale = 1;      // value = raw * scale
+  Put raw;              // the member that takes the field as sent
+  Put value = nullptr;  // the member that takes it converted, if any
+  double scale = 1;     // value = raw * scale
   std::int64_t notAvailable = kNoRawValue;
   // The largest magnitude a raw value may have and stand for a value; beyond it, as for
   // notAvailable, the converted value is empty.
@@ -77,8 +77,8 @@ void put(decltype(recordOf(Member))& record, const FieldValue& value) {
     member = static_cast<std::uint32_t>(value.raw);
   } else {
     static_assert(kIsText<T>, "a member of a kind the layouts know");
-    const std::size_t n = value.rawText.size() < member.raw.size() ? value.rawText.size()
-                                                                   : member.raw.size();
+    const std::size_t n =
+        value.rawText.size() < member.raw.size() ? value.rawText.size() : member.raw.size();
     member = {};
     for (std::size_t i = 0; i < n; ++i) member.raw[i] = value.rawText[i];
     member.rawLength = static_cast<std::uint8_t>(n);

@@ -24,9 +24,8 @@ struct Length {
 Error shortMessage(const Header& header, std::size_t fixed, std::string_view what = {}) {
   const std::string type = std::to_string(header.type);
   return failure(DecodeFailure::kShortMessage,
-                 "type " + type + std::string(what) + " message of " +
-                     std::to_string(header.bits) + " bits, shorter than its " +
-                     std::to_string(fixed),
+                 "type " + type + std::string(what) + " message of " + std::to_string(header.bits) +
+                     " bits, shorter than its " + std::to_string(fixed),
                  type);
 }
 
@@ -34,7 +33,8 @@ template <class Record, std::size_t... N>
 Result<Message> decodeAs(const PayloadBits& bits, Header header, Length length,
                          const BitField<Record> (&... layouts)[N]) {
   if (bits.size() < length.fixed) return shortMessage(header, length.fixed);
-  if (bits.size() > length.full) header.extraBits = static_cast<std::uint16_t>(bits.size() - length.full);
+  if (bits.size() > length.full)
+    header.extraBits = static_cast<std::uint16_t>(bits.size() - length.full);
   Message message{header, Record{}};
   Record& record = std::get<Record>(message.body);
   (walkLayout(bits, layouts, record), ...);

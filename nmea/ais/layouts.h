@@ -17,13 +17,12 @@ inline constexpr FieldKind T = FieldKind::kText;
 // Positions in 1/10,000 minute: 181° and 91° are sent for "not available".
 template <auto Raw, auto Value>
 constexpr BitField<decltype(recordOf(Raw))> longitudeAt(std::uint16_t offset) {
-  return {"longitude", offset, 28, S, to<Raw>, to<Value>, 1.0 / 600'000, 181 * 600'000,
-          180 * 600'000};
+  return {"longitude",   offset,        28,           S, to<Raw>, to<Value>,
+          1.0 / 600'000, 181 * 600'000, 180 * 600'000};
 }
 template <auto Raw, auto Value>
 constexpr BitField<decltype(recordOf(Raw))> latitudeAt(std::uint16_t offset) {
-  return {"latitude", offset, 27, S, to<Raw>, to<Value>, 1.0 / 600'000, 91 * 600'000,
-          90 * 600'000};
+  return {"latitude", offset, 27, S, to<Raw>, to<Value>, 1.0 / 600'000, 91 * 600'000, 90 * 600'000};
 }
 // Speed in 1/10 knot, 1023 not available; course in 1/10 degree, 3600 not available; heading in
 // degrees, 511 not available.

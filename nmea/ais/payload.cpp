@@ -37,10 +37,10 @@ Result<PayloadBits> PayloadBits::fromArmoured(std::string_view armoured, int fil
                    std::to_string(armoured.size() * 6));
   const std::size_t total = armoured.size() * 6;
   if (fillBits < 0 || fillBits > 5 || static_cast<std::size_t>(fillBits) > total)
-    return failure(DecodeFailure::kBadFillBits,
-                   "fill bits " + std::to_string(fillBits) + " for " + std::to_string(total) +
-                       " payload bits",
-                   std::to_string(fillBits));
+    return failure(
+        DecodeFailure::kBadFillBits,
+        "fill bits " + std::to_string(fillBits) + " for " + std::to_string(total) + " payload bits",
+        std::to_string(fillBits));
   PayloadBits bits;
   std::size_t at = 0;
   for (std::size_t i = 0; i < armoured.size(); ++i) {

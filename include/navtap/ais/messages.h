@@ -40,9 +40,9 @@ struct SixBitText {
 // (no turn indicator aboard). Right turns are positive.
 enum class Turning : std::uint8_t {
   kNotAvailable,
-  kRate,         // degreesPerMinute holds the rate, signed
-  kRightFast,    // more than 5° in 30 s to the right, rate unknown
-  kLeftFast,     // more than 5° in 30 s to the left, rate unknown
+  kRate,       // degreesPerMinute holds the rate, signed
+  kRightFast,  // more than 5° in 30 s to the right, rate unknown
+  kLeftFast,   // more than 5° in 30 s to the left, rate unknown
 };
 struct RateOfTurn {
   Turning turning = Turning::kNotAvailable;
@@ -116,11 +116,11 @@ struct StaticVoyageData {
   std::uint8_t toPort = 0;
   std::uint8_t toStarboard = 0;
   std::uint8_t epfd = 0;
-  std::uint8_t etaMonth = 0;   // 0 not available
-  std::uint8_t etaDay = 0;     // 0 not available
-  std::uint8_t etaHour = 24;   // 24 not available
-  std::uint8_t etaMinute = 60; // 60 not available
-  std::uint8_t draughtRaw = 0; // 1/10 m, 0 not available
+  std::uint8_t etaMonth = 0;    // 0 not available
+  std::uint8_t etaDay = 0;      // 0 not available
+  std::uint8_t etaHour = 24;    // 24 not available
+  std::uint8_t etaMinute = 60;  // 60 not available
+  std::uint8_t draughtRaw = 0;  // 1/10 m, 0 not available
   std::optional<double> draught;
   SixBitText<20> destination;
   bool dteNotReady = true;  // data terminal: false ready, true not available
