@@ -30,7 +30,7 @@ class MessageBuilder {
   }
   MessageBuilder& text(std::string_view text, int characters) {
     for (int i = 0; i < characters; ++i) {
-      const char c = i < static_cast<int>(text.size()) ? text[i] : '@';
+      const char c = i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : '@';
       put(c >= 64 ? c - 64 : c, 6);
     }
     return *this;

@@ -21,7 +21,8 @@ constexpr std::string_view kSixBit =
 
 TEST(AisArmour, EveryValueBothWays) {
   ASSERT_EQ(kArmour.size(), 64u);
-  for (int v = 0; v < 64; ++v) EXPECT_EQ(navtap::ais::armourValue(kArmour[v]), v) << v;
+  for (int v = 0; v < 64; ++v)
+    EXPECT_EQ(navtap::ais::armourValue(kArmour[static_cast<std::size_t>(v)]), v) << v;
   int refused = 0;
   for (int c = 0; c < 256; ++c)
     if (kArmour.find(static_cast<char>(c)) == std::string_view::npos) {
