@@ -171,7 +171,9 @@ TEST(AisDecodePositionReport, RateOfTurnIndicator) {
     EXPECT_EQ(r.rateOfTurnRaw, c.raw);
     EXPECT_EQ(r.rateOfTurn.turning, c.turning) << c.raw;
     ASSERT_EQ(r.rateOfTurn.degreesPerMinute.has_value(), c.rate.has_value()) << c.raw;
-    if (c.rate) EXPECT_NEAR(*r.rateOfTurn.degreesPerMinute, *c.rate, 1e-9) << c.raw;
+    if (c.rate) {
+      EXPECT_NEAR(*r.rateOfTurn.degreesPerMinute, *c.rate, 1e-9) << c.raw;
+    }
   }
 }
 
