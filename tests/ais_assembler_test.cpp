@@ -3,8 +3,6 @@
 // the limits), with no allocation once it runs, and on the real captures: as many whole messages
 // as an independent walk of the fragments' fields finds, and the same messages from a rewrite of
 // one capture with its messages interleaved and a few broken on purpose.
-#include "navtap/ais/assembler.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "navtap/ais/assembler.h"
 #include "navtap/nmea/parser.h"
 #include "support/checksum.h"
 #include "support/corpus.h"
@@ -34,9 +33,8 @@ using navtap::ais::AssemblerOptions;
 std::string vdm(int total, int number, std::string_view id, std::string_view channel,
                 std::string_view payload, int fill = 0, std::string_view address = "AIVDM") {
   return test::sealed("!" + std::string(address) + "," + std::to_string(total) + "," +
-                      std::to_string(number) + "," + std::string(id) + "," +
-                      std::string(channel) + "," + std::string(payload) + "," +
-                      std::to_string(fill));
+                      std::to_string(number) + "," + std::string(id) + "," + std::string(channel) +
+                      "," + std::string(payload) + "," + std::to_string(fill));
 }
 
 // The line with a tag block of the given items in front, its checksum made.
@@ -44,7 +42,9 @@ std::string tagged(std::string_view items, const std::string& line) {
   return test::sealed("\\" + std::string(items)) + "\\" + line;
 }
 
-std::string gga() { return test::sealed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"); }
+std::string gga() {
+  return test::sealed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+}
 
 }  // namespace
 
@@ -53,11 +53,10 @@ namespace navtap::ais {
 void PrintTo(const AssemblerCounts& c, std::ostream* out) {
   *out << "{messages " << c.messages << ", duplicate " << c.duplicate << ", outOfOrder "
        << c.outOfOrder << ", countChanged " << c.countChanged << ", restarted " << c.restarted
-       << ", timedOutSentences " << c.timedOutSentences << ", timedOutSeconds "
-       << c.timedOutSeconds << ", evicted " << c.evicted << ", tooLong " << c.tooLong
-       << ", unfinished " << c.unfinished << ", notTaken " << c.notTaken << ", orphans "
-       << c.orphans << ", malformed " << c.malformed << ", fragmentsDropped "
-       << c.fragmentsDropped << "}";
+       << ", timedOutSentences " << c.timedOutSentences << ", timedOutSeconds " << c.timedOutSeconds
+       << ", evicted " << c.evicted << ", tooLong " << c.tooLong << ", unfinished " << c.unfinished
+       << ", notTaken " << c.notTaken << ", orphans " << c.orphans << ", malformed " << c.malformed
+       << ", fragmentsDropped " << c.fragmentsDropped << "}";
 }
 }  // namespace navtap::ais
 
@@ -101,7 +100,7 @@ struct Outcome {
 
 // Feeds the lines (refused ones are a fault of the test) and takes the messages after each.
 Outcome assemble(const std::vector<std::string>& lines, AssemblerOptions options = {},
-             bool finish = false) {
+                 bool finish = false) {
   static const navtap::nmea::Parser parser;
   auto assembler = std::make_unique<Assembler>(options);
   Outcome run;
@@ -237,13 +236,13 @@ TEST(AisAssembler, HandBuiltStreams) {
 }
 
 TEST(AisAssembler, MessagesKeepTheirFieldsLinesAndFirstTagBlock) {
-  Outcome run = assemble({gga(),
-                      tagged("g:1-2-5,s:rORBCOMM008,c:1418169601", vdm(2, 1, "6", "A", "53@o")),
-                      gga(), tagged("g:2-2-5,s:rORBCOMM008,c:1418169602", vdm(2, 2, "6", "A", "00", 2)),
-                      vdm(1, 1, "", "B", "H4", 0, "BSVDO")});
+  Outcome run =
+      assemble({gga(), tagged("g:1-2-5,s:rORBCOMM008,c:1418169601", vdm(2, 1, "6", "A", "53@o")),
+                gga(), tagged("g:2-2-5,s:rORBCOMM008,c:1418169602", vdm(2, 2, "6", "A", "00", 2)),
+                vdm(1, 1, "", "B", "H4", 0, "BSVDO")});
   ASSERT_EQ(run.messages.size(), 2u);
-  EXPECT_EQ(run.messages[0], (Kept{"53@o00", 2, "A", "AI", false, {2, 4}, "rORBCOMM008",
-                                   "1-2-5", 1418169601}));
+  EXPECT_EQ(run.messages[0],
+            (Kept{"53@o00", 2, "A", "AI", false, {2, 4}, "rORBCOMM008", "1-2-5", 1418169601}));
   EXPECT_EQ(run.messages[1], (Kept{"H4", 0, "B", "BS", true, {5}, "", "", std::nullopt}));
 }
 
@@ -254,7 +253,8 @@ TEST(AisAssembler, LinesDefaultToTheSentencesOrdinal) {
   std::vector<std::int64_t> got;
   for (const std::string& line : lines) {
     assembler->add(*parser.parse(line));
-    while (const AssembledMessage* m = assembler->next()) got.assign(m->lines.begin(), m->lines.end());
+    while (const AssembledMessage* m = assembler->next())
+      got.assign(m->lines.begin(), m->lines.end());
   }
   EXPECT_EQ(got, (std::vector<std::int64_t>{2, 3}));
 }
@@ -315,14 +315,14 @@ TEST(AisAssembler, MessagesTimeOut) {
 }
 
 TEST(AisAssembler, TheOldestMessageOnAFullChannelGivesWay) {
-  Outcome run = assemble({vdm(2, 1, "1", "A", "a1"), vdm(2, 1, "1", "B", "b1"),
-                      vdm(2, 1, "2", "A", "c1"), vdm(2, 1, "3", "A", "d1"),
-                      vdm(2, 2, "1", "A", "a2"), vdm(2, 2, "2", "A", "c2"),
-                      vdm(2, 2, "3", "A", "d2"), vdm(2, 2, "1", "B", "b2")},
-                     {.perChannel = 2}, true);
+  Outcome run =
+      assemble({vdm(2, 1, "1", "A", "a1"), vdm(2, 1, "1", "B", "b1"), vdm(2, 1, "2", "A", "c1"),
+                vdm(2, 1, "3", "A", "d1"), vdm(2, 2, "1", "A", "a2"), vdm(2, 2, "2", "A", "c2"),
+                vdm(2, 2, "3", "A", "d2"), vdm(2, 2, "1", "B", "b2")},
+               {.perChannel = 2}, true);
   EXPECT_EQ(payloads(run), (std::vector<std::string>{"c1c2", "d1d2", "b1b2"}));
-  EXPECT_EQ(run.counts, (AssemblerCounts{.messages = 3, .evicted = 1, .orphans = 1,
-                                         .fragmentsDropped = 2}));
+  EXPECT_EQ(run.counts,
+            (AssemblerCounts{.messages = 3, .evicted = 1, .orphans = 1, .fragmentsDropped = 2}));
 }
 
 TEST(AisAssembler, AtMostTheLimitOfMessagesInProgressPerChannel) {
@@ -351,9 +351,9 @@ TEST(AisAssembler, MessagesNotTakenAreCountedAndTheRestComeOldestFirst) {
 TEST(AisAssembler, APayloadOverTheBufferIsDropped) {
   std::string half(navtap::ais::kMaxPayload / 2 + 1, '0');
   Outcome run = assemble({vdm(2, 1, "1", "A", half), vdm(2, 2, "1", "A", half),
-                      vdm(1, 1, "", "A", std::string(navtap::ais::kMaxPayload + 1, '0')),
-                      vdm(1, 1, "", "A", std::string(navtap::ais::kMaxPayload, '0'))},
-                     {}, true);
+                          vdm(1, 1, "", "A", std::string(navtap::ais::kMaxPayload + 1, '0')),
+                          vdm(1, 1, "", "A", std::string(navtap::ais::kMaxPayload, '0'))},
+                         {}, true);
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0].payload.size(), navtap::ais::kMaxPayload);
   EXPECT_EQ(run.counts.tooLong, 2);
@@ -361,11 +361,15 @@ TEST(AisAssembler, APayloadOverTheBufferIsDropped) {
 
 TEST(AisAssembler, NothingAllocatesOnceRunning) {
   navtap::nmea::Parser parser;
-  std::vector<std::string> lines = {
-      tagged("g:1-2-9,s:r1,c:5", vdm(2, 1, "1", "A", "a1")), gga(), vdm(2, 1, "2", "B", "b1"),
-      tagged("g:2-2-9,s:r1", vdm(2, 2, "1", "A", "a2")),     vdm(2, 2, "2", "B", "b2"),
-      vdm(1, 1, "", "A", "13aDp"),                            vdm(3, 1, "3", "A", "k1"),
-      vdm(3, 3, "3", "A", "k3"),                              vdm(2, 2, "4", "A", "orphan")};
+  std::vector<std::string> lines = {tagged("g:1-2-9,s:r1,c:5", vdm(2, 1, "1", "A", "a1")),
+                                    gga(),
+                                    vdm(2, 1, "2", "B", "b1"),
+                                    tagged("g:2-2-9,s:r1", vdm(2, 2, "1", "A", "a2")),
+                                    vdm(2, 2, "2", "B", "b2"),
+                                    vdm(1, 1, "", "A", "13aDp"),
+                                    vdm(3, 1, "3", "A", "k1"),
+                                    vdm(3, 3, "3", "A", "k3"),
+                                    vdm(2, 2, "4", "A", "orphan")};
   std::vector<navtap::nmea::Sentence> sentences;
   for (const std::string& line : lines) sentences.push_back(*parser.parse(line));
   auto assembler = std::make_unique<Assembler>();
@@ -475,7 +479,8 @@ std::vector<std::vector<std::size_t>> wholeMessages(const Capture& c) {
     }
   }
   // In order of their last fragments, as the assembler gives them.
-  std::sort(whole.begin(), whole.end(), [](const auto& a, const auto& b) { return a.back() < b.back(); });
+  std::sort(whole.begin(), whole.end(),
+            [](const auto& a, const auto& b) { return a.back() < b.back(); });
   return whole;
 }
 
@@ -520,7 +525,8 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "no capture";
   Capture c = read(file);
   auto whole = wholeMessages(c);
-  std::sort(whole.begin(), whole.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
+  std::sort(whole.begin(), whole.end(),
+            [](const auto& a, const auto& b) { return a.front() < b.front(); });
 
   auto line = [&](std::size_t i, int id, std::int64_t total) {
     const Fields& f = *c.fields[i];
@@ -578,11 +584,13 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
     }
     waiting.clear();
   }
-  for (std::size_t i : waiting) lines.push_back(line(i / 10, static_cast<int>(i % 10), c.fields[i / 10]->total));
+  for (std::size_t i : waiting)
+    lines.push_back(line(i / 10, static_cast<int>(i % 10), c.fields[i / 10]->total));
 
   Outcome run = assemble(lines, {}, true);
   std::vector<Kept> got = run.messages;
-  for (Kept& k : got) k = Kept{k.payload, k.fillBits, k.channel, k.talker, k.ownShip, {}, {}, {}, {}};
+  for (Kept& k : got)
+    k = Kept{k.payload, k.fillBits, k.channel, k.talker, k.ownShip, {}, {}, {}, {}};
   std::sort(got.begin(), got.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_GT(broken, 10);

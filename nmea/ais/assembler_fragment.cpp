@@ -70,7 +70,8 @@ bool Assembler::read(const navtap::nmea::Sentence& sentence, Fragment& out) {
   out.payload = fields->payload;
   out.fillBits = fields->fillBits ? *fields->fillBits - '0' : 0;
   std::string_view talker = sentence.talker, channel = fields->radioChannel;
-  if (talker.size() > out.key.talker.chars.size() || channel.size() > out.key.channel.chars.size()) {
+  if (talker.size() > out.key.talker.chars.size() ||
+      channel.size() > out.key.channel.chars.size()) {
     out.malformed = true;
     return true;
   }

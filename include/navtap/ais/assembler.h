@@ -106,11 +106,11 @@ struct AssemblerCounts {
 
 // One whole message. Every view points into the assembler (see above).
 struct AssembledMessage {
-  std::string_view payload;  // armoured: the fragments' payloads, in order
-  int fillBits = 0;          // of the last fragment
-  std::string_view channel;  // A, B, 1, 2 or empty, as sent
-  std::string_view talker;   // AI, AB, BS ...
-  bool ownShip = false;      // VDO: the receiver's own vessel
+  std::string_view payload;             // armoured: the fragments' payloads, in order
+  int fillBits = 0;                     // of the last fragment
+  std::string_view channel;             // A, B, 1, 2 or empty, as sent
+  std::string_view talker;              // AI, AB, BS ...
+  bool ownShip = false;                 // VDO: the receiver's own vessel
   std::span<const std::int64_t> lines;  // the line number of each fragment, in order
   navtap::nmea::TagBlock tagBlock;      // of the first fragment
   // A tag-block text that did not fit the message's buffer was left empty.
@@ -160,7 +160,7 @@ class Assembler {
     std::uint8_t pool = 0;  // the channel's place in the per-channel counts
     std::uint8_t total = 0, received = 0;
     int fillBits = 0;
-    std::int64_t lastSentence = 0;     // the assembler's sentence count at its last fragment
+    std::int64_t lastSentence = 0;         // the assembler's sentence count at its last fragment
     std::optional<std::int64_t> lastTime;  // the tag-block time of its last fragment with one
     std::uint64_t started = 0;             // for the oldest on a channel
     std::array<std::int64_t, kMaxFragments> lines{};
