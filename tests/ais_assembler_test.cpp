@@ -71,6 +71,7 @@ struct Kept {
   std::vector<std::int64_t> lines;
   std::string source, grouping;
   std::optional<std::int64_t> time;
+  bool cut = false;
 
   bool operator==(const Kept&) const = default;
   bool operator<(const Kept& o) const {
@@ -88,7 +89,8 @@ Kept keep(const AssembledMessage& m) {
           {m.lines.begin(), m.lines.end()},
           std::string(m.tagBlock.source),
           std::string(m.tagBlock.grouping),
-          m.tagBlock.time};
+          m.tagBlock.time,
+          m.tagBlockCut};
 }
 
 struct Outcome {
@@ -202,6 +204,11 @@ TEST(AisAssembler, HandBuiltStreams) {
         vdm(10, 1, "1", "A", "n"), test::sealed("!AIVDM,,1,1,A,n,0")},
        {},
        {.malformed = 5, .fragmentsDropped = 5}},
+      {"a number that does not fit breaks the message of its key",
+       {vdm(2, 1, "1", "A", "a1"), vdm(2, 3, "1", "A", "a3"), vdm(2, 2, "1", "A", "a2"),
+        vdm(2, 1, "2", "A", "b1"), vdm(3, 0, "2", "A", "b0"), vdm(2, 2, "2", "A", "b2")},
+       {},
+       {.outOfOrder = 1, .countChanged = 1, .orphans = 2, .malformed = 2, .fragmentsDropped = 6}},
       {"the fill bits of the last fragment; an empty fill-bit field reads as 0",
        {vdm(2, 1, "2", "A", "f1", 0), vdm(2, 2, "2", "A", "f2", 4),
         test::sealed("!AIVDM,1,1,,A,g,")},
@@ -237,13 +244,26 @@ TEST(AisAssembler, HandBuiltStreams) {
 
 TEST(AisAssembler, MessagesKeepTheirFieldsLinesAndFirstTagBlock) {
   Outcome run =
-      assemble({gga(), tagged("g:1-2-5,s:rORBCOMM008,c:1418169601", vdm(2, 1, "6", "A", "53@o")),
-                gga(), tagged("g:2-2-5,s:rORBCOMM008,c:1418169602", vdm(2, 2, "6", "A", "00", 2)),
+      assemble({gga(), tagged("g:1-2-5,s:rSTATION1,c:1418169601", vdm(2, 1, "6", "A", "53@o")),
+                gga(), tagged("g:2-2-5,s:rSTATION1,c:1418169602", vdm(2, 2, "6", "A", "00", 2)),
                 vdm(1, 1, "", "B", "H4", 0, "BSVDO")});
   ASSERT_EQ(run.messages.size(), 2u);
   EXPECT_EQ(run.messages[0],
-            (Kept{"53@o00", 2, "A", "AI", false, {2, 4}, "rORBCOMM008", "1-2-5", 1418169601}));
-  EXPECT_EQ(run.messages[1], (Kept{"H4", 0, "B", "BS", true, {5}, "", "", std::nullopt}));
+            (Kept{"53@o00", 2, "A", "AI", false, {2, 4}, "rSTATION1", "1-2-5", 1418169601, false}));
+  EXPECT_EQ(run.messages[1], (Kept{"H4", 0, "B", "BS", true, {5}, "", "", std::nullopt, false}));
+}
+
+TEST(AisAssembler, ATagBlockTextOverTheBufferIsLeftOut) {
+  std::string station(200, 'r');
+  Outcome run = assemble({tagged("s:" + station + ",c:7", vdm(1, 1, "", "A", "a")),
+                          tagged("g:1-2-3,s:" + station, vdm(2, 1, "1", "A", "b1")),
+                          tagged("g:2-2-3,s:" + station, vdm(2, 2, "1", "A", "b2"))},
+                         {}, true);
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_EQ(run.messages[0].source, "");
+  EXPECT_TRUE(run.messages[0].cut);
+  EXPECT_EQ(run.messages[0].time, 7);
+  EXPECT_EQ(run.counts.malformed, 2) << "a group's source is its key: it must be held whole";
 }
 
 TEST(AisAssembler, LinesDefaultToTheSentencesOrdinal) {
@@ -590,7 +610,7 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
   Outcome run = assemble(lines, {}, true);
   std::vector<Kept> got = run.messages;
   for (Kept& k : got)
-    k = Kept{k.payload, k.fillBits, k.channel, k.talker, k.ownShip, {}, {}, {}, {}};
+    k = Kept{k.payload, k.fillBits, k.channel, k.talker, k.ownShip, {}, {}, {}, {}, false};
   std::sort(got.begin(), got.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_GT(broken, 10);

@@ -30,7 +30,9 @@
 //   message; one in progress with its key is broken (restarted, or duplicate when it held only a
 //   first fragment of the same payload). A later fragment that repeats one held (duplicate),
 //   skips ahead (outOfOrder) or changes the count (countChanged) breaks its message and is left
-//   out with it. A later fragment with no message in progress is an orphan.
+//   out with it; so does one whose number does not fit its count (malformed; the message is
+//   counted as outOfOrder or countChanged). A later fragment with no message in progress is an
+//   orphan.
 // - Bounded: at most AssemblerOptions::perChannel messages in progress for each of the channels
 //   A, B, 1, 2, empty and any other text together (the oldest one gives way: evicted). A message
 //   whose next fragment has not come within sentenceWindow sentences is dropped when the next
@@ -45,10 +47,11 @@
 //   the tag block's texts) point into the assembler's own buffers and stay valid until the next
 //   add(), finish() or next(). Up to kMaxReady messages wait for next(); one more pushes out
 //   the oldest (notTaken).
-// - Counts: every fragment added ends in exactly one of a given message, a broken message
-//   (fragmentsDropped counts them all), or a message still in progress (fragmentsInProgress()).
+// - Counts: every fragment added is in exactly one of a message given by next(), the fragments
+//   dropped (fragmentsDropped: broken messages, orphans, malformed ones), or a message in progress
+//   or waiting for next() (fragmentsInProgress()).
 // - Nothing allocates once the assembler is made: its buffers are fixed arrays inside it (about
-//   90 kB: keep one per feed, not one per message).
+//   96 kB: keep one per feed, not one per message).
 #pragma once
 
 #include <array>
@@ -84,7 +87,7 @@ struct AssemblerOptions {
 // Why fragments ended in no message, from the start or the last reset, and the messages given.
 // The members that count messages count each broken message once, with all its fragments.
 struct AssemblerCounts {
-  std::int64_t messages = 0;           // whole messages given out (or waiting for next())
+  std::int64_t messages = 0;           // whole messages given out by next()
   std::int64_t duplicate = 0;          // a fragment came again
   std::int64_t outOfOrder = 0;         // a fragment came before the one expected
   std::int64_t countChanged = 0;       // a fragment with another count than its message's
@@ -132,6 +135,7 @@ class Assembler {
   const AssembledMessage* next();
 
   const AssemblerCounts& counts() const { return counts_; }
+  // The messages in progress; and their fragments, with those of the whole ones waiting.
   std::size_t inProgress() const { return activeCount_; }
   std::int64_t fragmentsInProgress() const;
 
@@ -142,7 +146,8 @@ class Assembler {
     std::uint8_t size = 0;
     std::string_view view() const { return {chars.data(), size}; }
   };
-  static constexpr std::int64_t kNoId = std::numeric_limits<std::int64_t>::min();
+  static constexpr std::int64_t kNoId =
+      (std::numeric_limits<std::int64_t>::min)();  // kept from a min macro
   static constexpr std::size_t kTagText = 192;
   // Which message a fragment belongs to: its own fields, or its tag-block group.
   struct Key {
