@@ -24,8 +24,12 @@ using navtap::ais::Turning;
 // A message written field by field, then armoured: the decoder's inverse, kept independent of it.
 class MessageBuilder {
  public:
+  // Bits beyond the value's 64 are its sign, as a wider field would hold it.
   MessageBuilder& put(std::int64_t value, int width) {
-    for (int b = width - 1; b >= 0; --b) bits_ += ((value >> b) & 1) ? '1' : '0';
+    for (int b = width - 1; b >= 0; --b) {
+      bool bit = b >= 64 ? value < 0 : ((value >> b) & 1) != 0;
+      bits_ += bit ? '1' : '0';
+    }
     return *this;
   }
   MessageBuilder& text(std::string_view text, int characters) {
@@ -68,6 +72,9 @@ const Record& bodyOf(const navtap::Result<Message>& message) {
   static const Record none{};
   return record ? *record : none;
 }
+// The record lives in the result: a result that is about to go is no place to keep one from.
+template <class Record>
+const Record& bodyOf(const navtap::Result<Message>&& message) = delete;
 
 constexpr std::int64_t kMinutes = 600'000;  // 1/10,000 minute a degree
 
@@ -339,7 +346,8 @@ TEST(AisDecodeClassB, StandardPositionReport) {
 
   MessageBuilder none;
   classBMotion(none.header(18, 1)).put(0, 29);
-  const auto& n = bodyOf<navtap::ais::ClassBPositionReport>(none.decode());
+  const auto noneMessage = none.decode();
+  const auto& n = bodyOf<navtap::ais::ClassBPositionReport>(noneMessage);
   EXPECT_FALSE(n.speed || n.longitude || n.latitude || n.course || n.heading);
   EXPECT_EQ(n.second, 61);
 }
@@ -519,7 +527,8 @@ TEST(AisDecodeLongRange, FieldsAndNotAvailable) {
       .put(63, 6)
       .put(511, 9)
       .put(0, 2);
-  const auto& n = bodyOf<navtap::ais::LongRangeReport>(none.decode());
+  const auto noneMessage = none.decode();
+  const auto& n = bodyOf<navtap::ais::LongRangeReport>(noneMessage);
   EXPECT_FALSE(n.longitude || n.latitude || n.speed || n.course);
   EXPECT_EQ(n.speedRaw, 63);
 }
@@ -543,21 +552,24 @@ TEST(AisDecodeSarAircraft, FieldsAndNotAvailable) {
         .put(0, 20);
     return b.decode();
   };
-  const auto& r = bodyOf<navtap::ais::SarAircraftReport>(sar(303, 1022));
+  const auto sarMessage = sar(303, 1022);
+  const auto& r = bodyOf<navtap::ais::SarAircraftReport>(sarMessage);
   EXPECT_DOUBLE_EQ(*r.altitude, 303);
   EXPECT_DOUBLE_EQ(*r.speed, 1022);
   EXPECT_DOUBLE_EQ(*r.longitude, 6);
   EXPECT_DOUBLE_EQ(*r.course, 180);
   EXPECT_FALSE(r.dteNotReady);
   EXPECT_TRUE(r.assigned);
-  const auto& n = bodyOf<navtap::ais::SarAircraftReport>(sar(4095, 1023));
+  const auto noneMessage = sar(4095, 1023);
+  const auto& n = bodyOf<navtap::ais::SarAircraftReport>(noneMessage);
   EXPECT_FALSE(n.altitude || n.speed);
 }
 
 TEST(AisDecodeUtcInquiry, Destination) {
   MessageBuilder b;
   b.header(10, 366'814'480).put(0, 2).put(366'832'740, 30).put(0, 2);
-  EXPECT_EQ(bodyOf<navtap::ais::UtcInquiry>(b.decode()).destinationMmsi, 366'832'740u);
+  const auto inquiry = b.decode();
+  EXPECT_EQ(bodyOf<navtap::ais::UtcInquiry>(inquiry).destinationMmsi, 366'832'740u);
 }
 
 TEST(AisDecodeLength, LongerMessagesAreDecodedWithTheExtraBitsCounted) {
