@@ -16,13 +16,15 @@
 #include <string_view>
 #include <vector>
 
+#include "allocation_count.h"
 #include "navtap/ais/assembler.h"
 #include "navtap/nmea.h"
 
-namespace {
+using fuzz::allocations;
+using fuzz::allocationsHooked;
+using fuzz::counting;
 
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
+namespace {
 
 [[noreturn]] void broken(const char* what) {
   std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -136,25 +138,6 @@ void drain(navtap::ais::Assembler& assembler, Run& run) {
 
 }  // namespace
 
-// The sanitizers' allocator calls this hook on every allocation; weak, so that a build without
-// AddressSanitizer links, and then does without the allocation check.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*,
-                                                                          std::size_t),
-                                                         void (*onFree)(const volatile void*))
-    __attribute__((weak));
-
-namespace {
-
-void onMalloc(const volatile void*, std::size_t) {
-  if (counting) ++allocations;
-}
-void onFree(const volatile void*) {}
-
-const bool hooked = __sanitizer_install_malloc_and_free_hooks != nullptr &&
-                    __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static const navtap::nmea::Parser parser;
@@ -194,6 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (assembler->inProgress() != 0) broken("messages in progress after finish");
   if (run.fragmentsGiven + c.fragmentsDropped != fragments) broken("a fragment lost at the end");
   if (c.messages != run.given) broken("messages miscounted");
-  if (hooked && allocations != 0) broken("the assembler allocated");
+  if (allocationsHooked && allocations != 0) broken("the assembler allocated");
   return 0;
 }

@@ -11,15 +11,15 @@
 #include <optional>
 #include <string_view>
 
+#include "allocation_count.h"
 #include "navtap/nmea.h"
 #include "navtap/nmea/epoch_assembler.h"
 
-namespace {
+using fuzz::allocations;
+using fuzz::allocationsHooked;
+using fuzz::counting;
 
-// Per thread: the hook sees every thread's allocations, and libFuzzer's own threads allocate at
-// times of their own.
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
+namespace {
 
 [[noreturn]] void broken(const char* what) {
   std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -124,25 +124,6 @@ bool merged(const navtap::nmea::Sentence& s) {
 
 }  // namespace
 
-// The sanitizers' allocator calls this hook on every allocation, operator new's included; weak, so
-// that a build without AddressSanitizer links, and then does without the allocation check.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*,
-                                                                          std::size_t),
-                                                         void (*onFree)(const volatile void*))
-    __attribute__((weak));
-
-namespace {
-
-void onMalloc(const volatile void*, std::size_t) {
-  if (counting) ++allocations;
-}
-void onFree(const volatile void*) {}
-
-const bool hooked = __sanitizer_install_malloc_and_free_hooks != nullptr &&
-                    __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const navtap::nmea::Parser parser;
   // The assembler is large (its epochs hold their skies inline): one for the whole run, reset by
@@ -172,6 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   counting = false;
   drain(*assembler, run);
   if (run.delivered + assembler->strays() != accepted) broken("a sentence lost");
-  if (hooked && allocations != 0) broken("the assembler allocated");
+  if (allocationsHooked && allocations != 0) broken("the assembler allocated");
   return 0;
 }
