@@ -1,13 +1,27 @@
 // De-armouring and the bit readers of navtap/ais/payload.h.
 #include "navtap/ais/payload.h"
 
+#include <array>
 #include <string>
 
 namespace navtap::ais {
 
 namespace {
+
 constexpr std::string_view kPrefix = "AIS";
-}
+
+// armourValue of every byte, looked up: the fast loop below reads four at a time.
+constexpr std::array<std::int8_t, 256> kArmourValues = [] {
+  std::array<std::int8_t, 256> values{};
+  for (int c = 0; c < 256; ++c)
+    values[static_cast<std::size_t>(c)] =
+        static_cast<std::int8_t>(armourValue(static_cast<char>(c)));
+  return values;
+}();
+
+int armourOf(char c) { return kArmourValues[static_cast<unsigned char>(c)]; }
+
+}  // namespace
 
 Error failure(DecodeFailure kind, std::string_view what, std::string_view text) {
   Error error;
@@ -42,8 +56,19 @@ Result<PayloadBits> PayloadBits::fromArmoured(std::string_view armoured, int fil
         "fill bits " + std::to_string(fillBits) + " for " + std::to_string(total) + " payload bits",
         std::to_string(fillBits));
   PayloadBits bits;
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < armoured.size(); ++i) {
+  // Four characters are three whole bytes: gather them, then write the bytes.
+  std::size_t i = 0;
+  std::uint8_t* out = bits.bytes_.data();
+  for (; i + 4 <= armoured.size(); i += 4, out += 3) {
+    const int a = armourOf(armoured[i]), b = armourOf(armoured[i + 1]),
+              c = armourOf(armoured[i + 2]), d = armourOf(armoured[i + 3]);
+    if ((a | b | c | d) < 0) break;
+    const std::uint32_t v = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+    out[0] = static_cast<std::uint8_t>(v >> 16);
+    out[1] = static_cast<std::uint8_t>(v >> 8);
+    out[2] = static_cast<std::uint8_t>(v);
+  }
+  for (std::size_t at = i * 6; i < armoured.size(); ++i) {
     const int v = armourValue(armoured[i]);
     if (v < 0)
       return failure(DecodeFailure::kBadArmour,
@@ -54,17 +79,23 @@ Result<PayloadBits> PayloadBits::fromArmoured(std::string_view armoured, int fil
       if ((v >> b) & 1) bits.bytes_[at >> 3] |= static_cast<std::uint8_t>(0x80u >> (at & 7));
   }
   bits.size_ = total - static_cast<std::size_t>(fillBits);
-  // The dropped fill bits read as nothing: clear them, so that bitsAt pads with zeros.
-  for (std::size_t i = bits.size_; i < total; ++i)
-    bits.bytes_[i >> 3] &= static_cast<std::uint8_t>(~(0x80u >> (i & 7)));
+  // The dropped fill bits read as nothing: clear them, so that the readers pad with zeros.
+  for (std::size_t k = bits.size_; k < total; ++k)
+    bits.bytes_[k >> 3] &= static_cast<std::uint8_t>(~(0x80u >> (k & 7)));
   return bits;
 }
 
 std::optional<std::uint64_t> PayloadBits::unsignedAt(std::size_t offset, unsigned width) const {
   if (width == 0 || width > 64 || offset > size_ || width > size_ - offset) return std::nullopt;
-  std::uint64_t value = 0;
-  for (std::size_t i = offset; i < offset + width; ++i) value = value << 1 | bit(i);
-  return value;
+  // The eight bytes from the field's first, and the ninth for what a shift leaves out: the array
+  // has room for them past its last bit, and every bit there is zero.
+  const std::uint8_t* p = bytes_.data() + (offset >> 3);
+  std::uint64_t value = std::uint64_t{p[0]} << 56 | std::uint64_t{p[1]} << 48 |
+                        std::uint64_t{p[2]} << 40 | std::uint64_t{p[3]} << 32 |
+                        std::uint64_t{p[4]} << 24 | std::uint64_t{p[5]} << 16 |
+                        std::uint64_t{p[6]} << 8 | std::uint64_t{p[7]};
+  if (const unsigned shift = offset & 7; shift != 0) value = value << shift | p[8] >> (8 - shift);
+  return value >> (64 - width);
 }
 
 std::optional<std::int64_t> PayloadBits::signedAt(std::size_t offset, unsigned width) const {

@@ -110,7 +110,8 @@ class PayloadBits {
  private:
   unsigned bit(std::size_t index) const { return (bytes_[index >> 3] >> (7 - (index & 7))) & 1u; }
 
-  std::array<std::uint8_t, kCapacityBits / 8> bytes_{};
+  // Eight bytes beyond the capacity, always zero, so that a field is read with whole-word loads.
+  std::array<std::uint8_t, kCapacityBits / 8 + 8> bytes_{};
   std::size_t size_ = 0;
 };
 
