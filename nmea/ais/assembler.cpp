@@ -63,12 +63,14 @@ const AssembledMessage* Assembler::next() {
   out_.tagBlock.time = s.time;
   out_.tagBlock.lineCount = s.lineCount;
   out_.tagBlock.relativeTime = s.relativeTime;
-  std::string_view* texts[] = {&out_.tagBlock.source, &out_.tagBlock.destination,
-                               &out_.tagBlock.grouping, &out_.tagBlock.text};
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    *texts[i] = {s.tagText.data() + at, s.tagSizes[i]};
-    at += s.tagSizes[i];
+  if (s.tagSizes != decltype(s.tagSizes){}) {
+    std::string_view* texts[] = {&out_.tagBlock.source, &out_.tagBlock.destination,
+                                 &out_.tagBlock.grouping, &out_.tagBlock.text};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      *texts[i] = {s.tagText.data() + at, s.tagSizes[i]};
+      at += s.tagSizes[i];
+    }
   }
   out_.tagBlockCut = s.tagCut;
   return &out_;
@@ -195,17 +197,21 @@ void Assembler::start(const Fragment& f, std::int64_t line) {
   s.lineCount = tag.lineCount;
   s.relativeTime = tag.relativeTime;
   s.tagCut = false;
+  s.tagSizes = {};
   const std::string_view texts[] = {tag.source, tag.destination, tag.grouping, tag.text};
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    std::size_t size = texts[i].size();
-    if (size > 255 || size > kTagText - at) {
-      s.tagCut = true;
-      size = 0;
+  // Most feeds send no tag block: nothing to copy then.
+  if (!texts[0].empty() || !texts[1].empty() || !texts[2].empty() || !texts[3].empty()) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      std::size_t size = texts[i].size();
+      if (size > 255 || size > kTagText - at) {
+        s.tagCut = true;
+        size = 0;
+      }
+      if (size > 0) std::memcpy(s.tagText.data() + at, texts[i].data(), size);
+      s.tagSizes[i] = static_cast<std::uint8_t>(size);
+      at += size;
     }
-    texts[i].copy(s.tagText.data() + at, size);
-    s.tagSizes[i] = static_cast<std::uint8_t>(size);
-    at += size;
   }
 
   if (!append(s, f, line)) {

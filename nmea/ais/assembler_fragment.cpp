@@ -1,5 +1,6 @@
 #include "nmea/ais/assembler_fragment.h"
 
+#include <cstring>
 #include <variant>
 
 namespace navtap::ais {
@@ -59,8 +60,8 @@ std::uint8_t poolOf(std::string_view channel) {
 }  // namespace
 
 bool Assembler::read(const navtap::nmea::Sentence& sentence, Fragment& out) {
+  // out is a new Fragment: add() makes one for each sentence.
   const navtap::nmea::AisFragment* fields = std::get_if<navtap::nmea::Vdm>(&sentence.value);
-  out = Fragment{};
   if (!fields) {
     fields = std::get_if<navtap::nmea::Vdo>(&sentence.value);
     if (!fields) return false;
@@ -75,8 +76,10 @@ bool Assembler::read(const navtap::nmea::Sentence& sentence, Fragment& out) {
     out.malformed = true;
     return true;
   }
-  out.key.talker.size = static_cast<std::uint8_t>(talker.copy(out.key.talker.chars.data(), 4));
-  out.key.channel.size = static_cast<std::uint8_t>(channel.copy(out.key.channel.chars.data(), 4));
+  std::memcpy(out.key.talker.chars.data(), talker.data(), talker.size());
+  out.key.talker.size = static_cast<std::uint8_t>(talker.size());
+  std::memcpy(out.key.channel.chars.data(), channel.data(), channel.size());
+  out.key.channel.size = static_cast<std::uint8_t>(channel.size());
   out.pool = poolOf(channel);
 
   detail::Group group;

@@ -2,6 +2,8 @@
 #include "navtap/ais/payload.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace navtap::ais {
@@ -56,9 +58,20 @@ Result<PayloadBits> PayloadBits::fromArmoured(std::string_view armoured, int fil
         "fill bits " + std::to_string(fillBits) + " for " + std::to_string(total) + " payload bits",
         std::to_string(fillBits));
   PayloadBits bits;
-  // Four characters are three whole bytes: gather them, then write the bytes.
+  // Eight characters are six whole bytes, four are three: gather them, then write the bytes.
   std::size_t i = 0;
   std::uint8_t* out = bits.bytes_.data();
+  for (; i + 8 <= armoured.size(); i += 8, out += 6) {
+    std::int64_t v = 0;
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < 8; ++k) v = v * 64 | armourOf(armoured[i + k]);
+    // A character outside the armour is -1, which sets every bit from its own up.
+    if (v < 0) break;
+    // Eight bytes written, the last two zero: the next characters' bytes go over them.
+    std::uint64_t word = static_cast<std::uint64_t>(v) << 16;
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    std::memcpy(out, &word, sizeof word);
+  }
   for (; i + 4 <= armoured.size(); i += 4, out += 3) {
     const int a = armourOf(armoured[i]), b = armourOf(armoured[i + 1]),
               c = armourOf(armoured[i + 2]), d = armourOf(armoured[i + 3]);
