@@ -53,6 +53,30 @@ TEST(AisPayloadBits, EachCharacterIsSixBitsMostSignificantFirst) {
   EXPECT_EQ(text, kSixBit);
 }
 
+// Payloads are read eight, then four characters at a time, then one by one: every length up to
+// three words, each bit checked, and a bad character at each place named where it is.
+TEST(AisPayloadBits, EveryLengthAndEveryPlaceOfABadCharacter) {
+  for (std::size_t length = 1; length <= 27; ++length) {
+    std::string armoured;
+    for (std::size_t i = 0; i < length; ++i) armoured += kArmour[(i * 37 + length) % 64];
+    const auto bits = PayloadBits::fromArmoured(armoured, 0);
+    ASSERT_TRUE(bits) << armoured;
+    ASSERT_EQ(bits->size(), 6 * length);
+    for (std::size_t i = 0; i < length; ++i)
+      EXPECT_EQ(bits->unsignedAt(6 * i, 6), (i * 37 + length) % 64) << armoured << " " << i;
+    EXPECT_FALSE(bits->unsignedAt(6 * length, 1));
+    for (std::size_t bad = 0; bad < length; ++bad) {
+      std::string broken = armoured;
+      broken[bad] = 'x';
+      const auto refused = PayloadBits::fromArmoured(broken, 0);
+      ASSERT_FALSE(refused) << broken;
+      EXPECT_EQ(refused.error().message, "ais: payload character 'x' at position " +
+                                             std::to_string(bad + 1) +
+                                             " is outside the 6-bit armour");
+    }
+  }
+}
+
 TEST(AisPayloadBits, ReadsAcrossCharacterBoundaries) {
   // "1w0" is 000001 111111 000000.
   const auto bits = PayloadBits::fromArmoured("1w0", 0);
