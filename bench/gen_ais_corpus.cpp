@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,9 @@ int main(int argc, char** argv) {
     if (n % static_cast<long>(ships.size()) == 0) second = (second + 1) % 60;
     // A second of sailing between two reports of one ship.
     const double step = ship.speed / 3600 / 60;  // degrees of latitude a second
-    ship.latitude += step * std::cos(ship.course * M_PI / 180);
-    ship.longitude += step * std::sin(ship.course * M_PI / 180) / std::cos(ship.latitude * M_PI / 180);
+    ship.latitude += step * std::cos(ship.course * std::numbers::pi / 180);
+    ship.longitude += step * std::sin(ship.course * std::numbers::pi / 180) /
+                      std::cos(ship.latitude * std::numbers::pi / 180);
     const int type = 1 + static_cast<int>(n % 7 == 0) + static_cast<int>(n % 11 == 0);
     out.clear();
     navtap::nmea::SentenceWriter sentence(out, '!', "AIVDM");

@@ -36,7 +36,8 @@ std::optional<Position> positionIn(const ais::MessageBody& body) {
     return Position{m->latitude, m->longitude};
   if (auto* m = std::get_if<ais::ExtendedClassBReport>(&body))
     return Position{m->latitude, m->longitude};
-  if (auto* m = std::get_if<ais::LongRangeReport>(&body)) return Position{m->latitude, m->longitude};
+  if (auto* m = std::get_if<ais::LongRangeReport>(&body))
+    return Position{m->latitude, m->longitude};
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // byte is in it takes a shift and a test, where a loop over the letters takes a compare each.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -32,9 +33,15 @@ struct LetterSet {
 }
 
 // A character set: every byte of text in set, the empty text included.
+// Four bytes are tested before one branch: long texts (an AIS payload) take a branch a word.
 [[gnu::always_inline]] inline bool allIn(std::string_view text, LetterSet set) {
-  for (char c : text) {
-    if (!set.has(c)) return false;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  for (; n >= 4; n -= 4, p += 4) {
+    if (!(set.has(p[0]) & set.has(p[1]) & set.has(p[2]) & set.has(p[3]))) return false;
+  }
+  for (; n > 0; --n, ++p) {
+    if (!set.has(*p)) return false;
   }
   return true;
 }
