@@ -537,7 +537,8 @@ TEST(AisAssemblerCorpus, WholeMessagesAsTheFieldsGiveThem) {
 }
 
 // One capture written again: each whole multipart message gets a new id (so that neighbours
-// differ), each pair of them goes out interleaved fragment by fragment, and every fifth one is
+// differ), each pair of them goes out interleaved fragment by fragment with GNSS sentences
+// between, and every fifth one is
 // broken (its count changed on its last fragment, a middle fragment dropped, or its last two
 // swapped). The messages must be those of the capture less exactly the broken ones.
 TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
@@ -594,12 +595,13 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
       for (std::size_t& i : waiting) i = i * 10 + static_cast<std::size_t>(id);
       continue;
     }
-    // This one and the waiting one, fragment by fragment.
+    // This one and the waiting one, fragment by fragment, with a GNSS sentence between.
     for (std::size_t k = 0; k < std::max(waiting.size(), m.size()); ++k) {
       if (k < waiting.size()) {
         const Fields& w = *c.fields[waiting[k] / 10];
         lines.push_back(line(waiting[k] / 10, static_cast<int>(waiting[k] % 10), w.total));
       }
+      lines.push_back("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
       if (k < m.size()) lines.push_back(line(m[k], id, first.total));
     }
     waiting.clear();
