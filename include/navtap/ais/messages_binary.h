@@ -48,9 +48,9 @@ struct MeteoHydroData {
   std::int32_t latitudeRaw = 0;  // 1/1,000 minute; 91° not available
   std::optional<double> latitude;
   bool positionAccuracy = false;
-  std::uint8_t day = 0;      // 0 not available
-  std::uint8_t hour = 24;    // 24 not available
-  std::uint8_t minute = 60;  // 60 not available
+  std::uint8_t day = 0;             // 0 not available
+  std::uint8_t hour = 24;           // 24 not available
+  std::uint8_t minute = 60;         // 60 not available
   std::uint8_t windSpeedRaw = 127;  // knots, 127 not available, 126 that much or more
   std::optional<double> windSpeed;
   std::uint8_t windGustRaw = 127;  // knots, as the wind speed
@@ -67,11 +67,11 @@ struct MeteoHydroData {
   std::optional<double> dewPoint;
   // hPa less 799: 0 means 799 or less, 402 means 1201 or more; 511 not available.
   std::uint16_t pressureRaw = 511;
-  std::optional<double> pressure;  // hPa
+  std::optional<double> pressure;     // hPa
   std::uint8_t pressureTendency = 3;  // 0 steady, 1 decreasing, 2 increasing, 3 not available
-  bool visibilityGreater = false;      // true: visibility is more than the value given
-  std::uint8_t visibilityRaw = 127;    // 1/10 nautical mile, 127 not available
-  std::optional<double> visibility;    // nautical miles
+  bool visibilityGreater = false;     // true: visibility is more than the value given
+  std::uint8_t visibilityRaw = 127;   // 1/10 nautical mile, 127 not available
+  std::optional<double> visibility;   // nautical miles
   // 1/100 m from -10 m: 0 to 4000 stand for -10.00 to 30.00 m; 4001 not available.
   std::uint16_t waterLevelRaw = 4001;
   std::optional<double> waterLevel;  // metres
@@ -104,7 +104,7 @@ struct MeteoHydroData {
   std::optional<double> swellPeriod;
   std::uint16_t swellDirectionRaw = 360;
   std::optional<double> swellDirection;
-  std::uint8_t seaState = 13;  // Beaufort 0 to 12, 13 not available
+  std::uint8_t seaState = 13;              // Beaufort 0 to 12, 13 not available
   std::int16_t waterTemperatureRaw = 501;  // 1/10 °C, -10.0 to 50.0; 501 not available
   std::optional<double> waterTemperature;
   // 1 rain, 2 thunderstorm, 3 freezing rain, 4 mixed or ice, 5 snow, 7 not available.
@@ -118,7 +118,7 @@ struct MeteoHydroData {
 
 // DAC 200, FI 10: inland ship static and voyage data.
 struct InlandStaticVoyageData {
-  SixBitText<8> eni;  // European vessel identification number
+  SixBitText<8> eni;            // European vessel identification number
   std::uint16_t lengthRaw = 0;  // 1/10 m, 0 not available
   std::optional<double> length;
   std::uint16_t beamRaw = 0;  // 1/10 m, 0 not available
@@ -175,7 +175,7 @@ struct SlotBinaryMessage {
   std::uint32_t destinationMmsi = 0;
   std::uint16_t dac = 0;
   std::uint8_t fi = 0;
-  BinaryData data;  // what follows, up to the radio status of a type 26
+  BinaryData data;                // what follows, up to the radio status of a type 26
   std::uint32_t radioStatus = 0;  // type 26: 20 bits, the first telling SOTDMA (0) from ITDMA (1)
   bool operator==(const SlotBinaryMessage&) const = default;
 };
