@@ -101,7 +101,7 @@ Result<Message> decodeSlotBinary(const PayloadBits& bits, const Header& header) 
   if (bits.size() < 40 + radio) return shortMessage(header, 40 + radio);
   const bool addressed = *bits.unsignedAt(38, 1) == 1;
   const bool structured = *bits.unsignedAt(39, 1) == 1;
-  const std::size_t data = 40 + (addressed ? 32 : 0) + (structured ? 16 : 0);
+  const std::size_t data = 40u + (addressed ? 32u : 0u) + (structured ? 16u : 0u);
   if (bits.size() < data + radio) return shortMessage(header, data + radio);
   Message message{header, SlotBinaryMessage{}};
   auto& record = std::get<SlotBinaryMessage>(message.body);
