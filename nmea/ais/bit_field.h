@@ -39,7 +39,7 @@ struct FieldValue {
   std::size_t bitCount = 0;
 };
 
-// The part of a message a layout reads: its offsets count from begin, and no row reads past end
+// The stretch of a message a layout reads: its offsets count from begin, and no row reads past end
 // (the message's end, or a trailing field's start).
 struct Window {
   std::size_t begin = 0;

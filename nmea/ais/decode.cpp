@@ -95,7 +95,7 @@ Result<Message> decodeChannelManagement(const PayloadBits& bits, const Header& h
   return decodeAs(bits, header, {168, 168}, kChannelManagement, kChannelArea);
 }
 
-// Types 25 and 26: the flags say which parts follow; a type 26 ends in its radio status.
+// Types 25 and 26: the flags say which fields follow; a type 26 ends in its radio status.
 Result<Message> decodeSlotBinary(const PayloadBits& bits, const Header& header) {
   const std::size_t radio = header.type == 26 ? 20 : 0;
   if (bits.size() < 40 + radio) return shortMessage(header, 40 + radio);

@@ -1,6 +1,6 @@
 // The layouts of the binary messages and of the applications read from them. Offsets and widths
-// are in bits from the start of the message, but for types 25 and 26, whose parts move with the
-// flags: their tables count from the start of their part, and decode() lays each over its place.
+// are in bits from the start of the message, but for types 25 and 26, whose fields move with the
+// flags: each of their tables counts from where its fields start, and decode() places it.
 #pragma once
 
 #include <cstdint>

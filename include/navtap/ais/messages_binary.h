@@ -167,7 +167,7 @@ struct DgnssBroadcast {
   bool operator==(const DgnssBroadcast&) const = default;
 };
 
-// Types 25 (single slot) and 26 (multiple slot) binary messages. The flags tell which parts
+// Types 25 (single slot) and 26 (multiple slot) binary messages. The flags tell which fields
 // were sent: destinationMmsi only when addressed, dac and fi only when structured.
 struct SlotBinaryMessage {
   bool addressed = false;
