@@ -4,7 +4,8 @@
 //
 // What a caller may rely on:
 // - a message's application data is kept as sent in a BinaryData, whether or not its
-//   application is decoded too: bits() bits, most significant first, from bytes()[0];
+//   application is decoded too: `bits` bits, most significant first, from bytes[0], the rest of
+//   the last byte zero; view() gives the bytes that hold them;
 // - a decoded application sits in the record's `application` variant (std::monostate when the
 //   DAC and FI are not one this decoder reads, or the data is shorter than the application's
 //   layout);
