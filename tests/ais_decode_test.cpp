@@ -3,6 +3,7 @@
 // hand from their bits.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -614,6 +615,627 @@ TEST(AisDecodeFailures, KindsAProgramTellsApart) {
   }
 }
 
+// The data of a binary message as gpsd's decoder prints it: "<bits>:<hex bytes>".
+std::string hexOf(const navtap::ais::BinaryData& data) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out = std::to_string(data.bits) + ":";
+  for (std::uint8_t byte : data.view()) {
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 15];
+  }
+  return out;
+}
+
+TEST(AisDecodeBinary, AddressedMessageKeepsItsDataAsBits) {
+  MessageBuilder b;
+  b.header(6, 992'509'976)
+      .put(3, 2)
+      .put(2'500'912, 30)
+      .put(1, 1)
+      .put(0, 1)
+      .put(235, 10)
+      .put(10, 6)
+      .put(0b1011'0000'0000'0001'101, 19);
+  const auto message = b.decode();
+  const auto& r = bodyOf<navtap::ais::AddressedBinaryMessage>(message);
+  EXPECT_EQ(r.sequenceNumber, 3);
+  EXPECT_EQ(r.destinationMmsi, 2'500'912u);
+  EXPECT_TRUE(r.retransmitted);
+  EXPECT_EQ(r.dac, 235);
+  EXPECT_EQ(r.fi, 10);
+  EXPECT_EQ(hexOf(r.data), "19:b001a0");  // the last byte padded with zeros
+  EXPECT_TRUE(r.data.bit(0));
+  EXPECT_FALSE(r.data.bit(1));
+  EXPECT_TRUE(r.data.bit(18));
+  EXPECT_FALSE(r.data.bit(19));  // past the end
+  EXPECT_EQ(message->header.extraBits, 0);
+
+  // The DAC and FI with no data after them, and a message that ends inside them.
+  MessageBuilder bare;
+  bare.header(6, 1).put(0, 34).put(1, 10).put(40, 6);
+  const auto bareMessage = bare.decode();
+  EXPECT_EQ(bodyOf<navtap::ais::AddressedBinaryMessage>(bareMessage).data.bits, 0);
+  EXPECT_EQ(bodyOf<navtap::ais::AddressedBinaryMessage>(bareMessage).fi, 40);
+  MessageBuilder cut;
+  cut.header(6, 1).put(0, 49);
+  ASSERT_FALSE(cut.decode());
+  EXPECT_EQ(cut.decode().error().message, "ais: type 6 message of 87 bits, shorter than its 88");
+}
+
+TEST(AisDecodeBinary, DataOfTheLongestMessageFitsWhole) {
+  // All the bits a payload may hold: type 8's data is all of them after bit 56.
+  MessageBuilder b;
+  b.header(8, 1).put(0, 2).put(366, 10).put(56, 6);
+  for (std::size_t i = 0; b.size() < navtap::ais::PayloadBits::kCapacityBits; ++i)
+    b.put(i % 3 == 0, 1);
+  const auto message = b.decode();
+  const auto& r = bodyOf<navtap::ais::BinaryBroadcastMessage>(message);
+  EXPECT_EQ(r.data.bits, navtap::ais::PayloadBits::kCapacityBits - 56);
+  EXPECT_TRUE(r.data.bit(0));
+  EXPECT_TRUE(r.data.bit(r.data.bits - 1u) == ((r.data.bits - 1u) % 3 == 0));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(r.application));
+  EXPECT_EQ(message->header.extraBits, 0);
+}
+
+// The fields of a DAC 1 FI 31 message after the type 8 header, in their order and widths.
+struct Meteo {
+  std::int64_t lon = 181 * 60'000, lat = 91 * 60'000, accuracy = 0, day = 0, hour = 24, minute = 60,
+               windSpeed = 127, windGust = 127, windDirection = 360, gustDirection = 360,
+               airTemperature = -1024, humidity = 101, dewPoint = 501, pressure = 511,
+               pressureTendency = 3, visibilityGreater = 0, visibility = 127, waterLevel = 4001,
+               waterLevelTrend = 3, currentSpeed = 255, currentDirection = 360, current2Speed = 255,
+               current2Direction = 360, current2Depth = 31, current3Speed = 255,
+               current3Direction = 360, current3Depth = 31, waveHeight = 255, wavePeriod = 63,
+               waveDirection = 360, swellHeight = 255, swellPeriod = 63, swellDirection = 360,
+               seaState = 13, waterTemperature = 501, precipitation = 7, salinity = 510, ice = 3;
+  MessageBuilder build() const {
+    MessageBuilder b;
+    b.header(8, 992'509'977).put(0, 2).put(1, 10).put(31, 6);
+    b.put(lon, 25).put(lat, 24).put(accuracy, 1).put(day, 5).put(hour, 5).put(minute, 6);
+    b.put(windSpeed, 7).put(windGust, 7).put(windDirection, 9).put(gustDirection, 9);
+    b.put(airTemperature, 11).put(humidity, 7).put(dewPoint, 10).put(pressure, 9);
+    b.put(pressureTendency, 2).put(visibilityGreater, 1).put(visibility, 7);
+    b.put(waterLevel, 12).put(waterLevelTrend, 2).put(currentSpeed, 8).put(currentDirection, 9);
+    b.put(current2Speed, 8).put(current2Direction, 9).put(current2Depth, 5);
+    b.put(current3Speed, 8).put(current3Direction, 9).put(current3Depth, 5);
+    b.put(waveHeight, 8).put(wavePeriod, 6).put(waveDirection, 9);
+    b.put(swellHeight, 8).put(swellPeriod, 6).put(swellDirection, 9);
+    b.put(seaState, 4).put(waterTemperature, 10).put(precipitation, 3).put(salinity, 9);
+    b.put(ice, 2).put(0, 10);
+    return b;
+  }
+};
+
+navtap::ais::MeteoHydroData meteoOf(const navtap::Result<Message>& message) {
+  const auto& r = bodyOf<navtap::ais::BinaryBroadcastMessage>(message);
+  EXPECT_EQ(r.dac, 1);
+  EXPECT_EQ(r.fi, 31);
+  const auto* meteo = std::get_if<navtap::ais::MeteoHydroData>(&r.application);
+  EXPECT_NE(meteo, nullptr);
+  return meteo ? *meteo : navtap::ais::MeteoHydroData{};
+}
+
+TEST(AisDecodeMeteoHydro, EveryFieldWithItsScale) {
+  Meteo m;
+  m.lon = -(6 * 60'000 + 8'046);
+  m.lat = 53 * 60'000 + 17'694;
+  m.accuracy = 1;
+  m.day = 29;
+  m.hour = 23;
+  m.minute = 24;
+  m.windSpeed = 17;
+  m.windGust = 126;
+  m.windDirection = 132;
+  m.gustDirection = 359;
+  m.airTemperature = -600;
+  m.humidity = 100;
+  m.dewPoint = -200;
+  m.pressure = 214;
+  m.pressureTendency = 2;
+  m.visibilityGreater = 1;
+  m.visibility = 126;
+  m.waterLevel = 1538;
+  m.waterLevelTrend = 1;
+  m.currentSpeed = 251;
+  m.currentDirection = 0;
+  m.current2Speed = 12;
+  m.current2Direction = 90;
+  m.current2Depth = 30;
+  m.current3Speed = 0;
+  m.current3Direction = 180;
+  m.current3Depth = 0;
+  m.waveHeight = 25;
+  m.wavePeriod = 60;
+  m.waveDirection = 270;
+  m.swellHeight = 251;
+  m.swellPeriod = 9;
+  m.swellDirection = 1;
+  m.seaState = 12;
+  m.waterTemperature = -100;
+  m.precipitation = 5;
+  m.salinity = 501;
+  m.ice = 1;
+  const auto b = m.build();
+  ASSERT_EQ(b.size(), 360u);
+  const auto message = b.decode();
+  const auto r = meteoOf(message);
+  EXPECT_EQ(r.longitudeRaw, -(6 * 60'000 + 8'046));
+  EXPECT_DOUBLE_EQ(*r.longitude, -(6 + 8.046 / 60));
+  EXPECT_DOUBLE_EQ(*r.latitude, 53 + 17.694 / 60);
+  EXPECT_TRUE(r.positionAccuracy);
+  EXPECT_EQ((std::array<int, 3>{r.day, r.hour, r.minute}), (std::array<int, 3>{29, 23, 24}));
+  EXPECT_DOUBLE_EQ(*r.windSpeed, 17);
+  EXPECT_DOUBLE_EQ(*r.windGust, 126);  // 126 knots or more
+  EXPECT_DOUBLE_EQ(*r.windDirection, 132);
+  EXPECT_DOUBLE_EQ(*r.windGustDirection, 359);
+  EXPECT_EQ(r.airTemperatureRaw, -600);
+  EXPECT_DOUBLE_EQ(*r.airTemperature, -60);
+  EXPECT_DOUBLE_EQ(*r.humidity, 100);
+  EXPECT_DOUBLE_EQ(*r.dewPoint, -20);
+  EXPECT_EQ(r.pressureRaw, 214);
+  EXPECT_DOUBLE_EQ(*r.pressure, 1013);
+  EXPECT_EQ(r.pressureTendency, 2);
+  EXPECT_TRUE(r.visibilityGreater);
+  EXPECT_DOUBLE_EQ(*r.visibility, 12.6);
+  EXPECT_NEAR(*r.waterLevel, 5.38, 1e-9);
+  EXPECT_EQ(r.waterLevelTrend, 1);
+  EXPECT_DOUBLE_EQ(*r.surfaceCurrentSpeed, 25.1);
+  EXPECT_DOUBLE_EQ(*r.surfaceCurrentDirection, 0);
+  EXPECT_DOUBLE_EQ(*r.current2Speed, 1.2);
+  EXPECT_DOUBLE_EQ(*r.current2Direction, 90);
+  EXPECT_DOUBLE_EQ(*r.current2Depth, 30);
+  EXPECT_DOUBLE_EQ(*r.current3Speed, 0);
+  EXPECT_DOUBLE_EQ(*r.current3Direction, 180);
+  EXPECT_DOUBLE_EQ(*r.current3Depth, 0);
+  EXPECT_DOUBLE_EQ(*r.waveHeight, 2.5);
+  EXPECT_DOUBLE_EQ(*r.wavePeriod, 60);
+  EXPECT_DOUBLE_EQ(*r.waveDirection, 270);
+  EXPECT_DOUBLE_EQ(*r.swellHeight, 25.1);
+  EXPECT_DOUBLE_EQ(*r.swellPeriod, 9);
+  EXPECT_DOUBLE_EQ(*r.swellDirection, 1);
+  EXPECT_EQ(r.seaState, 12);
+  EXPECT_DOUBLE_EQ(*r.waterTemperature, -10);
+  EXPECT_EQ(r.precipitationType, 5);
+  EXPECT_DOUBLE_EQ(*r.salinity, 50.1);
+  EXPECT_EQ(r.ice, 1);
+  // The application's bits stay in the data too.
+  EXPECT_EQ(bodyOf<navtap::ais::BinaryBroadcastMessage>(message).data.bits, 304);
+}
+
+TEST(AisDecodeMeteoHydro, NotAvailableValuesAreEmpty) {
+  const auto message = Meteo{}.build().decode();
+  const auto r = meteoOf(message);
+  const std::optional<double> values[] = {
+      r.longitude,
+      r.latitude,
+      r.windSpeed,
+      r.windGust,
+      r.windDirection,
+      r.windGustDirection,
+      r.airTemperature,
+      r.humidity,
+      r.dewPoint,
+      r.pressure,
+      r.visibility,
+      r.waterLevel,
+      r.surfaceCurrentSpeed,
+      r.surfaceCurrentDirection,
+      r.current2Speed,
+      r.current2Direction,
+      r.current2Depth,
+      r.current3Speed,
+      r.current3Direction,
+      r.current3Depth,
+      r.waveHeight,
+      r.wavePeriod,
+      r.waveDirection,
+      r.swellHeight,
+      r.swellPeriod,
+      r.swellDirection,
+      r.waterTemperature,
+      r.salinity,
+  };
+  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_FALSE(values[i]) << "value " << i;
+  EXPECT_EQ(r.airTemperatureRaw, -1024);
+  EXPECT_EQ(r.dewPointRaw, 501);
+  EXPECT_EQ(r.waterLevelRaw, 4001);
+  EXPECT_EQ(r.salinityRaw, 510);
+}
+
+TEST(AisDecodeMeteoHydro, FieldsSentFromABaseAndTheirLimits) {
+  struct Case {
+    std::int64_t pressure, waterLevel, salinity, airTemperature;
+    std::optional<double> hPa, metres, perMille, celsius;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 600, 799, -10, 0, 60},       // 799 hPa or less; -10 m
+      {1, 1000, 500, -1, 800, 0, 50, -0.1},  //
+      {401, 4000, 501, 0, 1200, 30, 50.1, 0},
+      {402, 4001, 511, 601, 1201, std::nullopt, std::nullopt, std::nullopt},  // 511: no sensor
+      {403, 4095, 509, -601, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Meteo m;
+    m.pressure = c.pressure;
+    m.waterLevel = c.waterLevel;
+    m.salinity = c.salinity;
+    m.airTemperature = c.airTemperature;
+    const auto message = m.build().decode();
+    const auto r = meteoOf(message);
+    const std::pair<std::optional<double>, std::optional<double>> pairs[] = {
+        {r.pressure, c.hPa},
+        {r.waterLevel, c.metres},
+        {r.salinity, c.perMille},
+        {r.airTemperature, c.celsius}};
+    for (const auto& [got, want] : pairs) {
+      ASSERT_EQ(got.has_value(), want.has_value()) << c.pressure;
+      if (want) {
+        EXPECT_NEAR(*got, *want, 1e-9) << c.pressure;
+      }
+    }
+  }
+}
+
+TEST(AisDecodeMeteoHydro, AShortApplicationKeepsOnlyItsBits) {
+  const auto full = Meteo{}.build();
+  const auto [text, fill] = full.armoured();
+  const auto message = navtap::ais::decode(text.substr(0, 59), 0);  // 354 bits of its 360
+  const auto& r = bodyOf<navtap::ais::BinaryBroadcastMessage>(message);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(r.application));
+  EXPECT_EQ(r.data.bits, 354 - 56);
+}
+
+TEST(AisDecodeInland, StaticAndVoyageData) {
+  const auto inland = [](std::int64_t length, std::int64_t beam, std::int64_t draught) {
+    MessageBuilder b;
+    b.header(8, 244'650'946)
+        .put(0, 2)
+        .put(200, 10)
+        .put(10, 6)
+        .text("02103547", 8)
+        .put(length, 13)
+        .put(beam, 10)
+        .put(8010, 14)
+        .put(2, 3)
+        .put(draught, 11)
+        .put(1, 2)
+        .put(1, 1)
+        .put(0, 1)
+        .put(1, 1)
+        .put(0, 8);
+    return b.decode();
+  };
+  const auto message = inland(1105, 114, 204);
+  const auto& r8 = bodyOf<navtap::ais::BinaryBroadcastMessage>(message);
+  const auto* r = std::get_if<navtap::ais::InlandStaticVoyageData>(&r8.application);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->eni.text(), "02103547");
+  EXPECT_EQ(r->lengthRaw, 1105);
+  EXPECT_DOUBLE_EQ(*r->length, 110.5);
+  EXPECT_DOUBLE_EQ(*r->beam, 11.4);
+  EXPECT_EQ(r->shipType, 8010);
+  EXPECT_EQ(r->hazard, 2);
+  EXPECT_DOUBLE_EQ(*r->draught, 2.04);
+  EXPECT_EQ(r->loaded, 1);
+  EXPECT_TRUE(r->speedQualityHigh);
+  EXPECT_FALSE(r->courseQualityHigh);
+  EXPECT_TRUE(r->headingQualityHigh);
+
+  const auto none = inland(0, 0, 0);
+  const auto* n = std::get_if<navtap::ais::InlandStaticVoyageData>(
+      &bodyOf<navtap::ais::BinaryBroadcastMessage>(none).application);
+  ASSERT_NE(n, nullptr);
+  EXPECT_FALSE(n->length || n->beam || n->draught);
+}
+
+TEST(AisDecodeAcknowledgement, WholeEntriesByLength) {
+  struct Case {
+    int bits;
+    int count;
+    int extraBits;
+  };
+  const Case cases[] = {
+      {72, 1, 0},   {104, 2, 0}, {136, 3, 0}, {168, 4, 0}, {80, 1, 8},  // a whole entry and a byte
+      {128, 2, 24},  // the third entry cut before its sequence number: not read
+      {200, 4, 32},
+  };
+  for (int type : {7, 13}) {
+    for (const Case& c : cases) {
+      MessageBuilder b;
+      b.header(type, 2'655'651).put(0, 2);
+      for (int i = 0; b.size() + 32 <= static_cast<std::size_t>(c.bits); ++i)
+        b.put(265'538'450 + i, 30).put(i, 2);
+      b.put(-1, c.bits - static_cast<int>(b.size()));
+      const auto message = b.decode();
+      const auto& r = bodyOf<navtap::ais::Acknowledgement>(message);
+      EXPECT_EQ(message->header.type, type);
+      EXPECT_EQ(r.count, c.count) << c.bits;
+      EXPECT_EQ(message->header.extraBits, c.extraBits) << c.bits;
+      for (int i = 0; i < 4; ++i) {
+        const auto& entry = r.entries[static_cast<std::size_t>(i)];
+        EXPECT_EQ(entry.mmsi, i < c.count ? 265'538'450u + static_cast<unsigned>(i) : 0u);
+        EXPECT_EQ(entry.sequenceNumber, i < c.count ? i : 0);
+      }
+    }
+  }
+  MessageBuilder cut;
+  cut.header(7, 1).put(0, 33);
+  EXPECT_EQ(cut.decode().error().message, "ais: type 7 message of 71 bits, shorter than its 72");
+}
+
+TEST(AisDecodeSafetyText, TextToTheEndOfTheMessage) {
+  const std::string longest(156, 'W');
+  struct Case {
+    int type;
+    std::string text;
+    int spare;
+  };
+  const Case cases[] = {
+      {12, "PLEASE REPORT", 2},    {12, longest, 0},           {12, "", 0},
+      {14, "RCVD YR TEST MSG", 4}, {14, longest + "ABCDE", 0}, {14, "", 0},
+  };
+  for (const Case& c : cases) {
+    MessageBuilder b;
+    b.header(c.type, 351'853'000);
+    if (c.type == 12) b.put(2, 2).put(316'123'456, 30).put(1, 1).put(0, 1);
+    if (c.type == 14) b.put(0, 2);
+    b.text(c.text, static_cast<int>(c.text.size())).put(0, c.spare);
+    const auto message = b.decode();
+    ASSERT_TRUE(message) << message.error().message;
+    EXPECT_EQ(message->header.extraBits, 0);
+    if (c.type == 12) {
+      const auto& r = bodyOf<navtap::ais::AddressedSafetyMessage>(message);
+      EXPECT_EQ(r.sequenceNumber, 2);
+      EXPECT_EQ(r.destinationMmsi, 316'123'456u);
+      EXPECT_TRUE(r.retransmitted);
+      EXPECT_EQ(r.text.text(), c.text);
+    } else {
+      EXPECT_EQ(bodyOf<navtap::ais::SafetyBroadcast>(message).text.text(), c.text);
+    }
+  }
+}
+
+TEST(AisDecodeInterrogation, RequestsByLength) {
+  const auto interrogation = [](int bits) {
+    MessageBuilder b;
+    b.header(15, 3'669'720, 3)
+        .put(0, 2)
+        .put(367'014'320, 30)
+        .put(3, 6)
+        .put(516, 12)
+        .put(0, 2)
+        .put(5, 6)
+        .put(617, 12)
+        .put(0, 2)
+        .put(605'843'451, 30)
+        .put(24, 6)
+        .put(560, 12)
+        .put(0, 2);
+    const auto [text, fill] = b.armoured();
+    return navtap::ais::decode(text.substr(0, static_cast<std::size_t>(bits + 5) / 6),
+                               (6 - bits % 6) % 6);
+  };
+  struct Case {
+    int bits;
+    int count;
+    int extraBits;
+  };
+  for (const Case c :
+       {Case{88, 1, 0}, Case{112, 2, 0}, Case{110, 2, 0}, Case{100, 1, 12}, Case{160, 3, 0}}) {
+    const auto message = interrogation(c.bits);
+    const auto& r = bodyOf<navtap::ais::Interrogation>(message);
+    EXPECT_EQ(r.count, c.count) << c.bits;
+    EXPECT_EQ(message->header.extraBits, c.extraBits) << c.bits;
+    EXPECT_EQ(r.requests[0], (navtap::ais::InterrogationRequest{367'014'320, 3, 516}));
+    using Request = navtap::ais::InterrogationRequest;
+    EXPECT_EQ(r.requests[1], (c.count >= 2 ? Request{367'014'320, 5, 617} : Request{}));
+    EXPECT_EQ(r.requests[2], (c.count >= 3 ? Request{605'843'451, 24, 560} : Request{}));
+  }
+  EXPECT_EQ(interrogation(86).error().message,
+            "ais: type 15 message of 86 bits, shorter than its 88");
+}
+
+TEST(AisDecodeAssignment, OneOrTwoStations) {
+  MessageBuilder one;
+  one.header(16, 2'053'501).put(0, 2).put(224'251'000, 30).put(200, 12).put(0, 10).put(0, 4);
+  const auto oneMessage = one.decode();
+  const auto& r1 = bodyOf<navtap::ais::AssignmentCommand>(oneMessage);
+  EXPECT_EQ(r1.count, 1);
+  EXPECT_EQ(r1.assignments[0], (navtap::ais::Assignment{224'251'000, 200, 0}));
+  EXPECT_EQ(r1.assignments[1], navtap::ais::Assignment{});
+  EXPECT_EQ(oneMessage->header.extraBits, 0);
+
+  MessageBuilder two;
+  two.header(16, 439'952'844)
+      .put(0, 2)
+      .put(315'920, 30)
+      .put(2049, 12)
+      .put(681, 10)
+      .put(230'137'673, 30)
+      .put(424, 12)
+      .put(419, 10);
+  const auto twoMessage = two.decode();
+  const auto& r2 = bodyOf<navtap::ais::AssignmentCommand>(twoMessage);
+  EXPECT_EQ(r2.count, 2);
+  EXPECT_EQ(r2.assignments[1], (navtap::ais::Assignment{230'137'673, 424, 419}));
+
+  MessageBuilder cut;
+  cut.header(16, 1).put(0, 53);
+  EXPECT_EQ(navtap::ais::failureOf(cut.decode().error()), DecodeFailure::kShortMessage);
+}
+
+TEST(AisDecodeDgnss, PositionInTenthsOfAMinuteAndTheCorrections) {
+  const auto dgnss = [](std::int64_t lon, std::int64_t lat) {
+    MessageBuilder b;
+    b.header(17, 2'734'450).put(0, 2).put(lon, 18).put(lat, 17).put(0, 5).put(0x7c05, 16);
+    return b.decode();
+  };
+  const auto message = dgnss(29 * 600 + 6, -(60 * 600 + 1));
+  const auto& r = bodyOf<navtap::ais::DgnssBroadcast>(message);
+  EXPECT_DOUBLE_EQ(*r.longitude, 29.01);
+  EXPECT_NEAR(*r.latitude, -(60 + 0.1 / 60), 1e-12);
+  EXPECT_EQ(hexOf(r.data), "16:7c05");
+  const auto none = dgnss(181 * 600, 91 * 600);
+  const auto& n = bodyOf<navtap::ais::DgnssBroadcast>(none);
+  EXPECT_FALSE(n.longitude || n.latitude);
+  EXPECT_EQ(n.longitudeRaw, 181 * 600);
+}
+
+TEST(AisDecodeDataLink, ReservationsByLength) {
+  struct Case {
+    int reservations;
+    int spare;
+    int count;
+    int extraBits;
+  };
+  const Case cases[] = {{1, 2, 1, 0}, {2, 4, 2, 0}, {3, 6, 3, 0}, {4, 0, 4, 0}, {1, 20, 1, 18}};
+  for (const Case& c : cases) {
+    MessageBuilder b;
+    b.header(20, 3'160'097).put(0, 2);
+    for (int i = 0; i < c.reservations; ++i) b.put(47 + i, 12).put(1 + i, 4).put(7, 3).put(250, 11);
+    b.put(0, c.spare);
+    const auto message = b.decode();
+    const auto& r = bodyOf<navtap::ais::DataLinkManagement>(message);
+    EXPECT_EQ(r.count, c.count);
+    EXPECT_EQ(message->header.extraBits, c.extraBits);
+    for (int i = 0; i < 4; ++i) {
+      const auto want = i < c.count
+                            ? navtap::ais::SlotReservation{static_cast<std::uint16_t>(47 + i),
+                                                           static_cast<std::uint8_t>(1 + i), 7, 250}
+                            : navtap::ais::SlotReservation{};
+      EXPECT_EQ(r.reservations[static_cast<std::size_t>(i)], want) << i;
+    }
+  }
+}
+
+TEST(AisDecodeChannelManagement, AreaOrAddressedByTheFlag) {
+  const auto channel = [](bool addressed, std::int64_t a, std::int64_t b, std::int64_t c,
+                          std::int64_t d) {
+    MessageBuilder m;
+    m.header(22, 3'160'048).put(0, 2).put(2087, 12).put(2088, 12).put(1, 4).put(1, 1);
+    if (addressed)
+      m.put(a, 30).put(0, 5).put(b, 30).put(0, 5);
+    else
+      m.put(a, 18).put(b, 17).put(c, 18).put(d, 17);
+    m.put(addressed, 1).put(1, 1).put(0, 1).put(4, 3).put(0, 23);
+    return m.decode();
+  };
+  const auto area = channel(false, -44'100, 27'330, -48'100, 25'400);
+  const auto& r = bodyOf<navtap::ais::ChannelManagement>(area);
+  EXPECT_EQ(r.channelA, 2087);
+  EXPECT_EQ(r.channelB, 2088);
+  EXPECT_EQ(r.txRxMode, 1);
+  EXPECT_TRUE(r.lowPower);
+  EXPECT_FALSE(r.addressed);
+  EXPECT_DOUBLE_EQ(*r.northEastLongitude, -73.5);
+  EXPECT_DOUBLE_EQ(*r.northEastLatitude, 45.55);
+  EXPECT_NEAR(*r.southWestLongitude, -80.166667, 1e-6);
+  EXPECT_NEAR(*r.southWestLatitude, 42.333333, 1e-6);
+  EXPECT_FALSE(r.destination1Mmsi || r.destination2Mmsi);
+  EXPECT_TRUE(r.channelANarrow);
+  EXPECT_FALSE(r.channelBNarrow);
+  EXPECT_EQ(r.zoneSize, 4);
+
+  const auto addressed = channel(true, 28'144'881, 268'435'519, 0, 0);
+  const auto& a = bodyOf<navtap::ais::ChannelManagement>(addressed);
+  EXPECT_TRUE(a.addressed);
+  EXPECT_EQ(a.destination1Mmsi, 28'144'881u);
+  EXPECT_EQ(a.destination2Mmsi, 268'435'519u);
+  EXPECT_FALSE(a.northEastLongitude || a.southWestLatitude);
+
+  const auto none = channel(false, 181 * 600, 91 * 600, 181 * 600, 91 * 600);
+  const auto& n = bodyOf<navtap::ais::ChannelManagement>(none);
+  EXPECT_FALSE(n.northEastLongitude || n.northEastLatitude || n.southWestLongitude ||
+               n.southWestLatitude);
+}
+
+TEST(AisDecodeGroupAssignment, AreaAndSelection) {
+  MessageBuilder b;
+  b.header(23, 2'268'120)
+      .put(0, 2)
+      .put(1578, 18)
+      .put(30'642, 17)
+      .put(181 * 600, 18)
+      .put(-(30'408), 17)
+      .put(6, 4)
+      .put(70, 8)
+      .put(0, 22)
+      .put(2, 2)
+      .put(9, 4)
+      .put(15, 4)
+      .put(0, 6);
+  ASSERT_EQ(b.size(), 160u);
+  const auto message = b.decode();
+  const auto& r = bodyOf<navtap::ais::GroupAssignment>(message);
+  EXPECT_DOUBLE_EQ(*r.northEastLongitude, 2.63);
+  EXPECT_DOUBLE_EQ(*r.northEastLatitude, 51.07);
+  EXPECT_FALSE(r.southWestLongitude);
+  EXPECT_DOUBLE_EQ(*r.southWestLatitude, -50.68);
+  EXPECT_EQ(r.stationType, 6);
+  EXPECT_EQ(r.shipType, 70);
+  EXPECT_EQ(r.txRxMode, 2);
+  EXPECT_EQ(r.reportingInterval, 9);
+  EXPECT_EQ(r.quietTime, 15);
+}
+
+TEST(AisDecodeSlotBinary, FlagsPlaceEachPart) {
+  struct Case {
+    int type;
+    bool addressed;
+    bool structured;
+  };
+  const Case cases[] = {
+      {25, false, false}, {25, true, false}, {25, false, true}, {25, true, true},
+      {26, false, false}, {26, true, false}, {26, false, true}, {26, true, true},
+  };
+  for (const Case& c : cases) {
+    MessageBuilder b;
+    b.header(c.type, 440'006'460).put(c.addressed, 1).put(c.structured, 1);
+    if (c.addressed) b.put(134'218'384, 30).put(0, 2);
+    if (c.structured) b.put(1, 10).put(22, 6);
+    b.put(0xe06f, 16).put(0b101, 3);
+    if (c.type == 26) b.put(0b1'0000'0000'0000'0001'1, 20);
+    const auto message = b.decode();
+    const auto& r = bodyOf<navtap::ais::SlotBinaryMessage>(message);
+    EXPECT_EQ(message->header.type, c.type);
+    EXPECT_EQ(r.addressed, c.addressed);
+    EXPECT_EQ(r.structured, c.structured);
+    EXPECT_EQ(r.destinationMmsi, c.addressed ? 134'218'384u : 0u);
+    EXPECT_EQ(r.dac, c.structured ? 1 : 0);
+    EXPECT_EQ(r.fi, c.structured ? 22 : 0);
+    EXPECT_EQ(hexOf(r.data), "19:e06fa0");
+    EXPECT_EQ(r.radioStatus, c.type == 26 ? 0b1'0000'0000'0000'0001'1u : 0u);
+    EXPECT_EQ(message->header.extraBits, 0);
+  }
+}
+
+TEST(AisDecodeSlotBinary, ShortOfThePartsItsFlagsAnnounce) {
+  struct Case {
+    int type;
+    bool addressed;
+    bool structured;
+    int bits;  // after the flags
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {25, true, false, 31, "ais: type 25 message of 71 bits, shorter than its 72"},
+      {25, false, true, 15, "ais: type 25 message of 55 bits, shorter than its 56"},
+      {26, false, false, 19, "ais: type 26 message of 59 bits, shorter than its 60"},
+      {26, true, true, 67, "ais: type 26 message of 107 bits, shorter than its 108"},
+  };
+  for (const Case& c : cases) {
+    MessageBuilder b;
+    b.header(c.type, 1).put(c.addressed, 1).put(c.structured, 1).put(0, c.bits);
+    const auto message = b.decode();
+    ASSERT_FALSE(message);
+    EXPECT_EQ(message.error().message, c.message);
+  }
+  MessageBuilder flagsOnly;
+  flagsOnly.header(25, 1).put(0, 2);
+  const auto empty = flagsOnly.decode();
+  EXPECT_EQ(bodyOf<navtap::ais::SlotBinaryMessage>(empty).data.bits, 0);
+}
+
 // Values worked out by hand from the bits of real messages (gpsd's sample set).
 TEST(AisDecodeReal, HandDecodedMessages) {
   {
@@ -672,8 +1294,154 @@ TEST(AisDecodeReal, HandDecodedMessages) {
   }
 }
 
-// Every single-fragment message of the real captures: each decodes, or fails only as a type not
-// decoded yet or as a message shorter than its type's fixed part, never as a bad character.
+// Real messages of the types above (gpsd's sample set), each value as gpsd's gpsdecode gives it
+// but where noted: there the bits were read by hand.
+TEST(AisDecodeReal, BinaryAndControlMessagesAgreeWithGpsd) {
+  {
+    const auto m = navtap::ais::decode("6>jR0600V:C0>da4P106P00", 2);
+    const auto& r = bodyOf<navtap::ais::AddressedBinaryMessage>(m);
+    EXPECT_EQ(m->header.mmsi, 992'509'976u);
+    EXPECT_EQ(r.destinationMmsi, 2'500'912u);
+    EXPECT_EQ(r.dac, 235);
+    EXPECT_EQ(r.fi, 10);
+    EXPECT_EQ(hexOf(r.data), "48:448010068000");  // its first 10 bits: gpsd's ana_int, 274
+  }
+  {
+    const auto m =
+        navtap::ais::decode("8>j`;MP0GhRHI1S`CrTW2?u2Ot1owwnews0F003wwwwwww0001wwwwwwwwh000", 4);
+    const auto r = meteoOf(m);
+    EXPECT_EQ(r.latitudeRaw, 3'264'671);
+    EXPECT_EQ(r.longitudeRaw, 1'126'600);
+    EXPECT_EQ((std::array<int, 3>{r.day, r.hour, r.minute}), (std::array<int, 3>{20, 18, 28}));
+    EXPECT_DOUBLE_EQ(*r.windSpeed, 17);
+    EXPECT_FALSE(r.windGust);
+    EXPECT_DOUBLE_EQ(*r.windDirection, 132);
+    EXPECT_EQ(r.windGustDirectionRaw, 511);
+    EXPECT_FALSE(r.windGustDirection);  // 511: a value the field reserves
+    EXPECT_EQ(r.humidityRaw, 127);
+    EXPECT_FALSE(r.humidity);
+    EXPECT_DOUBLE_EQ(*r.airTemperature, 1.4);
+    EXPECT_DOUBLE_EQ(*r.dewPoint, -0.1);
+    EXPECT_DOUBLE_EQ(*r.pressure, 1013);
+    EXPECT_TRUE(r.visibilityGreater);
+    EXPECT_EQ(r.waterLevelRaw, 1538);
+    EXPECT_DOUBLE_EQ(*r.surfaceCurrentSpeed, 0);
+    EXPECT_EQ(r.seaState, 15);
+    EXPECT_DOUBLE_EQ(*r.waterTemperature, -0.1);
+    EXPECT_EQ(r.salinityRaw, 511);
+    EXPECT_FALSE(r.salinity);
+    EXPECT_EQ(r.ice, 3);
+  }
+  {
+    const auto m = navtap::ais::decode("83aDChPj2d<dL<uM=hhhI?a@6HP0", 0);
+    const auto& r8 = bodyOf<navtap::ais::BinaryBroadcastMessage>(m);
+    const auto* r = std::get_if<navtap::ais::InlandStaticVoyageData>(&r8.application);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->eni.text(), "02103547");
+    EXPECT_EQ(r->lengthRaw, 390);
+    EXPECT_EQ(r->beamRaw, 50);
+    EXPECT_EQ(r->shipType, 8010);
+    EXPECT_EQ(r->hazard, 0);
+    EXPECT_EQ(r->draughtRaw, 204);
+    EXPECT_EQ(r->loaded, 1);  // gpsd names 1 "Unloaded"; 1 is loaded, 2 unloaded
+  }
+  {
+    // Three entries for gpsd, which reads the third MMSI from past the end: 128 bits hold two.
+    const auto m = navtap::ais::decode("7IiQ4T`UjA9lC;b:M<MWE@", 4);
+    const auto& r = bodyOf<navtap::ais::Acknowledgement>(m);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.entries[0].mmsi, 158'483'613u);
+    EXPECT_EQ(r.entries[1].mmsi, 321'823'389u);
+    EXPECT_EQ(m->header.extraBits, 24);
+    const auto t13 = navtap::ais::decode("=39UOj0jFs9R", 0);
+    EXPECT_EQ(t13->header.type, 13);
+    EXPECT_EQ(bodyOf<navtap::ais::Acknowledgement>(t13).entries[0].mmsi, 211'217'560u);
+  }
+  {
+    const auto m = navtap::ais::decode("<5?SIj1;GbD07??4", 0);
+    const auto& r = bodyOf<navtap::ais::AddressedSafetyMessage>(m);
+    EXPECT_EQ(r.destinationMmsi, 316'123'456u);
+    EXPECT_EQ(r.text.text(), "GOOD");
+    const auto t14 = navtap::ais::decode(">3R1p10E3;;R0USCR0HO>0@gN10kGJp", 2);
+    EXPECT_EQ(bodyOf<navtap::ais::SafetyBroadcast>(t14).text.text(), "EP228 IX48 FG3 DK7 PL56.");
+  }
+  {
+    const auto m = navtap::ais::decode("?h3Ovn1GP<K0<P@59a0", 2);
+    const auto& r = bodyOf<navtap::ais::Interrogation>(m);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.requests[0], (navtap::ais::InterrogationRequest{367'014'320, 3, 516}));
+    EXPECT_EQ(r.requests[1], (navtap::ais::InterrogationRequest{367'014'320, 5, 617}));
+  }
+  {
+    const auto m = navtap::ais::decode("@01uEO@mMk7P<P00", 0);
+    const auto& r = bodyOf<navtap::ais::AssignmentCommand>(m);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.assignments[0], (navtap::ais::Assignment{224'251'000, 200, 0}));
+  }
+  {
+    const auto m = navtap::ais::decode(
+        "A02VqLPA4I6C07h5Ed1h<OrsuBTTwS?r:C?w`?la<gno1RTRwSP9:BcurA8a:Oko02TSwu8<:Jbb", 0);
+    const auto& r = bodyOf<navtap::ais::DgnssBroadcast>(m);
+    EXPECT_EQ(r.longitudeRaw, 17'478);
+    EXPECT_EQ(r.latitudeRaw, 35'992);
+    EXPECT_EQ(hexOf(r.data),
+              "376:7c0556c07031febbf52924fe33fa2933ffa0fd2932fdb7062922fe3809292afde9122929fcf7"
+              "002923ffd20c29aaaa");
+  }
+  {
+    const auto m = navtap::ais::decode("D030p8@2tN?b<`O6DmQO6D0", 2);
+    const auto& r = bodyOf<navtap::ais::DataLinkManagement>(m);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(r.reservations[0], (navtap::ais::SlotReservation{47, 1, 7, 250}));
+    EXPECT_EQ(r.reservations[1], (navtap::ais::SlotReservation{2250, 1, 7, 1125}));
+    EXPECT_EQ(r.reservations[2], (navtap::ais::SlotReservation{856, 5, 7, 1125}));
+  }
+  {
+    const auto area = navtap::ais::decode("F030ot22N2P6aoQbhe4736L20000", 0);
+    const auto& r = bodyOf<navtap::ais::ChannelManagement>(area);
+    EXPECT_EQ(r.northEastLongitudeRaw, -44'100);
+    EXPECT_EQ(r.southWestLatitudeRaw, 25'400);
+    EXPECT_EQ(r.zoneSize, 4);
+    const auto addressed = navtap::ais::decode("F@@W>gOP00PH=JrN9l000?wB2HH;", 0);
+    const auto& a = bodyOf<navtap::ais::ChannelManagement>(addressed);
+    EXPECT_EQ(a.channelA, 3584);
+    EXPECT_TRUE(a.lowPower);
+    EXPECT_EQ(a.destination1Mmsi, 28'144'881u);
+    EXPECT_EQ(a.destination2Mmsi, 268'435'519u);
+  }
+  {
+    const auto m = navtap::ais::decode("G02:Kn01R`sn@291nj600000900", 2);
+    const auto& r = bodyOf<navtap::ais::GroupAssignment>(m);
+    EXPECT_EQ((std::array<int, 4>{r.northEastLongitudeRaw, r.northEastLatitudeRaw,
+                                  r.southWestLongitudeRaw, r.southWestLatitudeRaw}),
+              (std::array<int, 4>{1578, 30'642, 1096, 30'408}));
+    EXPECT_EQ(r.stationType, 6);
+    EXPECT_EQ(r.reportingInterval, 9);
+  }
+  {
+    const auto m = navtap::ais::decode("I8IRGB40QPPa0:<HP::V=gwv0l48", 0);
+    const auto& r = bodyOf<navtap::ais::SlotBinaryMessage>(m);
+    EXPECT_TRUE(r.structured);
+    EXPECT_EQ(r.dac * 64 + r.fi, 134);  // gpsd's app_id
+    EXPECT_EQ(hexOf(r.data), "112:082900a31880a2a636fffe034108");
+    const auto t26 = navtap::ais::decode("JaL0mr5P000DtRDMddr@0?vF06iD", 0);
+    const auto& r26 = bodyOf<navtap::ais::SlotBinaryMessage>(t26);
+    EXPECT_EQ(r26.dac * 64 + r26.fi, 24'576);
+    EXPECT_EQ(hexOf(r26.data), "92:0014f2251db2ce9000ff9600");
+    EXPECT_EQ(r26.radioStatus, 27'732u);  // by hand: gpsd leaves the radio status 0
+  }
+  {
+    // Addressed: gpsd starts the data right after the destination; it starts 2 spare bits
+    // later, which leaves the 96 data bits a single slot holds when addressed.
+    const auto m = navtap::ais::decode("I6SWo?8P00a3PKpEKEVj0?vNP<65", 0);
+    const auto& r = bodyOf<navtap::ais::SlotBinaryMessage>(m);
+    EXPECT_EQ(r.destinationMmsi, 134'218'384u);
+    EXPECT_EQ(hexOf(r.data), "96:81be156d59b200ff9e80c185");  // gpsd: 98:e06f855b...
+  }
+}
+
+// Every single-fragment message of the real captures: each decodes, or fails only as a message
+// shorter than its type's fixed part, never as a bad character or a type not decoded.
 TEST(AisDecodeReal, EverySingleFragmentMessageOfTheCaptures) {
   const std::filesystem::path files[] = {
       test::corpusDir() / "ais-nmea.nmea",
@@ -703,8 +1471,7 @@ TEST(AisDecodeReal, EverySingleFragmentMessageOfTheCaptures) {
         continue;
       }
       const auto failure = navtap::ais::failureOf(message.error());
-      EXPECT_TRUE(failure == DecodeFailure::kTypeNotDecoded ||
-                  failure == DecodeFailure::kShortMessage)
+      EXPECT_EQ(failure, DecodeFailure::kShortMessage)
           << file << ": " << line << ": " << message.error().message;
     }
   }

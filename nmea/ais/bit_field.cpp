@@ -6,10 +6,10 @@
 namespace navtap::ais::detail {
 
 std::optional<double> scaledValue(std::int64_t raw, double scale, std::int64_t notAvailable,
-                                  std::int64_t validMagnitude) {
+                                  std::int64_t validMagnitude, double bias) {
   if (raw == notAvailable) return std::nullopt;
   if ((raw < 0 ? -raw : raw) > validMagnitude) return std::nullopt;
-  return static_cast<double>(raw) * scale;
+  return static_cast<double>(raw) * scale + bias;
 }
 
 RateOfTurn rateOfTurn(std::int64_t raw) {

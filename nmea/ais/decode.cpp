@@ -4,6 +4,8 @@
 #include <string>
 
 #include "nmea/ais/layouts.h"
+#include "nmea/ais/layouts_binary.h"
+#include "nmea/ais/layouts_control.h"
 
 namespace navtap::ais {
 
@@ -38,6 +40,77 @@ Result<Message> decodeAs(const PayloadBits& bits, Header header, Length length,
   Message message{header, Record{}};
   Record& record = std::get<Record>(message.body);
   (walkLayout(bits, layouts, record), ...);
+  return message;
+}
+
+// Data or text to the end of the message: no bit is left over.
+constexpr std::size_t kToTheEnd = PayloadBits::kCapacityBits;
+static_assert(BinaryData::kCapacityBits >= PayloadBits::kCapacityBits - 40,
+              "the data of any message fits its record");
+
+// A type whose entries repeat: where each entry ends, and the length a message of that many
+// entries is sent with (its spare bits to the byte included).
+template <std::size_t N>
+struct Entries {
+  std::size_t ends[N];
+  std::size_t sent[N];
+};
+
+// The whole entries the message holds, each from its table; kShortMessage without the first.
+template <class Record, std::size_t N, std::size_t Rows>
+Result<Message> decodeEntries(const PayloadBits& bits, Header header, const Entries<N>& entries,
+                              const BitField<Record> (&tables)[N][Rows]) {
+  std::size_t count = 0;
+  while (count < N && bits.size() >= entries.ends[count]) ++count;
+  if (count == 0) return shortMessage(header, entries.ends[0]);
+  if (bits.size() > entries.sent[count - 1])
+    header.extraBits = static_cast<std::uint16_t>(bits.size() - entries.sent[count - 1]);
+  Message message{header, Record{}};
+  Record& record = std::get<Record>(message.body);
+  for (std::size_t i = 0; i < count; ++i) walkLayout(bits, tables[i], record);
+  record.count = static_cast<std::uint8_t>(count);
+  return message;
+}
+
+constexpr Entries<4> kAcknowledgementEntries{{72, 104, 136, 168}, {72, 104, 136, 168}};
+constexpr Entries<3> kInterrogationEntries{{88, 108, 158}, {88, 112, 160}};
+constexpr Entries<2> kAssignmentEntries{{92, 144}, {96, 144}};
+constexpr Entries<4> kReservationEntries{{70, 100, 130, 160}, {72, 104, 136, 160}};
+
+Result<Message> decodeBinaryBroadcast(const PayloadBits& bits, const Header& header) {
+  Result<Message> message = decodeAs(bits, header, {56, kToTheEnd}, kBinaryBroadcastMessage);
+  if (!message) return message;
+  auto& record = std::get<BinaryBroadcastMessage>(message->body);
+  if (record.dac == 1 && record.fi == 31 && bits.size() >= kMeteoHydroBits) {
+    walkLayout(bits, kMeteoHydroData, record.application.emplace<MeteoHydroData>());
+  } else if (record.dac == 200 && record.fi == 10 && bits.size() >= kInlandStaticVoyageBits) {
+    walkLayout(bits, kInlandStaticVoyageData, record.application.emplace<InlandStaticVoyageData>());
+  }
+  return message;
+}
+
+Result<Message> decodeChannelManagement(const PayloadBits& bits, const Header& header) {
+  if (bits.size() >= 140 && *bits.unsignedAt(139, 1) == 1)
+    return decodeAs(bits, header, {168, 168}, kChannelManagement, kChannelAddresses);
+  return decodeAs(bits, header, {168, 168}, kChannelManagement, kChannelArea);
+}
+
+// Types 25 and 26: the flags say which fields follow; a type 26 ends in its radio status.
+Result<Message> decodeSlotBinary(const PayloadBits& bits, const Header& header) {
+  const std::size_t radio = header.type == 26 ? 20 : 0;
+  if (bits.size() < 40 + radio) return shortMessage(header, 40 + radio);
+  const bool addressed = *bits.unsignedAt(38, 1) == 1;
+  const bool structured = *bits.unsignedAt(39, 1) == 1;
+  const std::size_t data = 40u + (addressed ? 32u : 0u) + (structured ? 16u : 0u);
+  if (bits.size() < data + radio) return shortMessage(header, data + radio);
+  Message message{header, SlotBinaryMessage{}};
+  auto& record = std::get<SlotBinaryMessage>(message.body);
+  const std::size_t end = bits.size() - radio;
+  walkLayout(bits, kSlotBinaryFlags, record);
+  if (addressed) walkLayout(bits, kSlotBinaryDestination, record, {40, end});
+  if (structured) walkLayout(bits, kSlotBinaryApplicationId, record, {data - 16, end});
+  walkLayout(bits, kSlotBinaryData, record, {data, end});
+  if (radio) walkLayout(bits, kSlotBinaryRadioStatus, record, {end, bits.size()});
   return message;
 }
 
@@ -89,18 +162,44 @@ Result<Message> decode(const PayloadBits& bits) {
       return decodeAs(bits, header, {168, 168}, kBaseStationReport);
     case 5:
       return decodeAs(bits, header, {420, 424}, kStaticVoyageData);
+    case 6:
+      return decodeAs(bits, header, {88, kToTheEnd}, kAddressedBinaryMessage);
+    case 7:
+    case 13:
+      return decodeEntries(bits, header, kAcknowledgementEntries, kAcknowledgements);
+    case 8:
+      return decodeBinaryBroadcast(bits, header);
     case 9:
       return decodeAs(bits, header, {168, 168}, kSarAircraftReport);
     case 10:
       return decodeAs(bits, header, {72, 72}, kUtcInquiry);
+    case 12:
+      return decodeAs(bits, header, {72, kToTheEnd}, kAddressedSafetyMessage);
+    case 14:
+      return decodeAs(bits, header, {40, kToTheEnd}, kSafetyBroadcast);
+    case 15:
+      return decodeEntries(bits, header, kInterrogationEntries, kInterrogationRequests);
+    case 16:
+      return decodeEntries(bits, header, kAssignmentEntries, kAssignments);
+    case 17:
+      return decodeAs(bits, header, {80, kToTheEnd}, kDgnssBroadcast);
     case 18:
       return decodeAs(bits, header, {168, 168}, kClassBPositionReport);
     case 19:
       return decodeAs(bits, header, {312, 312}, kExtendedClassBReport);
+    case 20:
+      return decodeEntries(bits, header, kReservationEntries, kReservations);
     case 21:
       return decodeAs(bits, header, {272, 360}, kAidToNavigationReport);
+    case 22:
+      return decodeChannelManagement(bits, header);
+    case 23:
+      return decodeAs(bits, header, {160, 160}, kGroupAssignment);
     case 24:
       return decodeStaticData(bits, header);
+    case 25:
+    case 26:
+      return decodeSlotBinary(bits, header);
     case 27:
       return decodeAs(bits, header, {96, 96}, kLongRangeReport);
     default:
