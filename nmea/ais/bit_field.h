@@ -6,14 +6,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "navtap/ais/messages.h"
 #include "navtap/ais/messages_binary.h"
 #include "navtap/ais/payload.h"
+#include "nmea/ais/bit_access.h"
 
 namespace navtap::ais::detail {
 
@@ -50,6 +53,7 @@ inline constexpr std::int64_t kNoRawValue = std::numeric_limits<std::int64_t>::m
 
 template <class Record>
 struct BitField {
+  using Target = Record;
   using Put = void (*)(Record&, const FieldValue&);
   std::string_view name;
   std::uint16_t offset;
@@ -123,19 +127,28 @@ inline constexpr auto toEntry = &putEntry<Array, Index, Member>;
 // Reads one row of a layout laid over window; false when the row does not fit before the
 // window's end (a text row then reads the whole characters there are; a row to the end, what
 // there is).
-template <class Record>
-bool convertField(const PayloadBits& bits, const BitField<Record>& row, Window window,
-                  FieldValue& out, char* textBuffer);
-
-std::optional<double> scaledValue(std::int64_t raw, double scale, std::int64_t notAvailable,
-                                  std::int64_t validMagnitude, double bias);
-RateOfTurn rateOfTurn(std::int64_t raw);
+inline std::optional<double> scaledValue(std::int64_t raw, double scale, std::int64_t notAvailable,
+                                         std::int64_t validMagnitude, double bias) {
+  if (raw == notAvailable) return std::nullopt;
+  if ((raw < 0 ? -raw : raw) > validMagnitude) return std::nullopt;
+  return static_cast<double>(raw) * scale + bias;
+}
+inline RateOfTurn rateOfTurn(std::int64_t raw) {
+  if (raw == -128) return {};
+  if (raw == 127) return {Turning::kRightFast, std::nullopt};
+  if (raw == -127) return {Turning::kLeftFast, std::nullopt};
+  const double root = static_cast<double>(raw) / 4.733;
+  return {Turning::kRate, raw < 0 ? -root * root : root * root};
+}
 // The characters of rawText a program wants: up to the first '@', trailing spaces dropped.
 std::size_t trimmedLength(std::string_view rawText);
 
+// Inlined wherever it is used: with a row known where the code is made (walkLayout<Layout>), the
+// switch and the row's numbers fold away.
 template <class Record>
-bool convertField(const PayloadBits& bits, const BitField<Record>& row, Window window,
-                  FieldValue& out, char* textBuffer) {
+[[gnu::always_inline]] inline bool convertField(const PayloadBits& bits,
+                                                const BitField<Record>& row, Window window,
+                                                FieldValue& out, char* textBuffer) {
   const std::size_t end = window.end < bits.size() ? window.end : bits.size();
   const std::size_t offset = window.begin + row.offset;
   if (offset > end) return false;
@@ -155,21 +168,15 @@ bool convertField(const PayloadBits& bits, const BitField<Record>& row, Window w
       out.bitOffset = offset;
       out.bitCount = room < row.width ? room : row.width;
       return true;
-    case FieldKind::kUnsigned: {
+    case FieldKind::kUnsigned:
       if (room < row.width) return false;
-      const std::optional<std::uint64_t> raw = bits.unsignedAt(offset, row.width);
-      if (!raw) return false;
-      out.raw = static_cast<std::int64_t>(*raw);
+      out.raw = static_cast<std::int64_t>(BitAccess::load(bits, offset, row.width));
       break;
-    }
     case FieldKind::kSigned:
-    case FieldKind::kRateOfTurn: {
+    case FieldKind::kRateOfTurn:
       if (room < row.width) return false;
-      const std::optional<std::int64_t> raw = bits.signedAt(offset, row.width);
-      if (!raw) return false;
-      out.raw = *raw;
+      out.raw = BitAccess::extend(BitAccess::load(bits, offset, row.width), row.width);
       break;
-    }
   }
   if (row.kind == FieldKind::kRateOfTurn)
     out.turn = rateOfTurn(out.raw);
@@ -178,18 +185,39 @@ bool convertField(const PayloadBits& bits, const BitField<Record>& row, Window w
   return true;
 }
 
-// Every row of layout, laid over window, into record; a row past the window's end leaves its
-// members as they are.
+// One row, laid over window, into record; a row past the window's end leaves its members as they
+// are.
+template <class Record>
+[[gnu::always_inline]] inline void readRow(const PayloadBits& bits, const BitField<Record>& row,
+                                           Window window, Record& record, char* textBuffer) {
+  FieldValue value;
+  if (!convertField(bits, row, window, value, textBuffer)) return;
+  row.raw(record, value);
+  if (row.value) row.value(record, value);
+}
+
+template <const auto& Layout, class Record, std::size_t... I>
+[[gnu::always_inline]] inline void readRows(const PayloadBits& bits, Record& record, Window window,
+                                            std::index_sequence<I...>) {
+  char text[PayloadBits::kCapacityCharacters];
+  (readRow(bits, Layout[I], window, record, text), ...);
+}
+
+// Every row of Layout, laid over window, into record: the rows unrolled and inlined where the
+// layout is named, so that each one's kind, place and members, and a window of the whole message,
+// are constants where they are used. The decoder's path for every table it names.
+template <const auto& Layout, class Record>
+[[gnu::always_inline]] inline void walkLayout(const PayloadBits& bits, Record& record,
+                                              Window window = {}) {
+  readRows<Layout>(bits, record, window, std::make_index_sequence<std::size(Layout)>{});
+}
+
+// The same for a table chosen while decoding (the entries of a type that repeats them).
 template <class Record, std::size_t N>
 void walkLayout(const PayloadBits& bits, const BitField<Record> (&layout)[N], Record& record,
                 Window window = {}) {
   char text[PayloadBits::kCapacityCharacters];
-  for (const BitField<Record>& row : layout) {
-    FieldValue value;
-    if (!convertField(bits, row, window, value, text)) continue;
-    row.raw(record, value);
-    if (row.value) row.value(record, value);
-  }
+  for (const BitField<Record>& row : layout) readRow(bits, row, window, record, text);
 }
 
 }  // namespace navtap::ais::detail

@@ -2,6 +2,7 @@
 #include "navtap/ais/decode.h"
 
 #include <string>
+#include <type_traits>
 
 #include "nmea/ais/layouts.h"
 #include "nmea/ais/layouts_binary.h"
@@ -31,15 +32,25 @@ Error shortMessage(const Header& header, std::size_t fixed, std::string_view wha
                  type);
 }
 
-template <class Record, std::size_t... N>
-Result<Message> decodeAs(const PayloadBits& bits, Header header, Length length,
-                         const BitField<Record> (&... layouts)[N]) {
+// A message made in the result that is returned, its record then made in place: a Message is as
+// large as its largest record, and nothing of it is copied on the way out.
+Result<Message> emptyMessage(const Header& header) {
+  Result<Message> message(std::in_place);
+  message->header = header;
+  return message;
+}
+
+// The record of the layouts' type, each layout read into it in turn.
+template <const auto& First, const auto&... Rest>
+Result<Message> decodeAs(const PayloadBits& bits, Header header, Length length) {
+  using Record = typename std::remove_cvref_t<decltype(First[0])>::Target;
   if (bits.size() < length.fixed) return shortMessage(header, length.fixed);
   if (bits.size() > length.full)
     header.extraBits = static_cast<std::uint16_t>(bits.size() - length.full);
-  Message message{header, Record{}};
-  Record& record = std::get<Record>(message.body);
-  (walkLayout(bits, layouts, record), ...);
+  Result<Message> message = emptyMessage(header);
+  Record& record = message->body.emplace<Record>();
+  walkLayout<First>(bits, record);
+  (walkLayout<Rest>(bits, record), ...);
   return message;
 }
 
@@ -65,8 +76,8 @@ Result<Message> decodeEntries(const PayloadBits& bits, Header header, const Entr
   if (count == 0) return shortMessage(header, entries.ends[0]);
   if (bits.size() > entries.sent[count - 1])
     header.extraBits = static_cast<std::uint16_t>(bits.size() - entries.sent[count - 1]);
-  Message message{header, Record{}};
-  Record& record = std::get<Record>(message.body);
+  Result<Message> message = emptyMessage(header);
+  Record& record = message->body.emplace<Record>();
   for (std::size_t i = 0; i < count; ++i) walkLayout(bits, tables[i], record);
   record.count = static_cast<std::uint8_t>(count);
   return message;
@@ -78,21 +89,21 @@ constexpr Entries<2> kAssignmentEntries{{92, 144}, {96, 144}};
 constexpr Entries<4> kReservationEntries{{70, 100, 130, 160}, {72, 104, 136, 160}};
 
 Result<Message> decodeBinaryBroadcast(const PayloadBits& bits, const Header& header) {
-  Result<Message> message = decodeAs(bits, header, {56, kToTheEnd}, kBinaryBroadcastMessage);
+  Result<Message> message = decodeAs<kBinaryBroadcastMessage>(bits, header, {56, kToTheEnd});
   if (!message) return message;
   auto& record = std::get<BinaryBroadcastMessage>(message->body);
   if (record.dac == 1 && record.fi == 31 && bits.size() >= kMeteoHydroBits) {
-    walkLayout(bits, kMeteoHydroData, record.application.emplace<MeteoHydroData>());
+    walkLayout<kMeteoHydroData>(bits, record.application.emplace<MeteoHydroData>());
   } else if (record.dac == 200 && record.fi == 10 && bits.size() >= kInlandStaticVoyageBits) {
-    walkLayout(bits, kInlandStaticVoyageData, record.application.emplace<InlandStaticVoyageData>());
+    walkLayout<kInlandStaticVoyageData>(bits, record.application.emplace<InlandStaticVoyageData>());
   }
   return message;
 }
 
 Result<Message> decodeChannelManagement(const PayloadBits& bits, const Header& header) {
   if (bits.size() >= 140 && *bits.unsignedAt(139, 1) == 1)
-    return decodeAs(bits, header, {168, 168}, kChannelManagement, kChannelAddresses);
-  return decodeAs(bits, header, {168, 168}, kChannelManagement, kChannelArea);
+    return decodeAs<kChannelManagement, kChannelAddresses>(bits, header, {168, 168});
+  return decodeAs<kChannelManagement, kChannelArea>(bits, header, {168, 168});
 }
 
 // Types 25 and 26: the flags say which fields follow; a type 26 ends in its radio status.
@@ -103,14 +114,14 @@ Result<Message> decodeSlotBinary(const PayloadBits& bits, const Header& header) 
   const bool structured = *bits.unsignedAt(39, 1) == 1;
   const std::size_t data = 40u + (addressed ? 32u : 0u) + (structured ? 16u : 0u);
   if (bits.size() < data + radio) return shortMessage(header, data + radio);
-  Message message{header, SlotBinaryMessage{}};
-  auto& record = std::get<SlotBinaryMessage>(message.body);
+  Result<Message> message = emptyMessage(header);
+  auto& record = message->body.emplace<SlotBinaryMessage>();
   const std::size_t end = bits.size() - radio;
-  walkLayout(bits, kSlotBinaryFlags, record);
-  if (addressed) walkLayout(bits, kSlotBinaryDestination, record, {40, end});
-  if (structured) walkLayout(bits, kSlotBinaryApplicationId, record, {data - 16, end});
-  walkLayout(bits, kSlotBinaryData, record, {data, end});
-  if (radio) walkLayout(bits, kSlotBinaryRadioStatus, record, {end, bits.size()});
+  walkLayout<kSlotBinaryFlags>(bits, record);
+  if (addressed) walkLayout<kSlotBinaryDestination>(bits, record, {40, end});
+  if (structured) walkLayout<kSlotBinaryApplicationId>(bits, record, {data - 16, end});
+  walkLayout<kSlotBinaryData>(bits, record, {data, end});
+  if (radio) walkLayout<kSlotBinaryRadioStatus>(bits, record, {end, bits.size()});
   return message;
 }
 
@@ -122,12 +133,12 @@ Result<Message> decodeStaticData(const PayloadBits& bits, const Header& header) 
   switch (*bits.unsignedAt(38, 2)) {
     case 0:
       if (bits.size() < 160) return shortMessage(header, 160, " part A");
-      return decodeAs(bits, header, {160, 168}, kStaticDataPartA);
+      return decodeAs<kStaticDataPartA>(bits, header, {160, 168});
     case 1:
       if (bits.size() < 168) return shortMessage(header, 168, " part B");
       if (isAuxiliaryCraft(header.mmsi))
-        return decodeAs(bits, header, {168, 168}, kStaticDataPartB, kPartBMothership);
-      return decodeAs(bits, header, {168, 168}, kStaticDataPartB, kPartBDimensions);
+        return decodeAs<kStaticDataPartB, kPartBMothership>(bits, header, {168, 168});
+      return decodeAs<kStaticDataPartB, kPartBDimensions>(bits, header, {168, 168});
     default:
       return failure(DecodeFailure::kUnknownType,
                      "type 24 message of part number " + std::to_string(*bits.unsignedAt(38, 2)),
@@ -151,57 +162,57 @@ Result<Message> decode(const PayloadBits& bits) {
                    "message of " + std::to_string(bits.size()) + " bits, shorter than its " +
                        std::to_string(kHeaderBits) + "-bit header",
                    bits.size() >= 6 ? std::to_string(*bits.unsignedAt(0, 6)) : std::string());
-  walkLayout(bits, kHeader, header);
+  walkLayout<kHeader>(bits, header);
   switch (header.type) {
     case 1:
     case 2:
     case 3:
-      return decodeAs(bits, header, {168, 168}, kPositionReport);
+      return decodeAs<kPositionReport>(bits, header, {168, 168});
     case 4:
     case 11:
-      return decodeAs(bits, header, {168, 168}, kBaseStationReport);
+      return decodeAs<kBaseStationReport>(bits, header, {168, 168});
     case 5:
-      return decodeAs(bits, header, {420, 424}, kStaticVoyageData);
+      return decodeAs<kStaticVoyageData>(bits, header, {420, 424});
     case 6:
-      return decodeAs(bits, header, {88, kToTheEnd}, kAddressedBinaryMessage);
+      return decodeAs<kAddressedBinaryMessage>(bits, header, {88, kToTheEnd});
     case 7:
     case 13:
       return decodeEntries(bits, header, kAcknowledgementEntries, kAcknowledgements);
     case 8:
       return decodeBinaryBroadcast(bits, header);
     case 9:
-      return decodeAs(bits, header, {168, 168}, kSarAircraftReport);
+      return decodeAs<kSarAircraftReport>(bits, header, {168, 168});
     case 10:
-      return decodeAs(bits, header, {72, 72}, kUtcInquiry);
+      return decodeAs<kUtcInquiry>(bits, header, {72, 72});
     case 12:
-      return decodeAs(bits, header, {72, kToTheEnd}, kAddressedSafetyMessage);
+      return decodeAs<kAddressedSafetyMessage>(bits, header, {72, kToTheEnd});
     case 14:
-      return decodeAs(bits, header, {40, kToTheEnd}, kSafetyBroadcast);
+      return decodeAs<kSafetyBroadcast>(bits, header, {40, kToTheEnd});
     case 15:
       return decodeEntries(bits, header, kInterrogationEntries, kInterrogationRequests);
     case 16:
       return decodeEntries(bits, header, kAssignmentEntries, kAssignments);
     case 17:
-      return decodeAs(bits, header, {80, kToTheEnd}, kDgnssBroadcast);
+      return decodeAs<kDgnssBroadcast>(bits, header, {80, kToTheEnd});
     case 18:
-      return decodeAs(bits, header, {168, 168}, kClassBPositionReport);
+      return decodeAs<kClassBPositionReport>(bits, header, {168, 168});
     case 19:
-      return decodeAs(bits, header, {312, 312}, kExtendedClassBReport);
+      return decodeAs<kExtendedClassBReport>(bits, header, {312, 312});
     case 20:
       return decodeEntries(bits, header, kReservationEntries, kReservations);
     case 21:
-      return decodeAs(bits, header, {272, 360}, kAidToNavigationReport);
+      return decodeAs<kAidToNavigationReport>(bits, header, {272, 360});
     case 22:
       return decodeChannelManagement(bits, header);
     case 23:
-      return decodeAs(bits, header, {160, 160}, kGroupAssignment);
+      return decodeAs<kGroupAssignment>(bits, header, {160, 160});
     case 24:
       return decodeStaticData(bits, header);
     case 25:
     case 26:
       return decodeSlotBinary(bits, header);
     case 27:
-      return decodeAs(bits, header, {96, 96}, kLongRangeReport);
+      return decodeAs<kLongRangeReport>(bits, header, {96, 96});
     default:
       break;
   }

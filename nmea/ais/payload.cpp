@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "nmea/ais/bit_access.h"
+
 namespace navtap::ais {
 
 namespace {
@@ -100,23 +102,13 @@ Result<PayloadBits> PayloadBits::fromArmoured(std::string_view armoured, int fil
 
 std::optional<std::uint64_t> PayloadBits::unsignedAt(std::size_t offset, unsigned width) const {
   if (width == 0 || width > 64 || offset > size_ || width > size_ - offset) return std::nullopt;
-  // The eight bytes from the field's first, and the ninth for what a shift leaves out: the array
-  // has room for them past its last bit, and every bit there is zero.
-  const std::uint8_t* p = bytes_.data() + (offset >> 3);
-  std::uint64_t value = std::uint64_t{p[0]} << 56 | std::uint64_t{p[1]} << 48 |
-                        std::uint64_t{p[2]} << 40 | std::uint64_t{p[3]} << 32 |
-                        std::uint64_t{p[4]} << 24 | std::uint64_t{p[5]} << 16 |
-                        std::uint64_t{p[6]} << 8 | std::uint64_t{p[7]};
-  if (const unsigned shift = offset & 7; shift != 0) value = value << shift | p[8] >> (8 - shift);
-  return value >> (64 - width);
+  return detail::BitAccess::load(*this, offset, width);
 }
 
 std::optional<std::int64_t> PayloadBits::signedAt(std::size_t offset, unsigned width) const {
   const std::optional<std::uint64_t> value = unsignedAt(offset, width);
   if (!value) return std::nullopt;
-  if (width < 64 && (*value >> (width - 1)) & 1)
-    return static_cast<std::int64_t>(*value | ~std::uint64_t{0} << width);
-  return static_cast<std::int64_t>(*value);
+  return detail::BitAccess::extend(*value, width);
 }
 
 bool PayloadBits::textAt(std::size_t offset, std::size_t count, char* out) const {

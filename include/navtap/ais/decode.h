@@ -62,6 +62,10 @@ using MessageBody =
                  ChannelManagement, GroupAssignment, SlotBinaryMessage>;
 
 struct Message {
+  // Made without zero-filling its storage first: a Message is as large as its largest record.
+  Message() {}
+  Message(const Header& header_, const MessageBody& body_) : header(header_), body(body_) {}
+
   Header header;
   MessageBody body;
   bool operator==(const Message&) const = default;

@@ -28,6 +28,10 @@
 
 namespace navtap::ais {
 
+namespace detail {
+struct BitAccess;
+}
+
 // Why a payload gave no message; kept apart from navtap::ErrorKind, which names the parser's
 // checks, and carried in an Error as the header above says.
 enum class DecodeFailure : std::uint8_t {
@@ -108,6 +112,7 @@ class PayloadBits {
   bool bitsAt(std::size_t offset, std::size_t count, std::uint8_t* out) const;
 
  private:
+  friend struct detail::BitAccess;  // the one read of a field, inlined where the decoder reads
   unsigned bit(std::size_t index) const { return (bytes_[index >> 3] >> (7 - (index & 7))) & 1u; }
 
   // Eight bytes beyond the capacity, always zero, so that a field is read with whole-word loads.
