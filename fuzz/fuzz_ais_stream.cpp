@@ -67,7 +67,8 @@ void checkTrailer(const navtap::nmea::Parser& plain, std::string_view line,
   if (whole || whole.error().kind != navtap::ErrorKind::kChecksumMismatch) {
     broken("a trailer line not refused as a mismatch by the plain parser");
   }
-  auto cut = plain.parse(std::string_view(line.data(), static_cast<std::size_t>(rawEnd - line.data())));
+  auto cut =
+      plain.parse(std::string_view(line.data(), static_cast<std::size_t>(rawEnd - line.data())));
   if (!cut || cut->raw != s.raw || cut->typeIndex != s.typeIndex ||
       cut->fields.size() != s.fields.size()) {
     broken("the sentence less its trailer not as the plain parser takes it");
