@@ -104,6 +104,11 @@ BodyScan cutBody(std::string_view body, Sentence& s) {
   return scan;
 }
 
+// Whether the text after a '*' is two characters and then a comma: a receiver's trailer follows.
+bool startsTrailer(std::string_view afterStar) {
+  return afterStar.size() > 2 && afterStar[2] == ',';
+}
+
 // Recognises line into s: the error of the first failing check, or success. lend(index, value)
 // may hand a built-in type's decoder a record of its type to reuse (the reader's parse form).
 template <class Lend>
@@ -163,7 +168,17 @@ navtap::Result<void> recognise(std::string_view line, const std::vector<AddedTyp
     }
     s.hasChecksum = false;
   } else if (!checksumMatches(checksum, sum)) {
-    return checksumMismatch(ErrorKind::kChecksumMismatch, sum, checksum);
+    // Only a line that fails the plain check can hold a trailer, so the option costs nothing on
+    // the usual path.
+    if (!options.trailerAfterChecksum || !startsTrailer(checksum)) {
+      return checksumMismatch(ErrorKind::kChecksumMismatch, sum, checksum);
+    }
+    const std::string_view digits = checksum.substr(0, 2);
+    if (!checksumMatches(digits, sum)) {
+      return checksumMismatch(ErrorKind::kChecksumMismatch, sum, digits);
+    }
+    s.trailer = checksum.substr(3);
+    s.raw = text.substr(0, scan.star + 4);  // the start character, the body, '*' and two digits
   }
 
   // Added types first, after either start character; then the built-in ones. Both decode in

@@ -34,10 +34,11 @@ fuzz_targets() {
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAVTAP_FUZZ=ON -DNAVTAP_TESTS=OFF \
     -DNAVTAP_SANITIZE=address,undefined
   cmake --build build-fuzz --target fuzz_parser fuzz_intake fuzz_reader fuzz_epochs fuzz_writer \
-    fuzz_fields fuzz_record_writers fuzz_ais_assembler
+    fuzz_fields fuzz_record_writers fuzz_ais_assembler fuzz_ais_stream
 
   local target failed=0
-  for target in parser intake reader epochs writer fields record_writers ais_assembler; do
+  for target in parser intake reader epochs writer fields record_writers ais_assembler \
+    ais_stream; do
     local regressions=(fuzz/regressions/"$target"/*)
     [ -e "${regressions[0]}" ] || continue
     echo "-- fuzz_$target: replaying ${#regressions[@]} regression inputs" >&2
@@ -53,11 +54,13 @@ fuzz_targets() {
   # Each run fuzzes a working corpus in build-fuzz: the seeds plus what earlier runs on this
   # machine found, so that short runs add up; the corpus in the repo stays as committed.
   local -A maxLen=([parser]=1024 [intake]=16384 [reader]=16384 [epochs]=16384 [writer]=1024
-    [fields]=1024 [record_writers]=1024 [ais_assembler]=16384)
+    [fields]=1024 [record_writers]=1024 [ais_assembler]=16384 [ais_stream]=16384)
   local -A seeds=([parser]=parser [intake]=intake [reader]=reader [epochs]=epochs [writer]=parser
-    [fields]=parser [record_writers]=record_writers [ais_assembler]=ais_assembler)
+    [fields]=parser [record_writers]=record_writers [ais_assembler]=ais_assembler
+    [ais_stream]=ais_stream)
   local pids=()
-  for target in parser intake reader epochs writer fields record_writers ais_assembler; do
+  for target in parser intake reader epochs writer fields record_writers ais_assembler \
+    ais_stream; do
     local work=build-fuzz/corpus-work/"$target"
     mkdir -p "$work" fuzz/regressions/"$target" && cp -u fuzz/corpus/"${seeds[$target]}"/* "$work"/
     build-fuzz/fuzz_"$target" "$work" -dict=fuzz/nmea.dict -max_total_time="$seconds" \
@@ -66,7 +69,8 @@ fuzz_targets() {
     pids+=($!)
   done
   local i=0
-  for target in parser intake reader epochs writer fields record_writers ais_assembler; do
+  for target in parser intake reader epochs writer fields record_writers ais_assembler \
+    ais_stream; do
     if wait "${pids[$i]}"; then
       grep -E "^stat::number_of_executed_units|^Done" build-fuzz/fuzz-"$target".log | tr '\n' ' ' >&2
       echo "(fuzz_$target)" >&2

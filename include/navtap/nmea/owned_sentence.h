@@ -1,14 +1,14 @@
 // A parsed sentence that owns its line: a value to keep, copy, move and put in containers after
 // the buffer it was read from is gone.
 //
-// A Sentence's views (raw, address, talker, type, fields, the tag block's texts and the texts of
-// its record) point into the line it was parsed from. OwnedSentence copies the line once into an
-// immutable buffer on the heap, parses it there, and keeps both: every view of sentence() points
-// into that buffer, which never moves. Copies share the buffer (and copy the Sentence, whose views
-// then point into the same bytes), so a copy costs a reference count and the Sentence's copy, and
-// the buffer lives while any copy does. Moving keeps the buffer where it is too: views taken from
-// sentence() stay valid while the OwnedSentence they came from (or a copy or move of it) exists.
-// A moved-from OwnedSentence may only be assigned to or destroyed.
+// A Sentence's views (raw, address, talker, type, fields, trailer, the tag block's texts and the
+// texts of its record) point into the line it was parsed from. OwnedSentence copies the line once
+// into an immutable buffer on the heap, parses it there, and keeps both: every view of sentence()
+// points into that buffer, which never moves. Copies share the buffer (and copy the Sentence, whose
+// views then point into the same bytes), so a copy costs a reference count and the Sentence's copy,
+// and the buffer lives while any copy does. Moving keeps the buffer where it is too: views taken
+// from sentence() stay valid while the OwnedSentence they came from (or a copy or move of it)
+// exists. A moved-from OwnedSentence may only be assigned to or destroyed.
 //
 // What a caller may rely on:
 // - sentence() is what Parser::parse gives for the line, with the same views, but into line();

@@ -3,6 +3,14 @@
 // A Parser is a plain value: it holds only its table of added types, which nothing changes after
 // construction, so parse() keeps no state from one line to the next and one Parser may be used
 // from any number of threads at once. Make one where it is needed, or share one.
+//
+// Beyond a checked sentence of a known type, a Parser accepts only what its ParserOptions turn on
+// (all off by default and in navtapParser()): a sentence without a checksum, a type no table
+// knows, and a trailer after the checksum. Some AIS receivers (the US Coast Guard's feed among
+// them) write comma fields of their own after the checksum:
+//   !AIVDM,1,1,,B,:6TMCD1GOS60,0*5B,s36310,d-081,T59.01777335
+// With trailerAfterChecksum on, such a line is checked and decoded as the sentence up to its two
+// checksum digits, and the rest is kept as text in Sentence::trailer.
 #pragma once
 
 #include <concepts>
@@ -97,8 +105,8 @@ inline constexpr std::uint32_t recordIndex = [] {
 inline constexpr std::uint32_t kUntypedIndex = recordIndex<std::monostate>;
 inline constexpr std::uint32_t kFirstAddedTypeIndex = std::variant_size_v<Decoded>;
 
-// What a parser accepts beyond a checked sentence of a known type. Both are off in navtap's own
-// configuration, and with both off every line is refused exactly as before, with the same kind and
+// What a parser accepts beyond a checked sentence of a known type. All are off in navtap's own
+// configuration, and with all off every line is refused exactly as before, with the same kind and
 // message.
 struct ParserOptions {
   // A sentence with no '*' at all is accepted, its fields running to the end of the line, and
@@ -107,6 +115,13 @@ struct ParserOptions {
   // A sentence of a type that no table knows is accepted, its record Unknown and its fields as
   // received, instead of refused (kUnsupportedType); its typeIndex is kUntypedIndex.
   bool keepUnknownTypes = false;
+  // A comma right after the checksum's two digits (*5B,s36310,d-081) starts a trailer: the
+  // checksum is checked without it, the fields and the record are the sentence's up to the
+  // digits, Sentence::raw ends at them, and Sentence::trailer holds the text after that comma to
+  // the end of the line (empty for "*5B," with nothing after). Anything else after the two
+  // digits, or a trailer after digits that do not match, is refused as a checksum mismatch; the
+  // message then names only the two digits. A backslash in the trailer is taken for a tag block's.
+  bool trailerAfterChecksum = false;
 };
 
 namespace detail {

@@ -45,6 +45,10 @@ struct Sentence {
   // Whether the sentence carried a checksum: always, unless ParserOptions::checksumOptional let
   // one without it through.
   bool hasChecksum = true;
+  // What a receiver wrote after the checksum when ParserOptions::trailerAfterChecksum let it
+  // through: the text after the comma that follows the two digits, to the end of the line
+  // (s28089,d-103,T39.44353985 ...); empty when there is none. raw then ends at the digits.
+  std::string_view trailer;
 
   // The talker and the type, GPGGA or CCQ, as messages name the sentence.
   std::string prefix() const {
