@@ -98,8 +98,7 @@ navtap::Result<void> Feed::read(const std::string& name) {
 }
 
 navtap::Result<void> Feed::drainReader(navtap::nmea::Reader& reader,
-                                       navtap::ais::Assembler& assembler,
-                                       std::string_view device) {
+                                       navtap::ais::Assembler& assembler, std::string_view device) {
   while (const auto* item = reader.next()) {
     if (!item->sentence) continue;  // counted by the reader
     if (!isAis(*item->sentence)) {

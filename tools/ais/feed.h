@@ -24,10 +24,10 @@ struct Totals {
   std::uint64_t lines = 0;
   std::uint64_t refused = 0;  // lines the parser refused
   std::array<std::uint64_t, navtap::kErrorKindCount> refusedByKind{};
-  std::uint64_t notAis = 0;     // accepted sentences other than VDM and VDO
-  std::uint64_t fragments = 0;  // VDM and VDO sentences
-  navtap::ais::AssemblerCounts assembly;             // of all inputs, added up
-  std::array<std::uint64_t, 64> writtenByType{};     // messages written, by type
+  std::uint64_t notAis = 0;                           // accepted sentences other than VDM and VDO
+  std::uint64_t fragments = 0;                        // VDM and VDO sentences
+  navtap::ais::AssemblerCounts assembly;              // of all inputs, added up
+  std::array<std::uint64_t, 64> writtenByType{};      // messages written, by type
   std::array<std::uint64_t, kFailureCount> failed{};  // messages not decoded, by failure
   std::uint64_t notWritten = 0;  // decoded into a record that has no JSON form yet
   std::uint64_t unreadable = 0;  // inputs that could not be opened or read to their end
@@ -57,8 +57,8 @@ class Feed {
  private:
   // Writes the messages the assembler has, then writes them out.
   void drainAssembler(navtap::ais::Assembler& assembler, std::string_view device);
-  navtap::Result<void> drainReader(navtap::nmea::Reader& reader,
-                                   navtap::ais::Assembler& assembler, std::string_view device);
+  navtap::Result<void> drainReader(navtap::nmea::Reader& reader, navtap::ais::Assembler& assembler,
+                                   std::string_view device);
   navtap::Result<void> unreadable(const std::string& name, const navtap::Error& error);
   void add(const navtap::nmea::ReaderCounts& counts, const navtap::ais::AssemblerCounts& assembly);
 

@@ -25,8 +25,15 @@ constexpr std::array<std::string_view, 16> kStatus = {
 };
 
 constexpr std::array<std::string_view, 16> kEpfd = {
-    "Undefined", "GPS",      "GLONASS",  "Combined GPS/GLONASS", "Loran-C",
-    "Chayka",    "Integrated navigation system", "Surveyed", "Galileo",
+    "Undefined",
+    "GPS",
+    "GLONASS",
+    "Combined GPS/GLONASS",
+    "Loran-C",
+    "Chayka",
+    "Integrated navigation system",
+    "Surveyed",
+    "Galileo",
 };
 
 constexpr std::array<std::string_view, 32> kAidType = {
@@ -67,22 +74,23 @@ constexpr std::array<std::string_view, 32> kAidType = {
 // Ship types 20 to 99 are a family (the tens) and a kind (the units); the families of
 // dangerous goods carriers share their kinds.
 constexpr std::array<std::string_view, 10> kCategory = {
-    "all ships of this type",
-    "Hazardous category A",
-    "Hazardous category B",
-    "Hazardous category C",
-    "Hazardous category D",
-    "Reserved for future use",
-    "Reserved for future use",
-    "Reserved for future use",
-    "Reserved for future use",
+    "all ships of this type",    "Hazardous category A",    "Hazardous category B",
+    "Hazardous category C",      "Hazardous category D",    "Reserved for future use",
+    "Reserved for future use",   "Reserved for future use", "Reserved for future use",
     "No additional information",
 };
 
 constexpr std::array<std::string_view, 10> kSpecialType = {
-    "Fishing",   "Towing",        "Towing: length exceeds 200m or breadth exceeds 25m",
-    "Dredging or underwater ops", "Diving ops", "Military ops", "Sailing", "Pleasure Craft",
-    "Reserved",  "Reserved",
+    "Fishing",
+    "Towing",
+    "Towing: length exceeds 200m or breadth exceeds 25m",
+    "Dredging or underwater ops",
+    "Diving ops",
+    "Military ops",
+    "Sailing",
+    "Pleasure Craft",
+    "Reserved",
+    "Reserved",
 };
 
 constexpr std::array<std::string_view, 10> kServiceType = {
@@ -101,8 +109,8 @@ constexpr std::array<std::string_view, 10> kServiceType = {
 // The whole texts of the families of ship types 20 to 99, by their tens; the special and
 // service families (30s, 50s) have one text per type instead.
 constexpr std::array<std::string_view, 10> kFamily = {
-    "", "", "Wing in ground (WIG)", "", "High speed craft (HSC)", "",
-    "Passenger", "Cargo", "Tanker", "Other Type",
+    "",      "",       "Wing in ground (WIG)", "", "High speed craft (HSC)", "", "Passenger",
+    "Cargo", "Tanker", "Other Type",
 };
 
 }  // namespace

@@ -72,8 +72,8 @@ void vendorId(JsonBuffer& out, const navtap::ais::StaticDataPartB& r, Scale) {
   char id[7];
   std::size_t n = 0;
   for (char c : r.vendorId.rawText()) id[n++] = c;
-  const std::uint32_t bits = (static_cast<std::uint32_t>(r.unitModel & 15u) << 20) |
-                             (r.serialNumber & 0xFFFFFu);
+  const std::uint32_t bits =
+      (static_cast<std::uint32_t>(r.unitModel & 15u) << 20) | (r.serialNumber & 0xFFFFFu);
   for (int shift = 18; shift >= 0; shift -= 6) {
     id[n++] = navtap::ais::sixBitChar((bits >> shift) & 63u);
   }

@@ -1,7 +1,7 @@
 // The forms in which gpsd writes the members of its AIS reports, one function each, chosen by a
 // record's member table (json_writer.cpp). Each form takes the record's member as a template
-// argument, so that a table row is a name and a form: {"speed", tenthsOrNan<&R::speedRaw,
-// &R::speed>}. Scaled, a form writes gpsd's converted value; unscaled (-u), the number as sent,
+// argument, so that a table row is a name and a form: {"speed", speedTenths<&R::speedRaw>}.
+// Scaled, a form writes gpsd's converted value; unscaled (-u), the number as sent,
 // as gpsd's -u does.
 #pragma once
 
@@ -95,12 +95,21 @@ void longRangePosition(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   scaled<M, 600, 1>(out, r, scale);
 }
 
-// A speed in 1/10 knot whose not-available value gpsd writes as "nan".
-template <auto Raw, auto Value>
-void tenthsOrNan(JsonBuffer& out, const RecordOf<Raw>& r, Scale scale) {
-  if (scale == Scale::kUnscaled) return out.integer(r.*Raw);
-  if (!(r.*Value)) return out.literal("\"nan\"");
-  out.fixed(*(r.*Value), 1);
+// Where gpsd marks a value: scaled, the not-available raw value is "nan" and the one that means
+// "that much or more" is the word given ("fast", "high"); other values as scaled<> writes them.
+inline constexpr std::string_view kFast = "fast", kHigh = "high";
+template <auto M, int Divisor, int Decimals, int NotAvailable, int AtLeast,
+          const std::string_view* AtLeastWord>
+void marked(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
+  if (scale == Scale::kScaled && r.*M == NotAvailable) return out.literal("\"nan\"");
+  if (scale == Scale::kScaled && r.*M == AtLeast) return out.string(*AtLeastWord);
+  scaled<M, Divisor, Decimals>(out, r, scale);
+}
+// Types 1-3's speed over ground, 1/10 knot: 1023 "nan", 1022 "fast". (gpsd marks neither for
+// types 18 and 19.)
+template <auto M>
+void speedTenths(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
+  marked<M, 10, 1, 1023, 1022, &kFast>(out, r, scale);
 }
 
 // Types 1-3's rate of turn: the indicator unscaled; scaled, the rate in degrees a minute to

@@ -16,13 +16,19 @@ namespace ais = navtap::ais;
 template <class R>
 using Only = typename Member<R>::Only;
 
+// Each record's table, one row a member, in gpsd's order; a record without one is not written.
+template <class R>
+constexpr std::span<const Member<R>> kTable{};
+
+// clang-format off
+
 // Types 1, 2 and 3.
 using P = ais::PositionReport;
 constexpr Member<P> kPositionReport[] = {
     {"status", integer<&P::navigationalStatus>},
     {"status_text", codeText<&P::navigationalStatus, navigationalStatusText>},
     {"turn", rateOfTurn},
-    {"speed", tenthsOrNan<&P::speedRaw, &P::speed>},
+    {"speed", speedTenths<&P::speedRaw>},
     {"accuracy", boolean<&P::positionAccuracy>},
     {"lon", position<&P::longitudeRaw>},
     {"lat", position<&P::latitudeRaw>},
@@ -33,6 +39,8 @@ constexpr Member<P> kPositionReport[] = {
     {"raim", boolean<&P::raim>},
     {"radio", integer<&P::radioStatus>},
 };
+template <>
+constexpr std::span<const Member<P>> kTable<P> = kPositionReport;
 
 // Types 4 and 11.
 using B = ais::BaseStationReport;
@@ -46,6 +54,8 @@ constexpr Member<B> kBaseStationReport[] = {
     {"raim", boolean<&B::raim>},
     {"radio", integer<&B::radioStatus>},
 };
+template <>
+constexpr std::span<const Member<B>> kTable<B> = kBaseStationReport;
 
 // Type 5.
 using V = ais::StaticVoyageData;
@@ -67,12 +77,15 @@ constexpr Member<V> kStaticVoyageData[] = {
     {"destination", text<&V::destination>},
     {"dte", flagNumber<&V::dteNotReady>},
 };
+template <>
+constexpr std::span<const Member<V>> kTable<V> = kStaticVoyageData;
 
-// Type 9: altitude and speed in whole units, scaled or not.
+// Type 9: altitude in metres (4095 "nan", 4094 "high") and speed in knots (1023 "nan", 1022
+// "fast"), whole.
 using S = ais::SarAircraftReport;
 constexpr Member<S> kSarAircraftReport[] = {
-    {"alt", integer<&S::altitudeRaw>},
-    {"speed", integer<&S::speedRaw>},
+    {"alt", marked<&S::altitudeRaw, 1, 0, 4095, 4094, &kHigh>},
+    {"speed", marked<&S::speedRaw, 1, 0, 1023, 1022, &kFast>},
     {"accuracy", boolean<&S::positionAccuracy>},
     {"lon", position<&S::longitudeRaw>},
     {"lat", position<&S::latitudeRaw>},
@@ -83,18 +96,22 @@ constexpr Member<S> kSarAircraftReport[] = {
     {"raim", boolean<&S::raim>},
     {"radio", integer<&S::radioStatus>},
 };
+template <>
+constexpr std::span<const Member<S>> kTable<S> = kSarAircraftReport;
 
 // Type 10.
 using U = ais::UtcInquiry;
 constexpr Member<U> kUtcInquiry[] = {
     {"dest_mmsi", integer<&U::destinationMmsi>},
 };
+template <>
+constexpr std::span<const Member<U>> kTable<U> = kUtcInquiry;
 
 // Type 18. gpsd also writes "reserved" (before speed) and "regional" (after second), which the
 // record does not keep; and no "assigned".
 using C = ais::ClassBPositionReport;
 constexpr Member<C> kClassBPositionReport[] = {
-    {"speed", tenthsOrNan<&C::speedRaw, &C::speed>},
+    {"speed", tenths<&C::speedRaw>},
     {"accuracy", boolean<&C::positionAccuracy>},
     {"lon", position<&C::longitudeRaw>},
     {"lat", position<&C::latitudeRaw>},
@@ -109,11 +126,13 @@ constexpr Member<C> kClassBPositionReport[] = {
     {"raim", boolean<&C::raim>},
     {"radio", integer<&C::radioStatus>},
 };
+template <>
+constexpr std::span<const Member<C>> kTable<C> = kClassBPositionReport;
 
 // Type 19; "reserved" and "regional" as for type 18.
 using E = ais::ExtendedClassBReport;
 constexpr Member<E> kExtendedClassBReport[] = {
-    {"speed", tenthsOrNan<&E::speedRaw, &E::speed>},
+    {"speed", tenths<&E::speedRaw>},
     {"accuracy", boolean<&E::positionAccuracy>},
     {"lon", position<&E::longitudeRaw>},
     {"lat", position<&E::latitudeRaw>},
@@ -133,6 +152,8 @@ constexpr Member<E> kExtendedClassBReport[] = {
     {"dte", flagNumber<&E::dteNotReady>},
     {"assigned", boolean<&E::assigned>},
 };
+template <>
+constexpr std::span<const Member<E>> kTable<E> = kExtendedClassBReport;
 
 // Type 21. gpsd writes the accuracy after the position when scaled, before it unscaled.
 using A = ais::AidToNavigationReport;
@@ -156,6 +177,8 @@ constexpr Member<A> kAidToNavigationReport[] = {
     {"raim", boolean<&A::raim>},
     {"virtual_aid", boolean<&A::virtualAid>},
 };
+template <>
+constexpr std::span<const Member<A>> kTable<A> = kAidToNavigationReport;
 
 // Type 24, each part as gpsd writes it when it gives the parts apart (gpsdecode --split24).
 constexpr std::string_view kPartA = "A", kPartB = "B";
@@ -164,6 +187,8 @@ constexpr Member<NA> kStaticDataPartA[] = {
     {"part", constant<&kPartA, NA>},
     {"shipname", text<&NA::name>},
 };
+template <>
+constexpr std::span<const Member<NA>> kTable<NA> = kStaticDataPartA;
 using NB = ais::StaticDataPartB;
 constexpr bool hasMothership(const NB& r) { return r.mothershipMmsi.has_value(); }
 constexpr bool hasDimensions(const NB& r) { return !r.mothershipMmsi; }
@@ -182,6 +207,8 @@ constexpr Member<NB> kStaticDataPartB[] = {
     {"to_starboard", integer<&NB::toStarboard>, Only<NB>::kBoth, hasDimensions},
     {"mothership_mmsi", mothership, Only<NB>::kBoth, hasMothership},
 };
+template <>
+constexpr std::span<const Member<NB>> kTable<NB> = kStaticDataPartB;
 
 // Type 27: positions in 1/10 minute, speed and course whole, the status as its text when
 // scaled.
@@ -196,23 +223,10 @@ constexpr Member<L> kLongRangeReport[] = {
     {"raim", boolean<&L::raim>},
     {"gnss", boolean<&L::notCurrentGnss>},
 };
+template <>
+constexpr std::span<const Member<L>> kTable<L> = kLongRangeReport;
 
-// The table of each record; an empty one for a record that has none yet.
-template <class R>
-constexpr std::span<const Member<R>> tableOf() {
-  if constexpr (std::is_same_v<R, P>) return kPositionReport;
-  else if constexpr (std::is_same_v<R, B>) return kBaseStationReport;
-  else if constexpr (std::is_same_v<R, V>) return kStaticVoyageData;
-  else if constexpr (std::is_same_v<R, S>) return kSarAircraftReport;
-  else if constexpr (std::is_same_v<R, U>) return kUtcInquiry;
-  else if constexpr (std::is_same_v<R, C>) return kClassBPositionReport;
-  else if constexpr (std::is_same_v<R, E>) return kExtendedClassBReport;
-  else if constexpr (std::is_same_v<R, A>) return kAidToNavigationReport;
-  else if constexpr (std::is_same_v<R, NA>) return kStaticDataPartA;
-  else if constexpr (std::is_same_v<R, NB>) return kStaticDataPartB;
-  else if constexpr (std::is_same_v<R, L>) return kLongRangeReport;
-  else return {};
-}
+// clang-format on
 
 template <class R>
 void writeMembers(JsonBuffer& out, const R& record, std::span<const Member<R>> members,
@@ -233,7 +247,7 @@ bool writeMessage(JsonBuffer& out, const ais::Message& message, std::string_view
   return std::visit(
       [&](const auto& body) {
         using R = std::decay_t<decltype(body)>;
-        constexpr std::span<const Member<R>> members = tableOf<R>();
+        constexpr std::span<const Member<R>> members = kTable<R>;
         if (members.empty()) return false;
         out.open();
         out.name("class");

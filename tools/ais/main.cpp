@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
       break;
   }
 
-  navtap::ais_tool::Feed feed(navtap::ais_tool::aisParser(),
-                              options.unscaled ? navtap::ais_tool::Scale::kUnscaled
-                                               : navtap::ais_tool::Scale::kScaled);
+  navtap::ais_tool::Feed feed(
+      navtap::ais_tool::aisParser(),
+      options.unscaled ? navtap::ais_tool::Scale::kUnscaled : navtap::ais_tool::Scale::kScaled);
   for (const std::string& file : navtap::check::expandWildcards(options.files)) {
     if (auto read = feed.read(file); !read) return after(read, 2);
   }
