@@ -113,8 +113,8 @@ TEST_F(AisProgram, StandardInputIsTheDeviceStdin) {
 
 TEST_F(AisProgram, WhatIsNotWrittenIsCountedAndSetsStatusOne) {
   // A refused line, an orphan fragment, a type not decoded yet, a message left unfinished.
-  const std::string path = file("faults.nmea", kType1 + "\nbad\n" + kType5b + "\n" + kType8 +
-                                                   "\n" + kGga + "\n" + kType5a + "\n");
+  const std::string path = file("faults.nmea", kType1 + "\nbad\n" + kType5b + "\n" + kType8 + "\n" +
+                                                   kGga + "\n" + kType5a + "\n");
   test::RunResult r = ais({"-s", path});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, type1(path));
@@ -147,6 +147,23 @@ TEST_F(AisProgram, FragmentsOfTwoFilesNeverMakeOneMessage) {
   EXPECT_NE(r.err.find("broken: 1 (unfinished 1)\n"), std::string::npos) << r.err;
 }
 
+TEST_F(AisProgram, OtherSentencesCountTowardTheWindowOfAMessagesFragments) {
+  // The assembler's window is of sentences of any type: 64 GGA between two fragments break
+  // their message, 63 do not.
+  std::string gga63;
+  for (int i = 0; i < 63; ++i) gga63 += kGga + "\n";
+  const std::string near = file("near.nmea", kType5a + "\n" + gga63 + kType5b + "\n");
+  test::RunResult r = ais({near});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, type5(near));
+
+  const std::string far = file("far.nmea", kType5a + "\n" + gga63 + kGga + "\n" + kType5b + "\n");
+  r = ais({"-s", far});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("broken: 1 (timed_out_sentences 1)\n"), std::string::npos) << r.err;
+}
+
 TEST_F(AisProgram, AnUnreadableFileIsReportedAndTheOthersAreRead) {
   const std::string good = file("good.nmea", kType1 + "\n");
   const std::string missing = (dir_ / "missing.nmea").string();
@@ -167,7 +184,8 @@ TEST_F(AisProgram, CommandLine) {
   r = ais({"-x"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "navtap-ais: unknown option '-x'\nTry 'navtap-ais --help' for more information.\n");
+  EXPECT_EQ(r.err,
+            "navtap-ais: unknown option '-x'\nTry 'navtap-ais --help' for more information.\n");
   // After --, a dashed name is a file.
   r = ais({"--", "-u"});
   EXPECT_EQ(r.status, 2);
@@ -178,8 +196,7 @@ TEST_F(AisProgram, OutputThatCannotBeWrittenIsAnError) {
   const std::string path = file("a.nmea", kType1 + "\n");
   const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
-  test::RunResult r =
-      test::NavtapProcess::startProgram({NAVTAP_AIS_BINARY, path}, {}, full).wait();
+  test::RunResult r = test::NavtapProcess::startProgram({NAVTAP_AIS_BINARY, path}, {}, full).wait();
   ::close(full);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "navtap-ais: write error: No space left on device\n");

@@ -124,7 +124,7 @@ package_program() {
   package_page "$dir/usr/share/man/man1/navtap-check.1.gz" NAVTAP-CHECK \
     "navtap-check - report every line of a capture that navtap would stop at" "${version%-*}"
   package_page "$dir/usr/share/man/man1/navtap-ais.1.gz" NAVTAP-AIS \
-    "navtap-ais - decode the AIS messages of a capture or a feed as gpsd's JSON" "${version%-*}"
+    "navtap-ais - decode the AIS messages of a capture as gpsd's JSON" "${version%-*}"
   echo "$(basename "$deb"): metadata, Depends '$(package_field "$deb" Depends)', files," \
     "navtap -h, navtap-check and navtap-ais --version, navtap(1), navtap-check(1) and" \
     "navtap-ais(1) checked" >&2

@@ -70,8 +70,9 @@ bool Totals::anyFault() const {
 navtap::nmea::Parser aisParser() {
   navtap::nmea::ParserOptions options;
   options.keepUnknownTypes = true;
-  // The place for the comma fields some receivers put after the checksum (a trailer), once
-  // the parser has its option for them:
+  // Comma fields after the checksum (a trailer: receivers' metadata, as in gpsd's samples) are
+  // refused until the parser has its option for them; it is set on this one line:
+  // options.<trailer option> = true;
   return navtap::nmea::Parser({navtap::nmea::mtk001()}, options);
 }
 
@@ -101,12 +102,14 @@ navtap::Result<void> Feed::drainReader(navtap::nmea::Reader& reader,
                                        navtap::ais::Assembler& assembler, std::string_view device) {
   while (const auto* item = reader.next()) {
     if (!item->sentence) continue;  // counted by the reader
+    // Every sentence goes to the assembler, which passes over the others but counts them
+    // toward its window of sentences.
+    assembler.add(*item->sentence, static_cast<std::int64_t>(item->number));
     if (!isAis(*item->sentence)) {
       ++totals_.notAis;
       continue;
     }
     ++totals_.fragments;
-    assembler.add(*item->sentence, static_cast<std::int64_t>(item->number));
     drainAssembler(assembler, device);
     if (auto flushed = out_.flushIfFull(); !flushed) return flushed;
   }
