@@ -128,8 +128,8 @@ std::string_view aidTypeText(std::uint8_t type) {
 }
 
 std::string_view shipTypeText(std::uint8_t type) {
-  // gpsd's texts for the families are "FAMILY - KIND"; kept whole here, so that a text is a
-  // view and nothing is put together per message.
+  // gpsd's texts for the families are "FAMILY - KIND": joined once, at compile time, so that a
+  // text is a view and nothing is put together per message.
   static constexpr auto kJoined = [] {
     std::array<std::array<char, 64>, 100> texts{};
     std::array<std::uint8_t, 100> sizes{};
@@ -146,9 +146,8 @@ std::string_view shipTypeText(std::uint8_t type) {
       } else {
         put(kFamily[family]);
         put(" - ");
-        // Wing in ground and high-speed craft number their reserved kinds from 5 to 9 but
-        // their last as "No additional information" only for high-speed craft; "Other Type"
-        // ends in lower case.
+        // Wing in ground's 29 is reserved where the other families' x9 is "No additional
+        // information", which gpsd writes in lower case for "Other Type".
         if (family == 2 && kind == 9) {
           put(kCategory[5]);
         } else if (family == 9 && kind == 9) {
