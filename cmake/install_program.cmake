@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place for the program, all in the component Runtime: navtap,
-# navtap-check, and navtap-sim where the simulator is built; their manual pages; the README and
+# navtap-check, navtap-ais, and navtap-sim where the simulator is built; their manual pages; the README and
 # the licence.
 # Included after tools/, so that the simulator's target is known here.
 include(GNUInstallDirs)
@@ -16,7 +16,7 @@ else()
   set(NAVTAP_LICENSE_NAME LICENSE)
 endif()
 
-install(TARGETS navtap navtap-check RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
+install(TARGETS navtap navtap-check navtap-ais RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
 if(TARGET navtap-sim)
   install(TARGETS navtap-sim RUNTIME DESTINATION ${NAVTAP_PROGRAM_DIR} COMPONENT Runtime)
 endif()
@@ -29,7 +29,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${NAVTAP_DOC_DIR}
 # has no man.
 if(NOT WIN32)
   find_program(NAVTAP_GZIP gzip REQUIRED)
-  set(pages navtap navtap-check)
+  set(pages navtap navtap-check navtap-ais)
   if(TARGET navtap-sim)
     list(APPEND pages navtap-sim)
   endif()

@@ -3,8 +3,9 @@
 #   Linux:   navtap_<version>-1_<arch>.deb        the program, its manual page and documents
 #            libnavtap-dev_<version>-1_<arch>.deb the parser library's headers, archive and
 #                                                 CMake and pkg-config package files
-#   Windows: navtap-<version>-win64.zip           navtap.exe, navtap-check.exe, README.md,
-#                                                 LICENSE.txt (the mingw-w64 cross build)
+#   Windows: navtap-<version>-win64.zip           navtap.exe, navtap-check.exe, navtap-ais.exe,
+#                                                 README.md, LICENSE.txt (the mingw-w64 cross
+#                                                 build)
 #
 # A .deb installs into /usr, and the library's files go into Debian's multiarch library directory,
 # which GNUInstallDirs picks only for a tree configured for /usr, so the tree it is made from must
@@ -124,6 +125,9 @@ IEC 61162-450 tag blocks. The port is read only, held exclusively, and set to
 navtap-check comes with it, for logs and captures: it reads them with the same
 parser and reports every line navtap would stop at as FILE:LINE: MESSAGE, and
 goes on to the end.
+
+navtap-ais comes with it as well: it decodes the AIS messages of a capture or
+a feed (!AIVDM, !AIVDO) and prints each as a line of gpsd's AIS JSON.
 
 navtap-sim comes with it too: a simulated GNSS receiver on a pseudo-terminal,
 with replay of captures and faults on request, for trying navtap and testing

@@ -5,7 +5,8 @@
 #     architecture, section, maintainer, description, and Depends exactly what dpkg-shlibdeps
 #     finds for the binaries inside (nothing for the static navtap);
 #   - dpkg-deb -x into build-package/extracted: the files are where they belong, the extracted
-#     navtap -h answers with the usage and navtap-check --version with the package's version,
+#     navtap -h answers with the usage and navtap-check and navtap-ais --version with the
+#     package's version,
 #     man -l renders the extracted pages without a warning and their titles name that version;
 #   - libnavtap-dev: the headers, the CMake package file and navtap.pc (naming /usr), whenever
 #     the source tree has the public headers (include/navtap/);
@@ -96,7 +97,8 @@ package_program() {
 
   dir=$(package_extract "$deb")
   package_has "$dir" usr/bin/navtap usr/share/man/man1/navtap.1.gz \
-    usr/bin/navtap-check usr/share/man/man1/navtap-check.1.gz usr/share/doc/navtap/copyright usr/share/doc/navtap/changelog.Debian.gz \
+    usr/bin/navtap-check usr/share/man/man1/navtap-check.1.gz \
+    usr/bin/navtap-ais usr/share/man/man1/navtap-ais.1.gz usr/share/doc/navtap/copyright usr/share/doc/navtap/changelog.Debian.gz \
     usr/share/doc/navtap/README.md usr/share/doc/navtap/LICENSE
   package_depends_right "$deb" "$dir"
 
@@ -112,13 +114,20 @@ package_program() {
     package_fail "the extracted navtap-check --version exits with $?"
   [ "$out" = "navtap-check ${version%-*}" ] ||
     package_fail "the extracted navtap-check --version writes '$out'"
+  out=$("$dir/usr/bin/navtap-ais" --version) ||
+    package_fail "the extracted navtap-ais --version exits with $?"
+  [ "$out" = "navtap-ais ${version%-*}" ] ||
+    package_fail "the extracted navtap-ais --version writes '$out'"
 
   package_page "$dir/usr/share/man/man1/navtap.1.gz" NAVTAP \
     "navtap - show what an NMEA 0183 talker" "${version%-*}"
   package_page "$dir/usr/share/man/man1/navtap-check.1.gz" NAVTAP-CHECK \
     "navtap-check - report every line of a capture that navtap would stop at" "${version%-*}"
+  package_page "$dir/usr/share/man/man1/navtap-ais.1.gz" NAVTAP-AIS \
+    "navtap-ais - decode the AIS messages of a capture as gpsd's JSON" "${version%-*}"
   echo "$(basename "$deb"): metadata, Depends '$(package_field "$deb" Depends)', files," \
-    "navtap -h, navtap-check --version, navtap(1) and navtap-check(1) checked" >&2
+    "navtap -h, navtap-check and navtap-ais --version, navtap(1), navtap-check(1) and" \
+    "navtap-ais(1) checked" >&2
 }
 
 # package_page PAGE TITLE NAME VERSION: man -l renders the extracted page PAGE without a warning,
@@ -199,7 +208,8 @@ package_zip() {
 
   local listing entry
   listing=$(unzip -Z1 "$zip")
-  for entry in "$top/navtap.exe" "$top/navtap-check.exe" "$top/README.md" "$top/LICENSE.txt"; do
+  for entry in "$top/navtap.exe" "$top/navtap-check.exe" "$top/navtap-ais.exe" "$top/README.md" \
+    "$top/LICENSE.txt"; do
     grep -qxF "$entry" <<<"$listing" || package_fail "$top.zip has no $entry"
   done
   while IFS= read -r entry; do
@@ -209,14 +219,14 @@ package_zip() {
 
   local unpacked=build-win-package/unpacked imports program
   rm -rf "$unpacked" && mkdir -p "$unpacked" && unzip -q "$zip" -d "$unpacked"
-  for program in navtap.exe navtap-check.exe; do
+  for program in navtap.exe navtap-check.exe navtap-ais.exe; do
     imports=$(x86_64-w64-mingw32-objdump -p "$unpacked/$top/$program" |
       sed -n 's/^\tDLL Name: //p' | paste -sd ' ')
     if [[ " ${imports,,}" == *" lib"* ]]; then
       package_fail "$program in $top.zip needs the compiler's DLLs: $imports"
     fi
   done
-  echo "$top.zip: sum, contents and a static navtap.exe and navtap-check.exe (imports of the" \
+  echo "$top.zip: sum, contents and a static navtap.exe, navtap-check.exe and navtap-ais.exe (imports of the" \
     "last: $imports) checked" >&2
 }
 

@@ -1,0 +1,50 @@
+// navtap-ais's standard output: JSON lines built in place in one buffer that keeps its capacity,
+// so that writing a message allocates nothing once the buffer has grown, and written in large
+// pieces of whole lines. The program flushes after each read of its input, so a message goes
+// out as soon as its last fragment has been read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "navtap/result.h"
+
+namespace navtap::ais_tool {
+
+class JsonBuffer {
+ public:
+  JsonBuffer() { text_.reserve(kFlushAt + 4096); }
+  JsonBuffer(const JsonBuffer&) = delete;
+  JsonBuffer& operator=(const JsonBuffer&) = delete;
+
+  // The pieces of an object: "{", then ,"name": before each member but the first, then "}\n".
+  void open();
+  void name(std::string_view member);
+  void close();
+
+  void integer(std::int64_t value);
+  void boolean(bool value);
+  // value with that many decimals, as printf's %.Nf writes it ("-0" never: "0").
+  void fixed(double value, int decimals);
+  // A JSON string, with ", \ and the control characters escaped.
+  void string(std::string_view text);
+  // text as it is: a literal that needs no escaping ("nan" with its quotes, a number).
+  void literal(std::string_view text) { text_.append(text); }
+
+  // What is held, for the tests.
+  std::string_view view() const { return text_; }
+  void clear() { text_.clear(); }
+
+  // Writes what is held once it reaches 64 KiB; flush() writes it whatever its size. The error
+  // is that of the write.
+  navtap::Result<void> flushIfFull() { return text_.size() >= kFlushAt ? flush() : Result<void>{}; }
+  navtap::Result<void> flush();
+
+ private:
+  static constexpr std::size_t kFlushAt = 1 << 16;
+  std::string text_;
+  bool first_ = true;
+};
+
+}  // namespace navtap::ais_tool

@@ -1,0 +1,51 @@
+#include "tools/ais/options.h"
+
+namespace navtap::ais_tool {
+
+Options readOptions(const std::vector<std::string>& args) {
+  Options options;
+  bool optionsEnded = false;
+  for (const std::string& arg : args) {
+    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+      options.files.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "-s" || arg == "--summary") {
+      options.summary = true;
+    } else if (arg == "-u" || arg == "--unscaled") {
+      options.unscaled = true;
+    } else if (arg == "-h" || arg == "--help") {
+      // Help wins over anything else on the line, as the user asked for it.
+      options.outcome = Options::Outcome::kHelp;
+      return options;
+    } else if (arg == "--version") {
+      if (options.outcome == Options::Outcome::kRun) options.outcome = Options::Outcome::kVersion;
+    } else if (options.outcome != Options::Outcome::kError) {
+      options.outcome = Options::Outcome::kError;
+      options.error = "navtap-ais: unknown option '" + arg +
+                      "'\nTry 'navtap-ais --help' for more information.\n";
+    }
+  }
+  if (options.files.empty()) options.files.push_back("-");
+  return options;
+}
+
+std::string_view helpText() {
+  return "usage: navtap-ais [-u] [-s] [--] [FILE...]\n"
+         "Decodes the AIS messages (!AIVDM, !AIVDO) of each FILE (standard input when none is\n"
+         "given, or for -) and prints each as one JSON object a line, in gpsd's AIS JSON.\n"
+         "Other sentences are passed over.\n"
+         "\n"
+         "  -u, --unscaled  print the numbers as sent (\"scaled\":false), as gpsdecode -u does\n"
+         "  -s, --summary   afterwards, print the counts of messages by type, fragments, broken\n"
+         "                  messages, decode failures and lines on standard error\n"
+         "  -h, --help      print this help and exit\n"
+         "      --version   print the version and exit\n"
+         "  --              end of the options: every later argument is a FILE\n"
+         "\n"
+         "Exit status: 0 when every line was read and every message decoded, 1 when a line was\n"
+         "refused or a message was broken or not decoded, 2 for a command-line error, a file\n"
+         "that could not be read or output that could not be written.\n";
+}
+
+}  // namespace navtap::ais_tool
