@@ -20,8 +20,7 @@ struct BitAccess {
                           std::uint64_t{p[2]} << 40 | std::uint64_t{p[3]} << 32 |
                           std::uint64_t{p[4]} << 24 | std::uint64_t{p[5]} << 16 |
                           std::uint64_t{p[6]} << 8 | std::uint64_t{p[7]};
-    if (const unsigned shift = offset & 7; shift != 0)
-      value = value << shift | p[8] >> (8 - shift);
+    if (const unsigned shift = offset & 7; shift != 0) value = value << shift | p[8] >> (8 - shift);
     return value >> (64 - width);
   }
   // value's width bits as a two's complement number.

@@ -47,6 +47,9 @@ struct FieldValue {
 struct Window {
   std::size_t begin = 0;
   std::size_t end = PayloadBits::kCapacityBits;
+  // Bits from the start of the message that the caller knows it has: a row within them, in a
+  // window of the whole message, is read without a check.
+  std::size_t present = 0;
 };
 
 inline constexpr std::int64_t kNoRawValue = std::numeric_limits<std::int64_t>::min();
@@ -124,15 +127,16 @@ inline constexpr auto to = &put<Member>;
 template <auto Array, std::size_t Index, auto Member>
 inline constexpr auto toEntry = &putEntry<Array, Index, Member>;
 
-// Reads one row of a layout laid over window; false when the row does not fit before the
-// window's end (a text row then reads the whole characters there are; a row to the end, what
-// there is).
+// The converted value of a number: empty for its not-available value and beyond its range.
 inline std::optional<double> scaledValue(std::int64_t raw, double scale, std::int64_t notAvailable,
                                          std::int64_t validMagnitude, double bias) {
   if (raw == notAvailable) return std::nullopt;
   if ((raw < 0 ? -raw : raw) > validMagnitude) return std::nullopt;
-  return static_cast<double>(raw) * scale + bias;
+  const double value = static_cast<double>(raw) * scale;
+  return bias == 0 ? value : value + bias;  // no addition for the usual field, whose bias is 0
 }
+
+// Rate of turn from its indicator, as messages.h says.
 inline RateOfTurn rateOfTurn(std::int64_t raw) {
   if (raw == -128) return {};
   if (raw == 127) return {Turning::kRightFast, std::nullopt};
@@ -143,14 +147,29 @@ inline RateOfTurn rateOfTurn(std::int64_t raw) {
 // The characters of rawText a program wants: up to the first '@', trailing spaces dropped.
 std::size_t trimmedLength(std::string_view rawText);
 
+// Reads one row of a layout laid over window; false when the row does not fit before the
+// window's end (a text row then reads the whole characters there are; a row to the end, what
+// there is).
 // Inlined wherever it is used: with a row known where the code is made (walkLayout<Layout>), the
 // switch and the row's numbers fold away.
 template <class Record>
 [[gnu::always_inline]] inline bool convertField(const PayloadBits& bits,
                                                 const BitField<Record>& row, Window window,
                                                 FieldValue& out, char* textBuffer) {
-  const std::size_t end = window.end < bits.size() ? window.end : bits.size();
   const std::size_t offset = window.begin + row.offset;
+  if (window.end >= PayloadBits::kCapacityBits && offset + row.width <= window.present &&
+      (row.kind == FieldKind::kUnsigned || row.kind == FieldKind::kSigned ||
+       row.kind == FieldKind::kRateOfTurn)) {
+    const std::uint64_t raw = BitAccess::load(bits, offset, row.width);
+    out.raw = row.kind == FieldKind::kUnsigned ? static_cast<std::int64_t>(raw)
+                                               : BitAccess::extend(raw, row.width);
+    if (row.kind == FieldKind::kRateOfTurn)
+      out.turn = rateOfTurn(out.raw);
+    else if (row.value)
+      out.scaled = scaledValue(out.raw, row.scale, row.notAvailable, row.validMagnitude, row.bias);
+    return true;
+  }
+  const std::size_t end = window.end < bits.size() ? window.end : bits.size();
   if (offset > end) return false;
   const std::size_t room = end - offset;
   switch (row.kind) {

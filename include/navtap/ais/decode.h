@@ -43,6 +43,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "navtap/ais/messages.h"
@@ -65,6 +66,10 @@ struct Message {
   // Made without zero-filling its storage first: a Message is as large as its largest record.
   Message() {}
   Message(const Header& header_, const MessageBody& body_) : header(header_), body(body_) {}
+  // With a record of that type made in place, as the decoder fills it.
+  template <class Record>
+  Message(const Header& header_, std::in_place_type_t<Record> record)
+      : header(header_), body(record) {}
 
   Header header;
   MessageBody body;
