@@ -71,8 +71,8 @@ navtap::nmea::Parser aisParser() {
   navtap::nmea::ParserOptions options;
   options.keepUnknownTypes = true;
   // Comma fields after the checksum (a trailer: receivers' metadata, as in gpsd's samples) are
-  // refused until the parser has its option for them; it is set on this one line:
-  // options.<trailer option> = true;
+  // taken, the sentence checked and decoded without them.
+  options.trailerAfterChecksum = true;
   return navtap::nmea::Parser({navtap::nmea::mtk001()}, options);
 }
 
