@@ -77,8 +77,7 @@ constexpr std::array<std::string_view, 6> kHazard = {
 
 constexpr std::array<std::string_view, 4> kLoaded = {"N/A (default)", "Loaded", "Unloaded",
                                                      "INVALID LOAD STATUS"};
-constexpr std::array<std::string_view, 4> kTendency = {"steady", "decreasing", "increasing",
-                                                       "N/A"};
+constexpr std::array<std::string_view, 4> kTendency = {"steady", "decreasing", "increasing", "N/A"};
 constexpr std::array<std::string_view, 8> kPrecipitation = {
     "reserved", "rain", "thunderstorm", "freezing rain", "mixed/ice", "snow", "reserved", "N/A"};
 constexpr std::array<std::string_view, 4> kIce = {"no", "yes", "reserved", "N/A"};

@@ -17,7 +17,8 @@ namespace ais = navtap::ais;
 template <class R>
 using Only = typename Member<R>::Only;
 
-// Each record's table, one row a member, in gpsd's order; a record without one is not written.
+// Each record's table, one row a member, in gpsd's order; writeMessage refuses to build for a
+// message record without one.
 template <class R>
 constexpr std::span<const Member<R>> kTable{};
 
@@ -508,13 +509,13 @@ void writeAfter(JsonBuffer& out, const ais::Header& header, const SB& record, Sc
 
 }  // namespace
 
-bool writeMessage(JsonBuffer& out, const ais::Message& message, std::string_view device,
+void writeMessage(JsonBuffer& out, const ais::Message& message, std::string_view device,
                   Scale scale) {
-  return std::visit(
+  std::visit(
       [&](const auto& body) {
         using R = std::decay_t<decltype(body)>;
         constexpr std::span<const Member<R>> members = kTable<R>;
-        if (members.empty()) return false;
+        static_assert(!members.empty(), "every message record has its member table");
         out.open();
         out.name("class");
         out.literal("\"AIS\"");
@@ -531,7 +532,6 @@ bool writeMessage(JsonBuffer& out, const ais::Message& message, std::string_view
         writeMembers(out, body, members, scale);
         writeAfter(out, message.header, body, scale);
         out.close();
-        return true;
       },
       message.body);
 }
