@@ -61,7 +61,8 @@ def radio_not_read(types, name, ours, theirs):
 def slot_data_shifted(types, name, ours, theirs):
     """An addressed type 25 or 26 has 2 spare bits after the destination MMSI, which navtap
     skips and gpsd reads as the first of the data (and, structured, of its app_id); a type 26's
-    data ends where its radio status starts in navtap, gpsd's runs to the end."""
+    data ends before its radio status, its last byte padded with zeros, where gpsd fills that
+    byte with the bits that follow."""
     return ours is not None and theirs is not None
 
 
@@ -92,8 +93,8 @@ KNOWN = [
     ("radio", {26}, radio_not_read,
      "type 26 radio status: gpsd writes 0, navtap reads the last 20 bits"),
     ("data", {25, 26}, slot_data_shifted,
-     "types 25/26 data: navtap skips the 2 spare bits after an addressed destination and ends "
-     "a type 26's data before its radio status; gpsd does neither"),
+     "types 25/26 data: navtap skips the 2 spare bits after an addressed destination and pads "
+     "the last byte of a type 26's data with zeros; gpsd does neither"),
     ("app_id", {25, 26}, slot_data_shifted,
      "types 25/26 addressed and structured: gpsd reads the app_id 2 bits early (the spare "
      "bits after the destination)"),
@@ -107,8 +108,8 @@ KNOWN = [
 APPLICATION_HEADER = {"class", "device", "type", "repeat", "mmsi", "scaled", "seqno",
                       "dest_mmsi", "retransmit", "dac", "fid"}
 KEPT_AS_BITS = "application gpsd decodes, navtap keeps as bits"
-DECODED_BY_NAVTAP = ("DAC 200 FI 10 longer than its 168 bits: navtap decodes the application, "
-                     "gpsd keeps it as bits")
+DECODED_BY_NAVTAP = ("application navtap decodes, gpsd keeps as bits (DAC 200 FI 10 longer "
+                     "than its 168 bits, or with a hazard code of 6 or 7)")
 
 # Messages that only gpsd writes, by file, type and MMSI, each with its reason.
 KNOWN_ONLY_GPSD = {
