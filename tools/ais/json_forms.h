@@ -87,7 +87,7 @@ template <auto M>
 void tenths(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   scaled<M, 10, 1>(out, r, scale);
 }
-// Positions in 1/10,000 minute (types 1-4, 9, 11, 18, 19, 21) and 1/10 minute (type 27).
+// Positions in 1/10,000 minute (types 1-4, 9, 11, 18, 19, 21) and 1/10 minute (types 17, 27).
 template <auto M>
 void position(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   scaled<M, 600'000, 6>(out, r, scale);
