@@ -385,6 +385,37 @@ TEST(AisDecodeClassB, ExtendedReport) {
   EXPECT_TRUE(r.assigned);
 }
 
+// The bits class B leaves for regional use: 8 after the MMSI, and after the time stamp 2
+// (type 18, before its flags) or 4 (type 19, before its name); each read apart from its
+// neighbours, all ones beside zeros.
+TEST(AisDecodeClassB, RegionalBitsKept) {
+  struct Case {
+    int reserved, regional;
+  };
+  for (const Case c : {Case{0xFF, 0}, Case{0, 3}, Case{0xA5, 2}}) {
+    MessageBuilder b;
+    b.header(18, 1).put(c.reserved, 8).put(0, 87).put(61, 6).put(c.regional, 2).put(0x7F, 7);
+    b.put(0, 20);
+    const auto message = b.decode();
+    const auto& r = bodyOf<navtap::ais::ClassBPositionReport>(message);
+    EXPECT_EQ(r.reserved, c.reserved);
+    EXPECT_EQ(r.regional, c.regional);
+    EXPECT_EQ(r.second, 61);
+    EXPECT_TRUE(r.carrierSense && r.raim);
+  }
+  for (const Case c : {Case{0xFF, 0}, Case{0, 15}, Case{248, 4}}) {
+    MessageBuilder b;
+    b.header(19, 1).put(c.reserved, 8).put(0, 87).put(61, 6).put(c.regional, 4);
+    b.text("ABC", 20).put(0, 312 - 263);
+    const auto message = b.decode();
+    const auto& r = bodyOf<navtap::ais::ExtendedClassBReport>(message);
+    EXPECT_EQ(r.reserved, c.reserved);
+    EXPECT_EQ(r.regional, c.regional);
+    EXPECT_EQ(r.second, 61);
+    EXPECT_EQ(r.name.text(), "ABC");
+  }
+}
+
 TEST(AisDecodeStaticData, PartAOf160Or168Bits) {
   for (int spare : {0, 8}) {
     MessageBuilder b;

@@ -51,9 +51,9 @@ std::string type5(const std::string& device) {
          "\n";
 }
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47";
-// A type 8 message (binary broadcast), which the decoder does not read yet.
-const std::string kType8 =
-    "!AIVDM,1,1,,A,85Mwp`1Kf3aCnsNvBWLi=wQuNhA5t43N`5nCuI=p<IBfVqnMgPGs,0*47";
+// A type 1 message of 163 bits (sample.aivdm), shorter than its type's 168: the decoder
+// refuses it.
+const std::string kShortType1 = "!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,5*63";
 
 class AisProgram : public ::testing::Test {
  protected:
@@ -112,9 +112,10 @@ TEST_F(AisProgram, StandardInputIsTheDeviceStdin) {
 }
 
 TEST_F(AisProgram, WhatIsNotWrittenIsCountedAndSetsStatusOne) {
-  // A refused line, an orphan fragment, a type not decoded yet, a message left unfinished.
-  const std::string path = file("faults.nmea", kType1 + "\nbad\n" + kType5b + "\n" + kType8 + "\n" +
-                                                   kGga + "\n" + kType5a + "\n");
+  // A refused line, an orphan fragment, a message the decoder refuses as short, a message left
+  // unfinished.
+  const std::string path = file("faults.nmea", kType1 + "\nbad\n" + kType5b + "\n" + kShortType1 +
+                                                   "\n" + kGga + "\n" + kType5a + "\n");
   test::RunResult r = ais({"-s", path});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, type1(path));
@@ -127,7 +128,7 @@ TEST_F(AisProgram, WhatIsNotWrittenIsCountedAndSetsStatusOne) {
             "messages: 2\n"
             "written: 1 (type 1 1)\n"
             "broken: 1 (unfinished 1)\n"
-            "not decoded: 1 (type_not_decoded 1)\n");
+            "not decoded: 1 (short_message 1)\n");
 
   // A clean file gives status 0 and counts to match.
   r = ais({"-s", file("clean.nmea", kType1 + "\n" + kGga + "\n")});

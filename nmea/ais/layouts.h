@@ -100,6 +100,7 @@ inline constexpr BitField<V> kStaticVoyageData[] = {
 
 using C = ClassBPositionReport;
 inline constexpr BitField<C> kClassBPositionReport[] = {
+    {"regional reserved", 38, 8, U, to<&C::reserved>},
     speedAt<&C::speedRaw, &C::speed>(46),
     {"position accuracy", 56, 1, U, to<&C::positionAccuracy>},
     longitudeAt<&C::longitudeRaw, &C::longitude>(57),
@@ -107,6 +108,7 @@ inline constexpr BitField<C> kClassBPositionReport[] = {
     courseAt<&C::courseRaw, &C::course>(112),
     headingAt<&C::headingRaw, &C::heading>(124),
     {"time stamp", 133, 6, U, to<&C::second>},
+    {"regional", 139, 2, U, to<&C::regional>},
     {"cs unit", 141, 1, U, to<&C::carrierSense>},
     {"display flag", 142, 1, U, to<&C::hasDisplay>},
     {"dsc flag", 143, 1, U, to<&C::hasDsc>},
@@ -119,6 +121,7 @@ inline constexpr BitField<C> kClassBPositionReport[] = {
 
 using E = ExtendedClassBReport;
 inline constexpr BitField<E> kExtendedClassBReport[] = {
+    {"regional reserved", 38, 8, U, to<&E::reserved>},
     speedAt<&E::speedRaw, &E::speed>(46),
     {"position accuracy", 56, 1, U, to<&E::positionAccuracy>},
     longitudeAt<&E::longitudeRaw, &E::longitude>(57),
@@ -126,6 +129,7 @@ inline constexpr BitField<E> kExtendedClassBReport[] = {
     courseAt<&E::courseRaw, &E::course>(112),
     headingAt<&E::headingRaw, &E::heading>(124),
     {"time stamp", 133, 6, U, to<&E::second>},
+    {"regional", 139, 4, U, to<&E::regional>},
     {"name", 143, 120, T, to<&E::name>},
     {"ship type", 263, 8, U, to<&E::shipType>},
     {"to bow", 271, 9, U, to<&E::toBow>},

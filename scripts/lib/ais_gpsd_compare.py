@@ -6,8 +6,9 @@
 Runs `navtap-ais [-u] FILE` and `gpsdecode [-u] --split24 < FILE` on each file, scaled and
 unscaled, pairs their AIS objects by order and (type, mmsi, part), and compares every member as
 written (numbers as text: 36.910000 is not 36.91). The differences decided on are in KNOWN below,
-each with its reason; they are counted, not failed. Messages of the types navtap does not decode
-yet are counted as not compared. Exit status 1 when any other difference is found.
+each with its reason; they are counted, not failed. A type 6 or 8 message whose application gpsd
+decodes and navtap keeps as bits ("data") is compared on the members both write, and its
+application counted apart. Exit status 1 when any other difference is found.
 """
 
 import collections
@@ -16,8 +17,8 @@ import os
 import subprocess
 import sys
 
-# The types navtap decodes today; gpsd's objects of other types are counted, not compared.
-DECODED = {1, 2, 3, 4, 5, 9, 10, 11, 18, 19, 21, 24, 27}
+# The types navtap decodes and writes: all of AIS's.
+DECODED = set(range(1, 28))
 
 # How far ahead a message may be looked for in the other program's output before it counts as
 # missing there (a message one side drops shifts the other's order by one).
@@ -31,13 +32,48 @@ def turn_sign_dropped(types, name, ours, theirs):
         and ours[1:] == theirs
 
 
+def tendency_words_swapped(types, name, ours, theirs):
+    """gpsd reads FI 31's tendency 1 as increasing and 2 as decreasing; navtap as the table of
+    the circular has it, 1 decreasing and 2 increasing."""
+    return {ours, theirs} == {"increasing", "decreasing"}
+
+
+def load_words_swapped(types, name, ours, theirs):
+    """gpsd calls DAC 200 FI 10's load status 1 "Unloaded" and 2 "Loaded"; navtap reads 1 as
+    loaded and 2 as unloaded."""
+    return {ours, theirs} == {"Loaded", "Unloaded"}
+
+
+def water_level_wrapped(types, name, ours, theirs):
+    """Below 0 m (raw under 1000) gpsd computes FI 31's water level in unsigned arithmetic and
+    prints 42949672.9 or so; navtap writes the level, -0.1 for raw 995."""
+    try:
+        return float(theirs) > 4e7 and float(ours) < 0
+    except (TypeError, ValueError):
+        return False
+
+
+def radio_not_read(types, name, ours, theirs):
+    """gpsd writes 0 for a type 26's radio status; navtap reads it from the last 20 bits."""
+    return theirs == "0"
+
+
+def slot_data_shifted(types, name, ours, theirs):
+    """An addressed type 25 or 26 has 2 spare bits after the destination MMSI, which navtap
+    skips and gpsd reads as the first of the data (and, structured, of its app_id); a type 26's
+    data ends before its radio status, its last byte padded with zeros, where gpsd fills that
+    byte with the bits that follow."""
+    return ours is not None and theirs is not None
+
+
+def third_acknowledgement(types, name, ours, theirs):
+    """A type 7 of 124 or 128 bits has two whole entries; gpsd reads a third MMSI past them."""
+    return ours == "0"
+
+
 # (member, types or None for all, kind, reason). kind "gpsd only": gpsd writes a member navtap
 # does not; "navtap only" the other way round; or a test of the two values.
 KNOWN = [
-    ("reserved", {18, 19}, "gpsd only",
-     "the library's class B records do not keep the reserved bits after the MMSI"),
-    ("regional", {18, 19}, "gpsd only",
-     "the library's class B records do not keep the regional bits after the second"),
     ("shipname", {24}, "gpsd only",
      "gpsd writes part B joined with the name of the part A before it; navtap writes each "
      "part as it is"),
@@ -45,18 +81,44 @@ KNOWN = [
      "gpsd writes part B joined with the name of the part A before it, without \"part\""),
     ("turn", {1, 2, 3}, turn_sign_dropped,
      "gpsd drops the minus sign of a left turn's rate; navtap keeps it"),
+    ("pressuretend", {8}, tendency_words_swapped,
+     "FI 31 tendency: gpsd's words for 1 and 2 swapped; navtap: 1 decreasing, 2 increasing"),
+    ("leveltrend", {8}, tendency_words_swapped,
+     "FI 31 tendency: gpsd's words for 1 and 2 swapped; navtap: 1 decreasing, 2 increasing"),
+    ("loaded_text", {8}, load_words_swapped,
+     "DAC 200 FI 10 load status: gpsd says 1 is unloaded; navtap reads 1 as loaded"),
+    ("waterlevel", {8}, water_level_wrapped,
+     "FI 31 water level below 0 m: gpsd wraps it in unsigned arithmetic (42949672.9); navtap "
+     "writes the level"),
+    ("radio", {26}, radio_not_read,
+     "type 26 radio status: gpsd writes 0, navtap reads the last 20 bits"),
+    ("data", {25, 26}, slot_data_shifted,
+     "types 25/26 data: navtap skips the 2 spare bits after an addressed destination and pads "
+     "the last byte of a type 26's data with zeros; gpsd does neither"),
+    ("app_id", {25, 26}, slot_data_shifted,
+     "types 25/26 addressed and structured: gpsd reads the app_id 2 bits early (the spare "
+     "bits after the destination)"),
+    ("mmsi3", {7, 13}, third_acknowledgement,
+     "a type 7 or 13 of 124 or 128 bits has 2 whole entries; gpsd reads a third past them"),
 ]
 
+# Members of a type 6 or 8 that belong to its application header, which both write whatever
+# the application; the others of an application gpsd decodes and navtap keeps as bits are
+# counted apart.
+APPLICATION_HEADER = {"class", "device", "type", "repeat", "mmsi", "scaled", "seqno",
+                      "dest_mmsi", "retransmit", "dac", "fid"}
+KEPT_AS_BITS = "application gpsd decodes, navtap keeps as bits"
+DECODED_BY_NAVTAP = ("application navtap decodes, gpsd keeps as bits (DAC 200 FI 10 longer "
+                     "than its 168 bits, or with a hazard code of 6 or 7)")
+
 # Messages that only gpsd writes, by file, type and MMSI, each with its reason.
-TRAILER = ("the line has comma fields after its checksum, which navtap's parser refuses "
-           "(checksum_mismatch) until it has its option for them")
 KNOWN_ONLY_GPSD = {
     ("sample.aivdm", 1, "244740981"):
         "a type 1 message of 163 bits: gpsd reads its radio status past the end; navtap "
         "refuses it as shorter than the type's 168 (short_message)",
-    ("sample.aivdm", 10, "440882000"): TRAILER,
-    ("sample.aivdm", 11, "304137000"): TRAILER,
-    ("sample.aivdm", 21, "4000003"): TRAILER,
+    ("sample.aivdm", 21, "4000003"):
+        "its two lines end in the characters \\x0d\\x0a written out after the checksum, which "
+        "navtap's parser refuses as a tag block's backslash (tag_block_no_checksum_separator)",
 }
 
 def objects(text, counts, failures, side):
@@ -100,8 +162,22 @@ def known_difference(name, mtype, ours, theirs):
     return None
 
 
+def application_apart(ours, theirs, counts):
+    """For a type 6 or 8 whose application one side decodes and the other keeps as bits: the
+    members of the application header only, the rest counted apart."""
+    mtype = int(theirs["type"])
+    if mtype not in (6, 8) or ("data" in ours) == ("data" in theirs):
+        return ours, theirs
+    reason = KEPT_AS_BITS if "data" in ours else DECODED_BY_NAVTAP
+    counts["known: type %d DAC %s FI %s: %s" % (mtype, theirs.get("dac"), theirs.get("fid"),
+                                                reason)] += 1
+    keep = lambda obj: {n: v for n, v in obj.items() if n in APPLICATION_HEADER}
+    return keep(ours), keep(theirs)
+
+
 def compare_members(ours, theirs, where, counts, failures):
     mtype = int(theirs["type"])
+    ours, theirs = application_apart(ours, theirs, counts)
     ours_names = [n for n in ours if n != "device"]
     theirs_names = [n for n in theirs if n != "device"]
     for name in dict.fromkeys(theirs_names + ours_names):

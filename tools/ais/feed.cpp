@@ -71,8 +71,8 @@ navtap::nmea::Parser aisParser() {
   navtap::nmea::ParserOptions options;
   options.keepUnknownTypes = true;
   // Comma fields after the checksum (a trailer: receivers' metadata, as in gpsd's samples) are
-  // refused until the parser has its option for them; it is set on this one line:
-  // options.<trailer option> = true;
+  // taken, the sentence checked and decoded without them.
+  options.trailerAfterChecksum = true;
   return navtap::nmea::Parser({navtap::nmea::mtk001()}, options);
 }
 
@@ -125,11 +125,8 @@ void Feed::drainAssembler(navtap::ais::Assembler& assembler, std::string_view de
           failure.value_or(navtap::ais::DecodeFailure::kTypeNotDecoded))];
       continue;
     }
-    if (writeMessage(out_, *message, device, scale_)) {
-      ++totals_.writtenByType[message->header.type & 63u];
-    } else {
-      ++totals_.notWritten;
-    }
+    writeMessage(out_, *message, device, scale_);
+    ++totals_.writtenByType[message->header.type & 63u];
   }
 }
 
@@ -169,9 +166,6 @@ std::string summaryText(const Totals& totals) {
   appendCounts(text, totals.writtenByType.size(), [&](std::size_t t) {
     return std::pair{"type " + std::to_string(t), totals.writtenByType[t]};
   });
-  if (totals.notWritten > 0) {
-    text += "\nnot written (no JSON form yet): " + std::to_string(totals.notWritten);
-  }
   std::int64_t broken = 0;
   for (const auto& [name, member] : kBroken) broken += totals.assembly.*member;
   text += "\nbroken: " + std::to_string(broken);

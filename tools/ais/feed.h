@@ -29,7 +29,6 @@ struct Totals {
   navtap::ais::AssemblerCounts assembly;              // of all inputs, added up
   std::array<std::uint64_t, 64> writtenByType{};      // messages written, by type
   std::array<std::uint64_t, kFailureCount> failed{};  // messages not decoded, by failure
-  std::uint64_t notWritten = 0;  // decoded into a record that has no JSON form yet
   std::uint64_t unreadable = 0;  // inputs that could not be opened or read to their end
 
   std::uint64_t written() const;

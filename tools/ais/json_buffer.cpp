@@ -30,6 +30,24 @@ void JsonBuffer::integer(std::int64_t value) {
 
 void JsonBuffer::boolean(bool value) { text_.append(value ? "true" : "false"); }
 
+void JsonBuffer::quotedFixed(double value, int decimals) {
+  text_ += '"';
+  fixed(value, decimals);
+  text_ += '"';
+}
+
+void JsonBuffer::bitsAndHex(std::size_t bits, std::span<const std::uint8_t> bytes) {
+  constexpr char kHex[] = "0123456789abcdef";
+  text_ += '"';
+  integer(static_cast<std::int64_t>(bits));
+  text_ += ':';
+  for (std::uint8_t byte : bytes) {
+    text_ += kHex[byte >> 4];
+    text_ += kHex[byte & 15u];
+  }
+  text_ += '"';
+}
+
 void JsonBuffer::fixed(double value, int decimals) {
   char digits[400];  // the longest double in fixed form, with its decimals
   auto [end, ec] =

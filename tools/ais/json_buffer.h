@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ class JsonBuffer {
   void boolean(bool value);
   // value with that many decimals, as printf's %.Nf writes it ("-0" never: "0").
   void fixed(double value, int decimals);
+  // The same in quotes: "-73.500000".
+  void quotedFixed(double value, int decimals);
+  // Bits as gpsd writes them: "98:e06f855b566c803fe7a0306140", the count then the bytes that
+  // hold them in lower-case hex.
+  void bitsAndHex(std::size_t bits, std::span<const std::uint8_t> bytes);
   // A JSON string, with ", \ and the control characters escaped.
   void string(std::string_view text);
   // text as it is: a literal that needs no escaping ("nan" with its quotes, a number).

@@ -56,6 +56,14 @@ void eta(JsonBuffer& out, const navtap::ais::StaticVoyageData& r, Scale) {
            false);
 }
 
+void meteoTimestamp(JsonBuffer& out, const navtap::ais::MeteoHydroData& r, Scale) {
+  dateText(out, std::array<unsigned, 3>{r.day, r.hour, r.minute}, "T:Z", false);
+}
+
+void applicationId(JsonBuffer& out, const navtap::ais::SlotBinaryMessage& r, Scale) {
+  out.integer(r.structured ? (static_cast<std::int64_t>(r.dac) << 6) | r.fi : 0);
+}
+
 void aidName(JsonBuffer& out, const navtap::ais::AidToNavigationReport& r, Scale) {
   // The extension goes on where the name's 20 characters end; a name that ends before them has
   // no extension to join.

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "navtap/ais/messages.h"
+#include "navtap/ais/messages_binary.h"
+#include "navtap/ais/messages_control.h"
 #include "tools/ais/json_buffer.h"
 
 namespace navtap::ais_tool {
@@ -63,29 +65,29 @@ void text(JsonBuffer& out, const RecordOf<M>& r, Scale) {
 }
 
 // A code's text from gpsd's table, in both scales (status_text, shiptype_text ...).
-template <auto M, std::string_view (*Name)(std::uint8_t)>
+template <auto M, auto Name>
 void codeText(JsonBuffer& out, const RecordOf<M>& r, Scale) {
   out.string(Name(r.*M));
 }
-// The code's text scaled, its number unscaled (type 27's status).
-template <auto M, std::string_view (*Name)(std::uint8_t)>
+// The code's text scaled, its number unscaled (type 27's status, FI 31's tendencies).
+template <auto M, auto Name>
 void codeOrText(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   if (scale == Scale::kUnscaled) return out.integer(r.*M);
   out.string(Name(r.*M));
 }
 
-// raw / divisor with that many decimals; its not-available value is written as the arithmetic
-// gives it (course 3600: 360.0, latitude 91°: 91.000000), as gpsd does.
-template <auto M, int Divisor, int Decimals>
+// (raw + offset) / divisor with that many decimals; its not-available value is written as the
+// arithmetic gives it (course 3600: 360.0, latitude 91°: 91.000000), as gpsd does.
+template <auto M, int Divisor, int Decimals, int Offset = 0>
 void scaled(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   if (scale == Scale::kUnscaled) return out.integer(r.*M);
-  out.fixed(static_cast<double>(r.*M) / Divisor, Decimals);
+  out.fixed((static_cast<double>(r.*M) + Offset) / Divisor, Decimals);
 }
 template <auto M>
 void tenths(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   scaled<M, 10, 1>(out, r, scale);
 }
-// Positions in 1/10,000 minute (types 1-4, 9, 11, 18, 19, 21) and 1/10 minute (type 27).
+// Positions in 1/10,000 minute (types 1-4, 9, 11, 18, 19, 21) and 1/10 minute (types 17, 27).
 template <auto M>
 void position(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   scaled<M, 600'000, 6>(out, r, scale);
@@ -93,6 +95,36 @@ void position(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
 template <auto M>
 void longRangePosition(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
   scaled<M, 600, 1>(out, r, scale);
+}
+
+// Positions in 1/10 minute written as strings when scaled ("ne_lon":"-73.500000"), as gpsd
+// writes types 22 and 23's corners; numbers unscaled.
+template <auto M>
+void quotedPosition(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
+  if (scale == Scale::kUnscaled) return out.integer(r.*M);
+  out.quotedFixed(static_cast<double>(r.*M) / 600, 6);
+}
+// DAC 1 FI 31's positions, 1/1,000 minute.
+template <auto M>
+void meteoPosition(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
+  scaled<M, 60'000, 4>(out, r, scale);
+}
+
+// A member of entry I of a record's array of entries (type 7's "mmsi2", type 20's "offset3").
+template <auto Entries, std::size_t I, auto Field>
+void entry(JsonBuffer& out, const RecordOf<Entries>& r, Scale) {
+  out.integer(static_cast<std::int64_t>((r.*Entries)[I].*Field));
+}
+// An optional number, 0 when empty (type 22's destinations).
+template <auto M>
+void integerOrZero(JsonBuffer& out, const RecordOf<M>& r, Scale) {
+  out.integer(static_cast<std::int64_t>((r.*M).value_or(0)));
+}
+// Data kept as bits, as gpsd writes it in both scales: "<bits>:<hex>", the bytes that hold
+// them, lower case.
+template <auto M>
+void bits(JsonBuffer& out, const RecordOf<M>& r, Scale) {
+  out.bitsAndHex((r.*M).bits, (r.*M).view());
 }
 
 // Where gpsd marks a value: scaled, the not-available raw value is "nan" and the one that means
@@ -125,6 +157,11 @@ void aidName(JsonBuffer& out, const navtap::ais::AidToNavigationReport& r, Scale
 // Type 24 part B's vendor id as gpsd writes it: seven characters, the three of the vendor and
 // four more made of the unit model and serial number's bits.
 void vendorId(JsonBuffer& out, const navtap::ais::StaticDataPartB& r, Scale);
+// DAC 1 FI 31's time, "29T23:24Z": day, hour and minute as sent, in both scales.
+void meteoTimestamp(JsonBuffer& out, const navtap::ais::MeteoHydroData& r, Scale);
+// Types 25 and 26's application identifier, gpsd's "app_id": the DAC and FI as one 16-bit
+// number, 0 when not structured.
+void applicationId(JsonBuffer& out, const navtap::ais::SlotBinaryMessage& r, Scale);
 // A constant text (type 24's part, "A" or "B").
 template <const std::string_view* Text, class Record>
 void constant(JsonBuffer& out, const Record&, Scale) {

@@ -1,7 +1,7 @@
 // Decoded AIS messages as the JSON lines of gpsd's AIS reports: {"class":"AIS","device":...,
 // "type":1,"repeat":0,"mmsi":...,"scaled":true, then the members of the message's type, in
 // gpsd's names, order and forms}. Each record type has one table of its members
-// (json_writer.cpp); a record without a table writes nothing.
+// (json_writer.cpp); every record of navtap/ais/decode.h has one, which the build checks.
 #pragma once
 
 #include <string_view>
@@ -12,9 +12,9 @@
 
 namespace navtap::ais_tool {
 
-// Appends message's line to out; false, with out unchanged, for a record no table describes.
-// device is the input's name ("stdin" for standard input). Allocates nothing once out has grown.
-bool writeMessage(JsonBuffer& out, const navtap::ais::Message& message, std::string_view device,
+// Appends message's line to out. device is the input's name ("stdin" for standard input).
+// Allocates nothing once out has grown.
+void writeMessage(JsonBuffer& out, const navtap::ais::Message& message, std::string_view device,
                   Scale scale);
 
 }  // namespace navtap::ais_tool

@@ -129,6 +129,7 @@ struct StaticVoyageData {
 
 // Type 18: standard position report, class B.
 struct ClassBPositionReport {
+  std::uint8_t reserved = 0;  // the 8 bits after the MMSI, kept for regional use
   std::uint16_t speedRaw = 1023;
   std::optional<double> speed;
   bool positionAccuracy = false;
@@ -141,6 +142,7 @@ struct ClassBPositionReport {
   std::uint16_t headingRaw = 511;
   std::optional<double> heading;
   std::uint8_t second = 60;
+  std::uint8_t regional = 0;  // 2 bits after the time stamp, kept for regional use
   bool carrierSense = false;  // true: class B "CS" unit, false: SOTDMA
   bool hasDisplay = false;
   bool hasDsc = false;
@@ -154,6 +156,7 @@ struct ClassBPositionReport {
 
 // Type 19: extended position report, class B.
 struct ExtendedClassBReport {
+  std::uint8_t reserved = 0;  // the 8 bits after the MMSI, kept for regional use
   std::uint16_t speedRaw = 1023;
   std::optional<double> speed;
   bool positionAccuracy = false;
@@ -166,6 +169,7 @@ struct ExtendedClassBReport {
   std::uint16_t headingRaw = 511;
   std::optional<double> heading;
   std::uint8_t second = 60;
+  std::uint8_t regional = 0;  // 4 bits after the time stamp, kept for regional use
   SixBitText<20> name;
   std::uint8_t shipType = 0;
   // From the reference point, metres: 0 not available, 511 (bow, stern) or 63 (port, starboard)
