@@ -492,9 +492,9 @@ void writeAfter(JsonBuffer&, const ais::Header&, const R&, Scale) {}
 void writeAfter(JsonBuffer& out, const ais::Header&, const B8& record, Scale scale) {
   std::visit(
       [&](const auto& application) {
-        using A = std::decay_t<decltype(application)>;
-        if constexpr (!std::is_same_v<A, std::monostate>) {
-          writeMembers(out, application, kTable<A>, scale);
+        using Application = std::decay_t<decltype(application)>;
+        if constexpr (!std::is_same_v<Application, std::monostate>) {
+          writeMembers(out, application, kTable<Application>, scale);
         }
       },
       record.application);
