@@ -4,6 +4,8 @@
 // edits. Then the pieces the lines are made of: JSON strings, numbers, gpsd's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -420,6 +422,39 @@ TEST(AisJson, FixedNumbersAsPrintfWritesThem) {
     JsonBuffer out;
     out.fixed(c.value, c.decimals);
     EXPECT_EQ(out.view(), c.text) << c.value;
+  }
+}
+
+// The scaled forms write raw / divisor through integer arithmetic: it must give fixed()'s digits
+// for every raw value AIS can send, ties included. Every divisor and number of decimals the
+// member tables use, over the ends of each range, the not-available values and a sweep between.
+TEST(AisJson, RatiosAsFixedWritesTheirQuotients) {
+  struct Form {
+    std::int64_t divisor;
+    int decimals;
+    std::int64_t low, high;  // the raw values to try
+  };
+  const Form forms[] = {
+      {600'000, 6, -181 * 600'000, 181 * 600'000},  // positions, 1/10,000 minute
+      {10, 1, -2048, 4096},                         // tenths: speed, course, draught
+      {600, 1, -181 * 600, 181 * 600},              // long-range positions, 1/10 minute
+      {60'000, 4, -181 * 60'000, 181 * 60'000},     // FI 31's positions, 1/1,000 minute
+      {100, 1, -1200, 1200},                        // FI 31's water level, centimetres
+      {1, 0, -1000, 2000},                          // whole numbers
+  };
+  for (const Form& f : forms) {
+    std::vector<std::int64_t> raws = {f.low, f.high, -1, 0, 1, f.divisor / 2, -f.divisor / 2};
+    const std::int64_t step = (f.high - f.low) / 20'000 + 1;
+    for (std::int64_t raw = f.low; raw <= f.high; raw += step) raws.push_back(raw);
+    for (std::int64_t raw = -std::min(f.divisor, std::int64_t{20'000});
+         raw <= std::min(f.divisor, std::int64_t{20'000}); ++raw)
+      raws.push_back(raw);
+    for (const std::int64_t raw : raws) {
+      JsonBuffer exact, printed;
+      exact.ratio(raw, f.divisor, f.decimals);
+      printed.fixed(static_cast<double>(raw) / static_cast<double>(f.divisor), f.decimals);
+      ASSERT_EQ(exact.view(), printed.view()) << raw << " / " << f.divisor;
+    }
   }
 }
 

@@ -1,13 +1,15 @@
-// navtap-ais's standard output: JSON lines built in place in one buffer that keeps its capacity,
-// so that writing a message allocates nothing once the buffer has grown, and written in large
-// pieces of whole lines. The program flushes after each read of its input, so a message goes
-// out as soon as its last fragment has been read.
+// navtap-ais's standard output: JSON lines built in place in one buffer that keeps its size, so
+// that writing a message allocates nothing once the buffer has grown, and written in large
+// pieces of whole lines. Each piece is written through a pointer after one check of the room
+// left: the JSON is most of what navtap-ais does. The program flushes after each read of its input,
+// so a message goes out as soon as its last fragment has been read.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "navtap/result.h"
 
@@ -15,7 +17,7 @@ namespace navtap::ais_tool {
 
 class JsonBuffer {
  public:
-  JsonBuffer() { text_.reserve(kFlushAt + 4096); }
+  JsonBuffer() : text_(kFlushAt + kSlack) {}
   JsonBuffer(const JsonBuffer&) = delete;
   JsonBuffer& operator=(const JsonBuffer&) = delete;
 
@@ -28,6 +30,10 @@ class JsonBuffer {
   void boolean(bool value);
   // value with that many decimals, as printf's %.Nf writes it ("-0" never: "0").
   void fixed(double value, int decimals);
+  // numerator / divisor (divisor > 0) with that many decimals (0 to 6), exactly as fixed() writes
+  // the double of that quotient, made with integer arithmetic: the two round alike but where the
+  // exact quotient is a tie between two last digits, which fixed() then settles.
+  void ratio(std::int64_t numerator, std::int64_t divisor, int decimals);
   // The same in quotes: "-73.500000".
   void quotedFixed(double value, int decimals);
   // Bits as gpsd writes them: "98:e06f855b566c803fe7a0306140", the count then the bytes that
@@ -36,20 +42,32 @@ class JsonBuffer {
   // A JSON string, with ", \ and the control characters escaped.
   void string(std::string_view text);
   // text as it is: a literal that needs no escaping ("nan" with its quotes, a number).
-  void literal(std::string_view text) { text_.append(text); }
+  void literal(std::string_view text) { put(text); }
 
   // What is held, for the tests.
-  std::string_view view() const { return text_; }
-  void clear() { text_.clear(); }
+  std::string_view view() const { return {text_.data(), used_}; }
+  void clear() { used_ = 0; }
 
   // Writes what is held once it reaches 64 KiB; flush() writes it whatever its size. The error
   // is that of the write.
-  navtap::Result<void> flushIfFull() { return text_.size() >= kFlushAt ? flush() : Result<void>{}; }
+  navtap::Result<void> flushIfFull() { return used_ >= kFlushAt ? flush() : Result<void>{}; }
   navtap::Result<void> flush();
 
  private:
   static constexpr std::size_t kFlushAt = 1 << 16;
-  std::string text_;
+  static constexpr std::size_t kSlack = 1 << 14;  // more than most messages take
+  // Where the next n characters go, the buffer grown first if they would not fit.
+  char* room(std::size_t n) {
+    if (text_.size() - used_ < n) grow(n);
+    return text_.data() + used_;
+  }
+  void grow(std::size_t n);
+  void advanceTo(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+  void put(std::string_view text);
+  void put(char c) { *room(1) = c, ++used_; }
+
+  std::vector<char> text_;
+  std::size_t used_ = 0;
   bool first_ = true;
 };
 

@@ -42,8 +42,9 @@ void rateOfTurn(JsonBuffer& out, const navtap::ais::PositionReport& r, Scale sca
       break;
   }
   if (!r.rateOfTurn.degreesPerMinute) return out.literal("\"nan\"");
-  // Left turns keep their sign; gpsd drops it (see the manual page).
-  out.fixed(*r.rateOfTurn.degreesPerMinute, 0);
+  // Left turns keep their sign; gpsd drops it (see the manual page). To the nearest whole degree,
+  // ties to even, as printf's %.0f rounds; a zero has no sign.
+  out.integer(static_cast<std::int64_t>(std::nearbyint(*r.rateOfTurn.degreesPerMinute)));
 }
 
 void timestamp(JsonBuffer& out, const navtap::ais::BaseStationReport& r, Scale) {

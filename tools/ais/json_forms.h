@@ -80,8 +80,9 @@ void codeOrText(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
 // arithmetic gives it (course 3600: 360.0, latitude 91°: 91.000000), as gpsd does.
 template <auto M, int Divisor, int Decimals, int Offset = 0>
 void scaled(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
+  static_assert(Divisor > 0 && Decimals >= 0 && Decimals <= 6, "what JsonBuffer::ratio writes");
   if (scale == Scale::kUnscaled) return out.integer(r.*M);
-  out.fixed((static_cast<double>(r.*M) + Offset) / Divisor, Decimals);
+  out.ratio(static_cast<std::int64_t>(r.*M) + Offset, Divisor, Decimals);
 }
 template <auto M>
 void tenths(JsonBuffer& out, const RecordOf<M>& r, Scale scale) {
