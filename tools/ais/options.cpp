@@ -1,32 +1,19 @@
 #include "tools/ais/options.h"
 
+#include <utility>
+
+#include "tools/check/file_arguments.h"
+
 namespace navtap::ais_tool {
 
 Options readOptions(const std::vector<std::string>& args) {
   Options options;
-  bool optionsEnded = false;
-  for (const std::string& arg : args) {
-    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-      options.files.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "-s" || arg == "--summary") {
-      options.summary = true;
-    } else if (arg == "-u" || arg == "--unscaled") {
-      options.unscaled = true;
-    } else if (arg == "-h" || arg == "--help") {
-      // Help wins over anything else on the line, as the user asked for it.
-      options.outcome = Options::Outcome::kHelp;
-      return options;
-    } else if (arg == "--version") {
-      if (options.outcome == Options::Outcome::kRun) options.outcome = Options::Outcome::kVersion;
-    } else if (options.outcome != Options::Outcome::kError) {
-      options.outcome = Options::Outcome::kError;
-      options.error = "navtap-ais: unknown option '" + arg +
-                      "'\nTry 'navtap-ais --help' for more information.\n";
-    }
-  }
-  if (options.files.empty()) options.files.push_back("-");
+  const navtap::check::Flag flags[] = {{"-s", "--summary", &options.summary},
+                                       {"-u", "--unscaled", &options.unscaled}};
+  navtap::check::FileArguments read = navtap::check::readFileArguments(args, "navtap-ais", flags);
+  options.outcome = read.outcome;
+  options.files = std::move(read.files);
+  options.error = std::move(read.error);
   return options;
 }
 

@@ -1,30 +1,18 @@
 #include "tools/check/options.h"
 
+#include <utility>
+
+#include "tools/check/file_arguments.h"
+
 namespace navtap::check {
 
 Options readOptions(const std::vector<std::string>& args) {
   Options options;
-  bool optionsEnded = false;
-  for (const std::string& arg : args) {
-    if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-      options.files.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "-s" || arg == "--summary") {
-      options.summary = true;
-    } else if (arg == "-h" || arg == "--help") {
-      // Help wins over anything else on the line, as the user asked for it.
-      options.outcome = Options::Outcome::kHelp;
-      return options;
-    } else if (arg == "--version") {
-      if (options.outcome == Options::Outcome::kRun) options.outcome = Options::Outcome::kVersion;
-    } else if (options.outcome != Options::Outcome::kError) {
-      options.outcome = Options::Outcome::kError;
-      options.error = "navtap-check: unknown option '" + arg +
-                      "'\nTry 'navtap-check --help' for more information.\n";
-    }
-  }
-  if (options.files.empty()) options.files.push_back("-");
+  const navtap::check::Flag flags[] = {{"-s", "--summary", &options.summary}};
+  navtap::check::FileArguments read = navtap::check::readFileArguments(args, "navtap-check", flags);
+  options.outcome = read.outcome;
+  options.files = std::move(read.files);
+  options.error = std::move(read.error);
   return options;
 }
 

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/check/file_arguments.h"
+
 namespace navtap::check {
 
 struct Options {
-  enum class Outcome { kRun, kHelp, kVersion, kError };
+  using Outcome = navtap::check::Outcome;
 
   Outcome outcome = Outcome::kRun;
   bool summary = false;            // -s, --summary
