@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_folder.h"
 #include "support/process.h"
 #include "support/pty.h"
 
@@ -55,24 +56,10 @@ const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,
 // refuses it.
 const std::string kShortType1 = "!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,5*63";
 
-class AisProgram : public ::testing::Test {
+// A folder of its own for each test's files, removed afterwards.
+class AisProgram : public test::FileFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("navtap-ais-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string file(const std::string& name, const std::string& bytes) const {
-    std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  fs::path dir_;
+  AisProgram() : FileFolder("navtap-ais-test-") {}
 };
 
 test::RunResult ais(std::vector<std::string> args) {

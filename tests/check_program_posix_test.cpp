@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_folder.h"
 #include "support/process.h"
 #include "support/wine.h"
 
@@ -24,25 +25,9 @@ const std::string kMtk = "$PMTK001,604,3*32";
 const std::string kNotStart = "nmea: sentence does not start with a '$' or '!'";
 
 // A folder of its own for each test's files, removed afterwards.
-class CheckProgram : public ::testing::Test {
+class CheckProgram : public test::FileFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("navtap-check-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Writes bytes into the file name in the test's folder; gives its path.
-  std::string file(const std::string& name, const std::string& bytes) const {
-    std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  fs::path dir_;
+  CheckProgram() : FileFolder("navtap-check-test-") {}
 };
 
 bool underWine() {
