@@ -26,18 +26,6 @@ void JsonBuffer::open() {
   first_ = true;
 }
 
-void JsonBuffer::name(std::string_view member) {
-  char* p = room(member.size() + 4);
-  if (!first_) *p++ = ',';
-  first_ = false;
-  *p++ = '"';
-  std::memcpy(p, member.data(), member.size());
-  p += member.size();
-  *p++ = '"';
-  *p++ = ':';
-  advanceTo(p);
-}
-
 void JsonBuffer::close() { put("}\n"); }
 
 void JsonBuffer::integer(std::int64_t value) {

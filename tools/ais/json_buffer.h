@@ -5,7 +5,10 @@
 // so a message goes out as soon as its last fragment has been read.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +18,28 @@
 
 namespace navtap::ais_tool {
 
+// A member's name made ready where the code is made: "name": in a block of a fixed size, so that
+// writing it is one copy of that size. Made from a string literal, as the member tables give it.
+class JsonName {
+ public:
+  static constexpr std::size_t kBlock = 32;
+  template <std::size_t N>
+  constexpr JsonName(const char (&name)[N]) : size_(N + 2) {  // N counts the literal's NUL
+    static_assert(N + 2 <= kBlock, "a member name of at most 29 characters");
+    text_[0] = '"';
+    for (std::size_t i = 0; i + 1 < N; ++i) text_[i + 1] = name[i];
+    text_[N] = '"';
+    text_[N + 1] = ':';
+  }
+  const char* block() const { return text_.data(); }
+  std::size_t size() const { return size_; }
+  std::string_view text() const { return {text_.data() + 1, size_ - 3}; }  // the name alone
+
+ private:
+  std::array<char, kBlock> text_{};
+  std::size_t size_;
+};
+
 class JsonBuffer {
  public:
   JsonBuffer() : text_(kFlushAt + kSlack) {}
@@ -23,7 +48,14 @@ class JsonBuffer {
 
   // The pieces of an object: "{", then ,"name": before each member but the first, then "}\n".
   void open();
-  void name(std::string_view member);
+  void name(const JsonName& member) {
+    char* p = room(JsonName::kBlock + 1);
+    *p = ',';
+    p += first_ ? 0 : 1;
+    first_ = false;
+    std::memcpy(p, member.block(), JsonName::kBlock);  // the whole block: what follows overwrites
+    advanceTo(p + member.size());
+  }
   void close();
 
   void integer(std::int64_t value);
@@ -61,7 +93,7 @@ class JsonBuffer {
     if (text_.size() - used_ < n) grow(n);
     return text_.data() + used_;
   }
-  void grow(std::size_t n);
+  [[gnu::noinline, gnu::cold]] void grow(std::size_t n);
   void advanceTo(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
   void put(std::string_view text);
   void put(char c) { *room(1) = c, ++used_; }

@@ -26,7 +26,7 @@ struct Member {
   // gpsd writes some members in another place when scaled (type 21's position): a row may be
   // for one scale only.
   enum class Only : std::uint8_t { kBoth, kScaled, kUnscaled };
-  std::string_view name;
+  JsonName name;
   Write write;
   Only only = Only::kBoth;
   // Written only when this says so (type 24's dimensions, or its mothership's MMSI).
