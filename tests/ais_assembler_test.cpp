@@ -538,9 +538,9 @@ TEST(AisAssemblerCorpus, WholeMessagesAsTheFieldsGiveThem) {
 
 // One capture written again: each whole multipart message gets a new id (so that neighbours
 // differ), each pair of them goes out interleaved fragment by fragment with GNSS sentences
-// between, and every fifth one is
-// broken (its count changed on its last fragment, a middle fragment dropped, or its last two
-// swapped). The messages must be those of the capture less exactly the broken ones.
+// between, every seventh one with its first fragment sent twice, and every fifth one is
+// broken (its count changed on its last fragment, a fragment lost, or its last two swapped). The
+// messages must be those of the capture less exactly the broken ones, never a mixed one.
 TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
   std::filesystem::path file = test::corpusDir() / "ais-nmea-type6-fid55.nmea";
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "no capture";
@@ -565,7 +565,7 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
     k.ownShip = c.fields[m.front()]->type == "VDO";
     return k;
   };
-  int multipart = 0, broken = 0;
+  int multipart = 0, broken = 0, doubled = 0;
   std::vector<std::size_t> waiting;  // a multipart message's lines, for its partner
   for (const auto& m : whole) {
     const Fields& first = *c.fields[m.front()];
@@ -579,14 +579,22 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
       int mode = broken++ % 3;
       std::vector<std::string> parts;
       for (std::size_t i : m) parts.push_back(line(i, id, first.total));
-      if (mode == 0 || m.size() < 3) {
+      if (mode == 0) {
         parts.back() = line(m.back(), id, first.total + 1);
       } else if (mode == 1) {
-        parts.erase(parts.begin() + 1);
+        parts.erase(parts.begin() + (m.size() < 3 ? 0 : 1));  // a fragment lost
       } else {
         std::swap(parts[parts.size() - 1], parts[parts.size() - 2]);
       }
       lines.insert(lines.end(), parts.begin(), parts.end());
+      continue;
+    }
+    // A first fragment sent twice: the first copy is left out, the message comes whole once.
+    if (multipart % 7 == 0) {
+      ++doubled;
+      lines.push_back(line(m.front(), id, first.total));
+      for (std::size_t i : m) lines.push_back(line(i, id, first.total));
+      expected.push_back(keptOf(m));
       continue;
     }
     expected.push_back(keptOf(m));
@@ -616,9 +624,66 @@ TEST(AisAssemblerCorpus, ARewriteWithMessagesInterleavedGivesTheSameMessages) {
   std::sort(got.begin(), got.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_GT(broken, 10);
+  EXPECT_GT(doubled, 10);
   EXPECT_EQ(got.size(), expected.size());
   EXPECT_TRUE(got == expected);
-  EXPECT_EQ(run.counts.countChanged + run.counts.outOfOrder, broken);
+  EXPECT_EQ(run.counts.duplicate, doubled);
+}
+
+// The same capture as two stations' feeds merged, told apart only by their tag blocks: every
+// multipart message goes out with a group (g:) and its station (s:), no sequential id, the
+// fragments of two messages from two stations with the same group id interleaved, and every
+// sixth message with its last fragment lost. The messages are those of the capture less exactly
+// the ones that lost a fragment.
+TEST(AisAssemblerCorpus, ARewriteTagBlockGroupsFromTwoStations) {
+  std::filesystem::path file = test::corpusDir() / "ais-nmea-type6-fid55.nmea";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no capture";
+  Capture c = read(file);
+  auto whole = wholeMessages(c);
+  std::vector<std::vector<std::size_t>> multipart;
+  for (const auto& m : whole)
+    if (m.size() > 1) multipart.push_back(m);
+  ASSERT_GT(multipart.size(), 20u);
+
+  auto fragment = [&](std::size_t i, std::size_t k, std::size_t n, int group,
+                      std::string_view station) {
+    const Fields& f = *c.fields[i];
+    const std::string items = "g:" + std::to_string(k + 1) + "-" + std::to_string(n) + "-" +
+                              std::to_string(group) + ",s:" + std::string(station);
+    return tagged(items, vdm(static_cast<int>(f.total), static_cast<int>(f.number), "", f.channel,
+                             f.payload, f.fill, f.talker + f.type));
+  };
+  std::vector<std::string> lines;
+  std::vector<std::string> expected;
+  int lost = 0;
+  for (std::size_t m = 0; m + 1 < multipart.size(); m += 2) {
+    const int group = static_cast<int>(m % 50);  // both stations use the same group ids
+    const auto& a = multipart[m];
+    const auto& b = multipart[m + 1];
+    const bool loseA = m % 6 == 0;
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+      if (k < a.size() && !(loseA && k + 1 == a.size()))
+        lines.push_back(fragment(a[k], k, a.size(), group, "station1"));
+      lines.push_back(gga());
+      if (k < b.size()) lines.push_back(fragment(b[k], k, b.size(), group, "station2"));
+    }
+    for (const auto* msg : {&a, &b}) {
+      if (msg == &a && loseA) {
+        ++lost;
+        continue;
+      }
+      std::string payload;
+      for (std::size_t i : *msg) payload += c.fields[i]->payload;
+      expected.push_back(payload);
+    }
+  }
+  Outcome run = assemble(lines, {}, true);
+  std::vector<std::string> got;
+  for (const Kept& k : run.messages) got.push_back(k.payload);
+  std::sort(got.begin(), got.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_GT(lost, 3);
+  EXPECT_TRUE(got == expected) << got.size() << " messages, " << expected.size() << " expected";
 }
 
 }  // namespace
