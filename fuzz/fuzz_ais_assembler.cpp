@@ -17,19 +17,16 @@
 #include <vector>
 
 #include "allocation_count.h"
+#include "invariant.h"
 #include "navtap/ais/assembler.h"
 #include "navtap/nmea.h"
 
 using fuzz::allocations;
 using fuzz::allocationsHooked;
+using fuzz::broken;
 using fuzz::counting;
 
 namespace {
-
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
 
 // A fragment as the target reads it, by its own rule, to check the assembler's.
 struct Seen {

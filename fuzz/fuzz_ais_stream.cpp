@@ -20,20 +20,17 @@
 #include <string_view>
 
 #include "allocation_count.h"
+#include "invariant.h"
 #include "navtap/ais/assembler.h"
 #include "navtap/ais/decode.h"
 #include "navtap/nmea.h"
 
 using fuzz::allocations;
 using fuzz::allocationsHooked;
+using fuzz::broken;
 using fuzz::counting;
 
 namespace {
-
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
 
 constexpr navtap::nmea::ParserOptions kAisOptions{.trailerAfterChecksum = true};
 

@@ -12,19 +12,16 @@
 #include <string_view>
 
 #include "allocation_count.h"
+#include "invariant.h"
 #include "navtap/nmea.h"
 #include "navtap/nmea/epoch_assembler.h"
 
 using fuzz::allocations;
 using fuzz::allocationsHooked;
+using fuzz::broken;
 using fuzz::counting;
 
 namespace {
-
-[[noreturn]] void broken(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
 
 void check(const navtap::nmea::Epoch& e) {
   using navtap::nmea::Source;
