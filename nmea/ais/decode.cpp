@@ -228,9 +228,6 @@ Result<Message> decode(const PayloadBits& bits) {
       break;
   }
   const std::string type = std::to_string(header.type);
-  if (header.type >= 1 && header.type <= 27)
-    return failure(DecodeFailure::kTypeNotDecoded, "type " + type + " messages are not decoded",
-                   type);
   return failure(DecodeFailure::kUnknownType, "unknown message type " + type, type);
 }
 

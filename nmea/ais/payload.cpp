@@ -42,7 +42,7 @@ std::optional<DecodeFailure> failureOf(const Error& error) {
   if (error.kind != ErrorKind::kConversion || error.details.prefix != kPrefix) return std::nullopt;
   for (DecodeFailure kind :
        {DecodeFailure::kBadArmour, DecodeFailure::kBadFillBits, DecodeFailure::kTooLong,
-        DecodeFailure::kShortMessage, DecodeFailure::kUnknownType, DecodeFailure::kTypeNotDecoded})
+        DecodeFailure::kShortMessage, DecodeFailure::kUnknownType})
     if (error.details.description == name(kind)) return kind;
   return std::nullopt;
 }

@@ -120,9 +120,10 @@ void Feed::drainAssembler(navtap::ais::Assembler& assembler, std::string_view de
   while (const navtap::ais::AssembledMessage* m = assembler.next()) {
     navtap::Result<navtap::ais::Message> message = navtap::ais::decode(m->payload, m->fillBits);
     if (!message) {
+      // Every error of decode() is one of its failures.
       const auto failure = navtap::ais::failureOf(message.error());
       ++totals_.failed[static_cast<std::size_t>(
-          failure.value_or(navtap::ais::DecodeFailure::kTypeNotDecoded))];
+          failure.value_or(navtap::ais::DecodeFailure::kUnknownType))];
       continue;
     }
     writeMessage(out_, *message, device, scale_);

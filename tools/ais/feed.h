@@ -17,7 +17,7 @@
 namespace navtap::ais_tool {
 
 inline constexpr std::size_t kFailureCount =
-    static_cast<std::size_t>(navtap::ais::DecodeFailure::kTypeNotDecoded) + 1;
+    static_cast<std::size_t>(navtap::ais::DecodeFailure::kUnknownType) + 1;
 
 // Counts over every input read.
 struct Totals {
@@ -74,9 +74,9 @@ class Feed {
 //   fragments: 121
 //   fragments dropped: 1 (orphans 1)
 //   messages: 106
-//   written: 61 (type 1 4, type 2 1, ...)
+//   written: 105 (type 1 60, type 2 1, ...)
 //   broken: 0
-//   not decoded: 45 (type_not_decoded 45)
+//   not decoded: 1 (short_message 1)
 std::string summaryText(const Totals& totals);
 
 }  // namespace navtap::ais_tool

@@ -37,8 +37,7 @@
 // - type 22's corners or destinations follow its addressed flag; type 8's application is read
 //   for DAC 1 FI 31 (360 bits or more) and DAC 200 FI 10 (168 or more);
 // - a type AIS does not define (0, 28 to 63) is kUnknownType; a bad character kBadArmour; bad
-//   fill bits kBadFillBits; each with the header's Error conventions (navtap/ais/payload.h).
-//   kTypeNotDecoded is no longer given by this decoder;
+//   fill bits kBadFillBits; each with the header's Error conventions (navtap/ais/payload.h);
 // - nothing allocates unless an error is made.
 #pragma once
 

@@ -35,12 +35,11 @@ struct BitAccess;
 // Why a payload gave no message; kept apart from navtap::ErrorKind, which names the parser's
 // checks, and carried in an Error as the header above says.
 enum class DecodeFailure : std::uint8_t {
-  kBadArmour,      // a character outside the 6-bit armour
-  kBadFillBits,    // fill bits outside 0..5, or more than the payload has
-  kTooLong,        // more bits than PayloadBits::kCapacityBits
-  kShortMessage,   // fewer bits than the fixed part of the message's type (or than 38)
-  kUnknownType,    // a message type that AIS does not define (0, 28 to 63)
-  kTypeNotDecoded  // a type AIS defines that this decoder does not read yet
+  kBadArmour,     // a character outside the 6-bit armour
+  kBadFillBits,   // fill bits outside 0..5, or more than the payload has
+  kTooLong,       // more bits than PayloadBits::kCapacityBits
+  kShortMessage,  // fewer bits than the fixed part of the message's type (or than 38)
+  kUnknownType,   // a message type that AIS does not define (0, 28 to 63)
 };
 
 // A short, stable name for each failure ("bad_armour"), lower case, words joined by '_'.
@@ -56,8 +55,6 @@ constexpr std::string_view name(DecodeFailure failure) {
       return "short_message";
     case DecodeFailure::kUnknownType:
       return "unknown_type";
-    case DecodeFailure::kTypeNotDecoded:
-      return "type_not_decoded";
   }
   return "unknown";
 }
