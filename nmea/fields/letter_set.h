@@ -19,9 +19,11 @@ struct LetterSet {
     }
     return set;
   }
-  constexpr bool has(char c) const {
+  constexpr bool has(char c) const { return bit(c) != 0; }
+  // 1 when c is in the set, else 0: for tests of several bytes joined by &.
+  constexpr std::uint64_t bit(char c) const {
     const unsigned at = static_cast<unsigned char>(c);
-    return (bits[at >> 6] >> (at & 63) & 1) != 0;
+    return bits[at >> 6] >> (at & 63) & 1;
   }
 };
 
@@ -38,7 +40,7 @@ struct LetterSet {
   const char* p = text.data();
   std::size_t n = text.size();
   for (; n >= 4; n -= 4, p += 4) {
-    if (!(set.has(p[0]) & set.has(p[1]) & set.has(p[2]) & set.has(p[3]))) return false;
+    if ((set.bit(p[0]) & set.bit(p[1]) & set.bit(p[2]) & set.bit(p[3])) == 0) return false;
   }
   for (; n > 0; --n, ++p) {
     if (!set.has(*p)) return false;
