@@ -120,9 +120,10 @@ bool PayloadBits::textAt(std::size_t offset, std::size_t count, char* out) const
 
 bool PayloadBits::bitsAt(std::size_t offset, std::size_t count, std::uint8_t* out) const {
   if (offset > size_ || count > size_ - offset) return false;
-  for (std::size_t i = 0; i < (count + 7) / 8; ++i) out[i] = 0;
-  for (std::size_t i = 0; i < count; ++i)
-    if (bit(offset + i)) out[i >> 3] |= static_cast<std::uint8_t>(0x80u >> (i & 7));
+  for (std::size_t i = 0; 8 * i < count; ++i)
+    out[i] = static_cast<std::uint8_t>(detail::BitAccess::load(*this, offset + 8 * i, 8));
+  // The bits after the count in the last byte are the message's next ones: zeros instead.
+  if (count % 8 != 0) out[count / 8] &= static_cast<std::uint8_t>(0xFFu << (8 - count % 8));
   return true;
 }
 

@@ -110,7 +110,6 @@ class PayloadBits {
 
  private:
   friend struct detail::BitAccess;  // the one read of a field, inlined where the decoder reads
-  unsigned bit(std::size_t index) const { return (bytes_[index >> 3] >> (7 - (index & 7))) & 1u; }
 
   // Eight bytes beyond the capacity, always zero, so that a field is read with whole-word loads.
   std::array<std::uint8_t, kCapacityBits / 8 + 8> bytes_{};
