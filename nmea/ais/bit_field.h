@@ -157,21 +157,14 @@ template <class Record>
                                                 const BitField<Record>& row, Window window,
                                                 FieldValue& out, char* textBuffer) {
   const std::size_t offset = window.begin + row.offset;
-  if (window.end >= PayloadBits::kCapacityBits && offset + row.width <= window.present &&
-      (row.kind == FieldKind::kUnsigned || row.kind == FieldKind::kSigned ||
-       row.kind == FieldKind::kRateOfTurn)) {
-    const std::uint64_t raw = BitAccess::load(bits, offset, row.width);
-    out.raw = row.kind == FieldKind::kUnsigned ? static_cast<std::int64_t>(raw)
-                                               : BitAccess::extend(raw, row.width);
-    if (row.kind == FieldKind::kRateOfTurn)
-      out.turn = rateOfTurn(out.raw);
-    else if (row.value)
-      out.scaled = scaledValue(out.raw, row.scale, row.notAvailable, row.validMagnitude, row.bias);
-    return true;
+  // The bits from the row's start to the window's end; a row within the bits the caller knows
+  // the message has (its type's fixed part) has its whole width without a check.
+  std::size_t room = row.width;
+  if (window.end < PayloadBits::kCapacityBits || offset + row.width > window.present) {
+    const std::size_t end = window.end < bits.size() ? window.end : bits.size();
+    if (offset > end) return false;
+    room = end - offset;
   }
-  const std::size_t end = window.end < bits.size() ? window.end : bits.size();
-  if (offset > end) return false;
-  const std::size_t room = end - offset;
   switch (row.kind) {
     case FieldKind::kText:
     case FieldKind::kTextToEnd: {
